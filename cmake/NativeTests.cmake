@@ -1,0 +1,17 @@
+# Native build: the simulated desktop and the unit and scenario tests.
+find_package(GTest REQUIRED)
+enable_testing()
+
+file(GLOB_RECURSE ZEMOK_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp)
+add_library(zemok_sim STATIC ${ZEMOK_SIM_SOURCES})
+target_link_libraries(zemok_sim PUBLIC zemok_core)
+target_compile_options(zemok_sim PRIVATE ${ZEMOK_WARNINGS})
+
+file(GLOB_RECURSE ZEMOK_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+add_executable(zemok_tests ${ZEMOK_TEST_SOURCES})
+target_include_directories(zemok_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_link_libraries(zemok_tests PRIVATE zemok_sim GTest::gtest GTest::gtest_main)
+target_compile_options(zemok_tests PRIVATE ${ZEMOK_WARNINGS})
+
+include(GoogleTest)
+gtest_discover_tests(zemok_tests DISCOVERY_TIMEOUT 60)

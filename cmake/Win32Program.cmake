@@ -1,0 +1,20 @@
+# Win32 build: zemok.exe (static run-time, GUI subsystem) and the end-to-end test tools.
+file(GLOB_RECURSE ZEMOK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
+enable_language(RC)
+add_executable(zemok WIN32 ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
+target_link_libraries(zemok PRIVATE zemok_core lz32 mpr winmm shell32 user32 gdi32 winspool comdlg32)
+target_compile_options(zemok PRIVATE ${ZEMOK_WARNINGS})
+target_compile_definitions(zemok_core PRIVATE WIN32_LEAN_AND_MEAN)
+target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
+target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
+
+# Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests.
+file(GLOB ZEMOK_E2E_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/tools/*.cpp)
+foreach(tool ${ZEMOK_E2E_TOOLS})
+  get_filename_component(name ${tool} NAME_WE)
+  add_executable(${name} ${tool})
+  target_link_libraries(${name} PRIVATE user32 gdi32 shell32)
+  target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+endforeach()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest,
+# the mingw-w64 cross compiler, Wine, Xvfb and the small tools the end-to-end tests use.
+# Run as root it installs what is missing with apt-get; otherwise it names what to install.
+set -euo pipefail
+pkgs=(cmake ninja-build g++ clang googletest libgtest-dev libgmock-dev
+      g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
+      imagemagick netpbm mscompress xdotool)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "zemok: please install these Debian packages first: ${missing[*]}" >&2
+  echo "       sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "zemok: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq >/dev/null || true
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
