@@ -1,0 +1,136 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutDialog.h"
+#include "app/CommandLine.h"
+#include "engine/NumberSyntax.h"
+#include "engine/TextOps.h"
+#include "files/FileLookup.h"
+#include "platform/WinApiValues.h"
+#include "variables/SetVariable.h"
+#include "windows/MessagePump.h"
+
+namespace zemok {
+
+MainWindow::MainWindow(Platform& platform, std::string_view commandLine)
+    : interpreter_(platform), engine_(interpreter_), commandLine_(commandLine) {
+    readCommandLine(interpreter_.state, platform.profiles, commandLine);
+}
+
+void MainWindow::createAndSetUp() {
+    InterpreterState& state = interpreter_.state;
+    MainWindowSpec spec;
+    spec.className = className;
+    spec.title = "ZEMOK";
+    spec.style = winapi::WS_OVERLAPPEDWINDOW | (state.exitRequested ? winapi::WS_MINIMIZE : 0u);
+    spec.x = -200;
+    interpreter_.mainWindow = interpreter_.platform.windows.createMainWindow(spec, *this);
+    setUp();
+}
+
+void MainWindow::showAsIcon() {
+    InterpreterState& state = interpreter_.state;
+    WindowSystem& windows = interpreter_.platform.windows;
+    WindowHandle window = interpreter_.mainWindow;
+    for (unsigned command : {winapi::SC_MAXIMIZE, winapi::SC_MINIMIZE, winapi::SC_SIZE, winapi::SC_RESTORE})
+        windows.deleteMenuCommand(state.systemMenu, command);
+    windows.appendMenu(state.systemMenu, winapi::MF_SEPARATOR | winapi::MF_SYSMENU, 0, "");
+    windows.appendMenu(state.systemMenu, winapi::MF_STRING | winapi::MF_SYSMENU, IDM_HELP, "Help");
+    windows.appendMenu(state.systemMenu, winapi::MF_STRING | winapi::MF_SYSMENU, IDM_ABOUT, "About....");
+    std::size_t blank = state.scriptName.find(' ');
+    if (blank != ShortString::npos) state.scriptName.cut(blank);
+    ShortString caption = upperCase(state.scriptName);
+    std::size_t backslash = caption.str().rfind('\\');
+    if (backslash != std::string::npos) caption = caption.substr(backslash + 1);
+    windows.setWindowText(window, caption.str());
+    windows.showWindow(window, winapi::SW_SHOWMINIMIZED);
+    windows.setWindowPos(window, winapi::HWND_TOPMOST, 0, 0, 0, 0, winapi::SWP_SHOWWINDOW);
+    windows.redrawNow(window);
+}
+
+void MainWindow::storeParameters() {
+    std::vector<std::string> words = commandLineWords(commandLine_);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        ShortString word(words[i]);
+        setVariable(interpreter_, "=" + formatNumber(static_cast<std::int64_t>(i)),
+                    interpreter_.state.ignoreCase ? upperCase(word) : word);
+    }
+}
+
+void MainWindow::setUp() {
+    InterpreterState& state = interpreter_.state;
+    WindowSystem& windows = interpreter_.platform.windows;
+    WindowHandle window = interpreter_.mainWindow;
+    state.currentIcon = windows.loadProgramIcon("MAIN");
+    state.systemMenu = windows.systemMenu(window);
+    if (state.exitRequested) {
+        windows.showWindow(window, winapi::SW_HIDE);
+        windows.setWindowText(window, upperCase(state.scriptName).str());
+    } else if (!aboutTextsIntact() || !state.capacityOk) {
+        AboutDialog::show(interpreter_);
+        if (!state.closing) windows.postMessage(window, winapi::WM_CLOSE, 0, 0);
+        return;
+    } else {
+        showAsIcon();
+    }
+    state.variables = std::make_unique<VariableStore>(16, 4);
+    FoundFile help = locateFile(interpreter_.platform.files, ShortString("zemok.hlp"));
+    if (help.found) setVariable(interpreter_, "$HELP", help.fullName);
+    storeParameters();
+    windows.dragAcceptFiles(window, false);
+    state.ignoreCase = false;
+    state.globalsAtom = 0;
+    running_ = true;
+    engine_.run();
+    running_ = false;
+    if (releasePending_) releaseOwnedState();
+}
+
+bool MainWindow::onQueryOpen() {
+    bool allow = interpreter_.state.restoreAllowed;
+    interpreter_.state.restoreAllowed = false;
+    return allow;
+}
+
+IconHandle MainWindow::onQueryDragIcon() { return interpreter_.state.currentIcon; }
+
+void MainWindow::onDropFile(const std::string& firstFile) {
+    setVariable(interpreter_, "$DROP", ShortString(firstFile));
+    interpreter_.state.dropReceived = true;
+    interpreter_.platform.windows.dragAcceptFiles(interpreter_.mainWindow, false);
+}
+
+// Help, About and the script's own entries are answered by the system-menu commands once they
+// are built; until then the platform's default handling runs.
+bool MainWindow::onSysCommand(unsigned) { return false; }
+
+void MainWindow::onCloseQuery() {
+    InterpreterState& state = interpreter_.state;
+    state.closing = true;
+    state.exitRequested = true;
+    state.waitAborted = true;
+}
+
+void MainWindow::releaseOwnedState() {
+    InterpreterState& state = interpreter_.state;
+    state.scriptFile.reset();
+    state.scriptFileOpen = false;
+    state.variables.reset();
+    state.scriptLines.reset();
+    releasePending_ = false;
+}
+
+// While the script still runs inside set-up (a wait pumped the close), the owned state is
+// released only once the run has returned, so the command that was waiting never sees it gone.
+void MainWindow::onDestroy() {
+    InterpreterState& state = interpreter_.state;
+    WindowSystem& windows = interpreter_.platform.windows;
+    state.closing = true;
+    windows.dragAcceptFiles(interpreter_.mainWindow, false);
+    killWakeTimer(interpreter_);
+    if (running_) releasePending_ = true;
+    else releaseOwnedState();
+    if (state.currentIcon) windows.destroyIcon(state.currentIcon);
+    state.currentIcon = 0;
+}
+
+} // namespace zemok

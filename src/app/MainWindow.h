@@ -1,0 +1,46 @@
+// MainWindow: the program's only top-level window. While a script runs it is an icon captioned
+// with the script's name; its set-up runs the whole script; it refuses to be opened, takes
+// dropped files, and ends the program when it is closed.
+#pragma once
+
+#include "engine/Interpreter.h"
+#include "engine/ScriptEngine.h"
+
+#include <string>
+
+namespace zemok {
+
+class MainWindow : public MainWindowHandlers {
+public:
+    static constexpr const char* className = "ZemokOwn";
+
+    // Gives the state its start-up values and reads the command line and zemok.ini.
+    MainWindow(Platform& platform, std::string_view commandLine);
+
+    // Creates the window and runs its set-up, which runs the script.
+    void createAndSetUp();
+
+    bool onQueryOpen() override;
+    IconHandle onQueryDragIcon() override;
+    void onDropFile(const std::string& firstFile) override;
+    bool onSysCommand(unsigned id) override;
+    void onCloseQuery() override;
+    void onDestroy() override;
+
+    Interpreter& interpreter() { return interpreter_; }
+    ScriptEngine& engine() { return engine_; }
+
+private:
+    void setUp();
+    void showAsIcon();
+    void storeParameters();
+    void releaseOwnedState();
+
+    Interpreter interpreter_;
+    ScriptEngine engine_;
+    std::string commandLine_;
+    bool running_ = false;        // the script is running inside set-up
+    bool releasePending_ = false; // destroyed while running: release once run has returned
+};
+
+} // namespace zemok

@@ -1,0 +1,81 @@
+#include "engine/ParsedLine.h"
+
+#include "engine/TextOps.h"
+
+namespace zemok {
+
+const char* const commandTable =
+    "|CD|CLOSE|COPY|DEL|EXACT|EXIT|FONT|GOTO|ICON|IF|INC|///|LABEL|MD|MENU|MESSAGE|NETADD|NETSTOP|PLAY|PRINT"
+    "|PRINTER|QUIT|RD|REM|RENAME|RESTART|RUN|SET|SHOW|SPLIT|TRACE|WAIT|WAITCLOSE|WAITOPEN|";
+
+namespace {
+
+ShortString trimBlanksAndTabs(const ShortString& text) {
+    std::size_t from = 0, to = text.size();
+    auto blankOrTab = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (from < to && blankOrTab(text[from])) ++from;
+    while (to > from && blankOrTab(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
+// A match that begins inside the table selects the entry it begins in: the number of "|"
+// before the match tells which.
+CommandId lookUpCommand(const ShortString& word) {
+    std::string needle = "|" + word.str() + "|";
+    std::string_view table(commandTable);
+    std::size_t at = table.find(needle);
+    if (at == std::string_view::npos) return CommandId::ProgramLine;
+    int index = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        if (table[i] == '|') ++index;
+    return static_cast<CommandId>(index);
+}
+
+std::uint8_t firstBlankOf(const ShortString& argument) {
+    std::size_t at = argument.find(' ');
+    return static_cast<std::uint8_t>(at == ShortString::npos ? 1 : at + 1);
+}
+
+} // namespace
+
+void ParsedLine::parseLine(bool labelSearch) {
+    line = trimBlanksAndTabs(line);
+    ShortString word = line;
+    argument = ShortString();
+    argumentUpper = ShortString();
+    command = CommandId::ProgramLine;
+    firstBlank = 0;
+
+    if (word.empty() || word[0] == ';') {
+        command = CommandId::CommentLine;
+        return;
+    }
+    if (word[0] == ':') {
+        command = CommandId::LabelLine;
+        argument = upperCase(trimLeftChar(word.substr(1), ' '));
+        return;
+    }
+    if (labelSearch) return;
+
+    std::size_t pos = line.find(' ');
+    if (pos == ShortString::npos) pos = line.find('=');
+    if (pos != ShortString::npos) {
+        ShortString rest = trimLeftChar(trimLeftChar(line.substr(pos), ' '), '=');
+        argument = rest;
+        argumentUpper = upperCase(rest);
+        if (!argument.empty()) {
+            word.cut(pos);
+            firstBlank = firstBlankOf(argument);
+        }
+    }
+    command = lookUpCommand(upperCase(trimRightChar(word, '=')));
+}
+
+void ParsedLine::consumeOperand(std::string_view operand) {
+    argument.erase(0, operand.size());
+    argument = trimLeftChar(argument, ' ');
+}
+
+ShortString ParsedLine::firstWord() const { return firstBlank > 1 ? argument.substr(0, firstBlank - 1u) : argument; }
+
+} // namespace zemok

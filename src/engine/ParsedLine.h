@@ -1,0 +1,34 @@
+// One script line, classified and split into its command word and argument.
+#pragma once
+
+#include "engine/ShortString.h"
+
+#include <cstdint>
+
+namespace zemok {
+
+enum class CommandId {
+    CD, CLOSE, COPY, DEL, EXACT, EXIT, FONT, GOTO, ICON, IF, INC, TripleSlash, LABEL, MD, MENU, MESSAGE,
+    NETADD, NETSTOP, PLAY, PRINT, PRINTER, QUIT, RD, REM, RENAME, RESTART, RUN, SET, SHOW, SPLIT, TRACE,
+    WAIT, WAITCLOSE, WAITOPEN,
+    ProgramLine, CommentLine, LabelLine
+};
+
+// The command words, in the order of CommandId.
+extern const char* const commandTable;
+
+struct ParsedLine {
+    ShortString line;          // the expanded line, trimmed of blanks and tabs at both ends
+    CommandId command = CommandId::CommentLine;
+    ShortString argument;      // text after the command word, case kept; a label's name
+    ShortString argumentUpper; // argument with a-z upper-cased; empty for comments and labels
+    std::uint8_t firstBlank = 0; // 0: no argument; else 1-based first blank in argument, or 1
+
+    void parseLine(bool labelSearch);
+    // Steps over an operand taken from the front of argument (argumentUpper is left alone).
+    void consumeOperand(std::string_view operand);
+    // The argument's first word: its first firstBlank - 1 characters, or all of it.
+    ShortString firstWord() const;
+};
+
+} // namespace zemok

@@ -1,0 +1,31 @@
+#include "files/FileLookup.h"
+
+namespace zemok {
+
+namespace {
+
+FoundFile searchDirectory(FileSystem& files, const ShortString& pattern) {
+    ShortString entry;
+    files.findEntries(pattern.str(), anyFileAttribute, [&](const std::string& name) {
+        if (name == "." || name == "..") return true;
+        entry = ShortString(name);
+        return false;
+    });
+    if (entry.empty()) return {};
+    std::size_t lastBackslash = pattern.str().rfind('\\');
+    if (lastBackslash == std::string::npos) return {true, entry};
+    return {true, pattern.substr(0, lastBackslash + 1) + entry};
+}
+
+} // namespace
+
+FoundFile locateFile(FileSystem& files, const ShortString& name) {
+    if (name.empty()) return {};
+    ShortString pattern = name;
+    if (pattern.back() == '\\') pattern += "*.*";
+    if (pattern.str().find_first_of("*\\?") != std::string::npos) return searchDirectory(files, pattern);
+    if (auto path = files.searchPath(pattern.str())) return {true, ShortString(*path)};
+    return {};
+}
+
+} // namespace zemok

@@ -1,0 +1,51 @@
+// Values of the Windows messages, styles and constants the interpreter passes through the
+// platform seam. Kept here under their own names so the rules read as the system's calls do;
+// the Win32 backend never includes this file (it has <windows.h>).
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace zemok::winapi {
+
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_QUIT = 0x0012;
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_SHOWMINNOACTIVE = 7;
+constexpr int SW_RESTORE = 9;
+
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_ICONSTOP = 0x0010;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+
+constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
+constexpr unsigned WS_MINIMIZE = 0x20000000;
+
+constexpr unsigned SWP_NOSIZE = 0x0001;
+constexpr unsigned SWP_SHOWWINDOW = 0x0040;
+constexpr WindowHandle HWND_TOPMOST = static_cast<WindowHandle>(-1);
+
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+
+constexpr unsigned MF_ENABLED = 0x0000;
+constexpr unsigned MF_GRAYED = 0x0001;
+constexpr unsigned MF_DISABLED = 0x0002;
+constexpr unsigned MF_STRING = 0x0000;
+constexpr unsigned MF_SEPARATOR = 0x0800;
+constexpr unsigned MF_SYSMENU = 0x2000;
+
+constexpr unsigned SC_SIZE = 0xF000;
+constexpr unsigned SC_MINIMIZE = 0xF020;
+constexpr unsigned SC_MAXIMIZE = 0xF030;
+constexpr unsigned SC_RESTORE = 0xF120;
+
+constexpr int SYSTEM_FONT = 13;
+constexpr int ANSI_FIXED_FONT = 11;
+
+} // namespace zemok::winapi

@@ -1,0 +1,128 @@
+#include "platform/sim/SimDesktop.h"
+
+#include <climits>
+
+namespace zemok::sim {
+
+namespace {
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
+}
+
+std::string parentOf(const std::string& path) {
+    std::size_t at = path.rfind('\\');
+    if (at == std::string::npos) return "";
+    return at == 2 ? path.substr(0, 3) : path.substr(0, at);
+}
+
+} // namespace
+
+SimDesktop::SimDesktop() {
+    startTime = {1996, 3, 7, 4, 9, 5, 30, 0}; // Thursday 3/7/1996 9:05:30
+    addDirectory("C:\\");
+    addDirectory(windowsDirectory);
+    addDirectory(systemDirectory);
+    addDirectory(programDirectory);
+    environment = {"PATH=C:\\WINDOWS;C:\\DOS", "TEMP=C:\\TEMP", "COMSPEC=C:\\COMMAND.COM"};
+}
+
+std::string SimDesktop::fold(const std::string& text) {
+    std::string out = text;
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+DateTime SimDesktop::dateTimeNow() const {
+    DateTime t = startTime;
+    std::uint64_t ms = nowMs + static_cast<std::uint64_t>(t.hundredths) * 10;
+    std::uint64_t seconds = ms / 1000 + t.second + 60ull * (t.minute + 60ull * t.hour);
+    t.hundredths = static_cast<int>((ms % 1000) / 10);
+    std::uint64_t days = seconds / 86400;
+    seconds %= 86400;
+    t.hour = static_cast<int>(seconds / 3600);
+    t.minute = static_cast<int>(seconds / 60 % 60);
+    t.second = static_cast<int>(seconds % 60);
+    t.dayOfWeek = static_cast<int>((static_cast<std::uint64_t>(t.dayOfWeek) + days) % 7);
+    for (; days > 0; --days) {
+        if (++t.day > daysInMonth(t.year, t.month)) {
+            t.day = 1;
+            if (++t.month > 12) t.month = 1, ++t.year;
+        }
+    }
+    return t;
+}
+
+void SimDesktop::schedule(std::uint64_t atMs, std::function<void()> action) {
+    scheduled_.emplace(atMs, std::move(action));
+}
+
+std::uint64_t SimDesktop::nextScheduledMs() const {
+    return scheduled_.empty() ? UINT64_MAX : scheduled_.begin()->first;
+}
+
+void SimDesktop::advanceTo(std::uint64_t untilMs) {
+    while (!scheduled_.empty() && scheduled_.begin()->first <= untilMs) {
+        auto it = scheduled_.begin();
+        if (it->first > nowMs) nowMs = it->first;
+        auto action = std::move(it->second);
+        scheduled_.erase(it);
+        action();
+    }
+    if (untilMs > nowMs) nowMs = untilMs;
+}
+
+void SimDesktop::addFile(const std::string& path, const std::string& data) {
+    std::string key = fold(path);
+    for (std::string dir = parentOf(key); !dir.empty() && !isDirectory(dir); dir = parentOf(dir))
+        addDirectory(dir);
+    files_[key] = SimFile{data};
+}
+
+void SimDesktop::addDirectory(const std::string& path) { directories_[fold(path)] = true; }
+
+SimFile* SimDesktop::file(const std::string& path) {
+    auto it = files_.find(fold(path));
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+bool SimDesktop::isDirectory(const std::string& path) const { return directories_.count(fold(path)) > 0; }
+
+std::vector<std::string> SimDesktop::entriesOf(const std::string& directory) const {
+    std::string dir = fold(directory);
+    std::vector<std::string> names;
+    auto collect = [&](const std::string& path) {
+        if (path.size() > 3 && parentOf(path) == dir) names.push_back(path.substr(path.rfind('\\') + 1));
+    };
+    for (const auto& entry : directories_) collect(entry.first);
+    for (const auto& entry : files_) collect(entry.first);
+    return names;
+}
+
+std::string SimDesktop::profilePath(const std::string& file) const {
+    std::string name = fold(file);
+    return name.find('\\') == std::string::npos ? fold(windowsDirectory) + "\\" + name : name;
+}
+
+void SimDesktop::setProfile(const std::string& file, const std::string& section, const std::string& key,
+                            const std::string& value) {
+    profiles[profilePath(file)][fold(section)][fold(key)] = value;
+}
+
+WindowHandle SimDesktop::addWindow(SimWindow window) {
+    window.handle = nextHandle_++;
+    windows.insert(windows.begin(), window);
+    return window.handle;
+}
+
+SimWindow* SimDesktop::window(WindowHandle handle) {
+    for (SimWindow& w : windows)
+        if (w.handle == handle) return &w;
+    return nullptr;
+}
+
+} // namespace zemok::sim

@@ -1,0 +1,81 @@
+// The simulated desktop: a deterministic stand-in for the system, shared by every simulated
+// copy of the program attached to it. Time is virtual: waiting advances the clock to the next
+// timer or scheduled event, so a long wait costs nothing.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zemok::sim {
+
+struct SimFile {
+    std::string data;
+    bool lockedForWriting = false; // another program holds it open for writing
+    bool unreadable = false;       // opens, but every read fails
+};
+
+struct SimWindow {
+    WindowHandle handle = 0;
+    std::string className;
+    std::string caption;
+    bool visible = false;
+    bool iconic = false;
+    bool topmost = false;
+    Rect rect;
+    std::uintptr_t owner = 0; // the process that created it (0: another program)
+};
+
+class SimDesktop {
+public:
+    SimDesktop();
+
+    // --- clock (virtual milliseconds since the desktop started) ---
+    std::uint64_t nowMs = 0;
+    DateTime startTime;
+    DateTime dateTimeNow() const;
+    // Runs every scheduled action due up to `untilMs` in time order, moving the clock along.
+    void advanceTo(std::uint64_t untilMs);
+    void schedule(std::uint64_t atMs, std::function<void()> action);
+    std::uint64_t nextScheduledMs() const; // UINT64_MAX when none
+
+    // --- files (names compared without regard to ASCII case) ---
+    void addFile(const std::string& path, const std::string& data);
+    void addDirectory(const std::string& path);
+    SimFile* file(const std::string& path);
+    bool isDirectory(const std::string& path) const;
+    // The names (as stored, upper case) of the files and directories directly in `directory`.
+    std::vector<std::string> entriesOf(const std::string& directory) const;
+    std::string currentDirectory = "C:\\";
+    std::string windowsDirectory = "C:\\WINDOWS";
+    std::string systemDirectory = "C:\\WINDOWS\\SYSTEM";
+    std::string programDirectory = "C:\\ZEMOK";
+    std::vector<std::string> pathDirectories;
+
+    // --- private profiles: file (upper case, full path) -> section -> key -> value ---
+    std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> profiles;
+    void setProfile(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& value);
+    std::string profilePath(const std::string& file) const;
+
+    // --- environment and windows ---
+    std::vector<std::string> environment;
+    std::vector<SimWindow> windows; // Z order, topmost first
+    WindowHandle addWindow(SimWindow window);
+    SimWindow* window(WindowHandle handle);
+    unsigned runningCopies = 0;
+
+    static std::string fold(const std::string& text); // ASCII upper case
+
+private:
+    std::map<std::string, SimFile> files_;
+    std::map<std::string, bool> directories_;
+    std::multimap<std::uint64_t, std::function<void()>> scheduled_;
+    WindowHandle nextHandle_ = 0x100;
+};
+
+} // namespace zemok::sim

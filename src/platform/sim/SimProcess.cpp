@@ -1,0 +1,353 @@
+#include "platform/sim/SimProcess.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zemok::sim {
+
+namespace {
+
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_QUIT = 0x0012;
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
+constexpr unsigned MF_BYCOMMAND_DELETE_ALL = 0;
+
+bool wildcardMatch(const char* pattern, const char* name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
+    if (*name == '\0') return false;
+    return (*pattern == '?' || *pattern == *name) && wildcardMatch(pattern + 1, name + 1);
+}
+
+// "*.*" matches every name, also one without a dot, as the system's directory search does.
+bool entryMatches(const std::string& mask, const std::string& name) {
+    if (mask == "*.*") return true;
+    return wildcardMatch(mask.c_str(), name.c_str()) ||
+           (name.find('.') == std::string::npos && wildcardMatch(mask.c_str(), (name + ".").c_str()));
+}
+
+class SimInputFile : public InputFile {
+public:
+    explicit SimInputFile(const SimFile& file) : file_(file) {}
+    long read(char* buffer, std::size_t size) override {
+        if (file_.unreadable) return -1;
+        std::size_t n = std::min(size, file_.data.size() - std::min(position_, file_.data.size()));
+        file_.data.copy(buffer, n, position_);
+        position_ += n;
+        return static_cast<long>(n);
+    }
+
+private:
+    const SimFile& file_;
+    std::size_t position_ = 0;
+};
+
+} // namespace
+
+SimProcess::SimProcess(SimDesktop& desktop)
+    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this} {
+    ++desktop_.runningCopies;
+}
+
+std::string SimProcess::fullPath(const std::string& name) const {
+    std::string path = SimDesktop::fold(name);
+    std::string cwd = SimDesktop::fold(desktop_.currentDirectory);
+    if (path.size() >= 2 && path[1] == ':') {
+        if (path.size() == 2 || path[2] != '\\') {
+            std::string rest = path.substr(2);
+            path = path.substr(0, 2) == cwd.substr(0, 2) ? cwd : path.substr(0, 2) + "\\";
+            if (!rest.empty()) path += (path.back() == '\\' ? "" : "\\") + rest;
+        }
+    } else if (!path.empty() && path[0] == '\\') {
+        path = cwd.substr(0, 2) + path;
+    } else {
+        path = cwd + (cwd.back() == '\\' ? "" : "\\") + path;
+    }
+    if (path.size() > 3 && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+// --- Clock ---
+DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
+bool SimProcess::setDate(int, int, int) { return false; }
+bool SimProcess::setTime(int, int, int, int) { return false; }
+std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
+
+// --- Profiles ---
+std::string SimProcess::readPrivate(const std::string& file, const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) {
+    auto f = desktop_.profiles.find(desktop_.profilePath(file));
+    if (f == desktop_.profiles.end()) return defaultValue;
+    auto s = f->second.find(SimDesktop::fold(section));
+    if (s == f->second.end()) return defaultValue;
+    auto k = s->second.find(SimDesktop::fold(key));
+    return k == s->second.end() ? defaultValue : k->second;
+}
+
+// --- FileSystem ---
+void SimProcess::findEntries(const std::string& pattern, unsigned, const std::function<bool(const std::string&)>& visit) {
+    std::string path = fullPath(pattern);
+    std::size_t slash = path.rfind('\\');
+    std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
+    std::string mask = path.substr(slash + 1);
+    if (!desktop_.isDirectory(dir)) return;
+    std::vector<std::string> names = {".", ".."};
+    if (dir.size() == 3) names.clear(); // a root has no "." and ".."
+    for (const std::string& entry : desktop_.entriesOf(dir)) names.push_back(entry);
+    for (const std::string& name : names)
+        if (entryMatches(mask, name) && !visit(name)) return;
+}
+
+std::optional<std::string> SimProcess::searchPath(const std::string& name) {
+    std::vector<std::string> places = {desktop_.currentDirectory, desktop_.windowsDirectory,
+                                       desktop_.systemDirectory, desktop_.programDirectory};
+    places.insert(places.end(), desktop_.pathDirectories.begin(), desktop_.pathDirectories.end());
+    for (const std::string& place : places) {
+        std::string path = fullPath(place + (place.back() == '\\' ? "" : "\\") + name);
+        if (desktop_.file(path)) return path;
+    }
+    return std::nullopt;
+}
+
+bool SimProcess::canOpenShared(const std::string& name) {
+    SimFile* file = desktop_.file(fullPath(name));
+    return file && !file->lockedForWriting;
+}
+
+std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
+    SimFile* file = desktop_.file(fullPath(name));
+    if (!file) return nullptr;
+    return std::make_unique<SimInputFile>(*file);
+}
+
+std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
+
+// --- Environment ---
+std::vector<std::string> SimProcess::environmentStrings() { return desktop_.environment; }
+unsigned SimProcess::runningCopies() { return desktop_.runningCopies; }
+
+// --- WindowSystem ---
+WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) {
+    handlers_ = &handlers;
+    SimWindow w;
+    w.className = spec.className;
+    w.caption = spec.title;
+    w.iconic = (spec.style & 0x20000000u) != 0;
+    w.rect = {spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
+    w.owner = reinterpret_cast<std::uintptr_t>(this);
+    mainWindow = desktop_.addWindow(w);
+    return mainWindow;
+}
+
+void SimProcess::setWindowText(WindowHandle window, const std::string& text) {
+    if (SimWindow* w = desktop_.window(window)) w->caption = text;
+}
+
+std::string SimProcess::windowText(WindowHandle window) {
+    SimWindow* w = desktop_.window(window);
+    return w ? w->caption : std::string();
+}
+
+void SimProcess::showWindow(WindowHandle window, int showCommand) {
+    SimWindow* w = desktop_.window(window);
+    if (!w) return;
+    w->visible = showCommand != 0;
+    if (showCommand == 2 || showCommand == 6 || showCommand == 7) w->iconic = true;
+    if (showCommand == 1 || showCommand == 3 || showCommand == 9) w->iconic = false;
+}
+
+void SimProcess::setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
+                              unsigned flags) {
+    SimWindow* w = desktop_.window(window);
+    if (!w) return;
+    if (insertAfter == static_cast<WindowHandle>(-1)) w->topmost = true;
+    if ((flags & 0x0002u) == 0) { // not SWP_NOMOVE
+        int width = w->rect.width(), height = w->rect.height();
+        w->rect = {x, y, x + width, y + height};
+    }
+    if ((flags & 0x0001u) == 0) w->rect.right = w->rect.left + cx, w->rect.bottom = w->rect.top + cy;
+    if (flags & 0x0040u) w->visible = true;
+}
+
+Rect SimProcess::windowRect(WindowHandle window) {
+    SimWindow* w = desktop_.window(window);
+    return w ? w->rect : Rect{};
+}
+
+void SimProcess::redrawNow(WindowHandle) {}
+
+bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    posted.push_back({window, message, wParam, lParam});
+    if (window == mainWindow) queue_.push_back({window, message, wParam, lParam});
+    return desktop_.window(window) != nullptr;
+}
+
+int SimProcess::systemMetric(int index) { return index == 0 ? 640 : index == 1 ? 480 : 0; }
+
+void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
+
+MenuHandle SimProcess::systemMenu(WindowHandle) {
+    if (!mainSystemMenu) {
+        mainSystemMenu = 0x7000;
+        systemMenuItems = {{0xF120, "Restore"}, {0xF010, "Move"},     {0xF000, "Size"},
+                           {0xF020, "Minimize"}, {0xF030, "Maximize"}, {0, ""}, {0xF060, "Close"}};
+    }
+    return mainSystemMenu;
+}
+
+void SimProcess::deleteMenuCommand(MenuHandle, unsigned id) {
+    for (auto it = systemMenuItems.begin(); it != systemMenuItems.end(); ++it)
+        if (it->first == id && id != MF_BYCOMMAND_DELETE_ALL) {
+            systemMenuItems.erase(it);
+            return;
+        }
+}
+
+void SimProcess::appendMenu(MenuHandle, unsigned, unsigned id, const std::string& text) {
+    systemMenuItems.emplace_back(id, text);
+}
+
+void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) { menuItemFlags[id] = flags; }
+
+IconHandle SimProcess::loadProgramIcon(const std::string&) {
+    liveIcons.push_back(++nextIcon_);
+    return nextIcon_;
+}
+
+void SimProcess::destroyIcon(IconHandle icon) {
+    for (auto it = liveIcons.begin(); it != liveIcons.end(); ++it)
+        if (*it == icon) {
+            liveIcons.erase(it);
+            return;
+        }
+}
+
+// --- MessageLoop ---
+void SimProcess::dispatch(const PostedMessage& message) {
+    if (message.window != mainWindow || !handlers_) return;
+    if (message.message == WM_CLOSE) {
+        handlers_->onCloseQuery();
+        handlers_->onDestroy();
+        for (auto it = desktop_.windows.begin(); it != desktop_.windows.end(); ++it)
+            if (it->handle == mainWindow) {
+                desktop_.windows.erase(it);
+                break;
+            }
+        handlers_ = nullptr;
+        queue_.push_back({0, WM_QUIT, 0, 0}); // PostQuitMessage(0) on destruction
+    } else if (message.message == WM_SYSCOMMAND) {
+        handlers_->onSysCommand(static_cast<unsigned>(message.wParam));
+    }
+}
+
+std::optional<int> SimProcess::pumpMessages() {
+    while (!queue_.empty()) {
+        PostedMessage message = queue_.front();
+        queue_.pop_front();
+        if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+        dispatch(message);
+    }
+    return std::nullopt;
+}
+
+// Sleeps until something happens: the clock moves to the next timer or scheduled action.
+void SimProcess::waitMessage() {
+    if (!queue_.empty()) return;
+    std::uint64_t next = desktop_.nextScheduledMs();
+    for (const auto& timer : timers_) next = std::min(next, timer.second.due);
+    if (next == UINT64_MAX) {
+        // Nothing can ever wake this wait: a program would hang here. Fail loudly instead.
+        if (++stalls_ > 1000) {
+            std::fprintf(stderr, "simulated program waits with nothing to wake it\n");
+            std::abort();
+        }
+        return;
+    }
+    desktop_.advanceTo(next);
+    for (auto& timer : timers_)
+        if (timer.second.due <= desktop_.nowMs) {
+            timer.second.due = desktop_.nowMs + timer.second.period;
+            queue_.push_back({0, 0x0113 /* WM_TIMER */, timer.first, 0});
+        }
+}
+
+unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
+    unsigned id = nextTimer_++;
+    timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
+    return id;
+}
+
+void SimProcess::killTimer(unsigned id) { timers_.erase(id); }
+
+void SimProcess::exitProgram(int code) {
+    if (!exitCode) exitCode = code;
+}
+
+void SimProcess::runMessageLoop() {
+    while (!exitCode) {
+        if (std::optional<int> quit = pumpMessages()) {
+            exitCode = *quit;
+            break;
+        }
+        waitMessage();
+    }
+}
+
+// --- Dialogs ---
+int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
+    boxes.push_back({text, caption, style, owner});
+    return 1; // IDOK
+}
+
+namespace {
+
+class SimDialogControls : public DialogControls {
+public:
+    SimDialogControls(RecordedDialog& record, WindowHandle window) : record_(record), window_(window) {}
+    WindowHandle window() override { return window_; }
+    void setItemText(int id, const std::string& text) override { record_.texts[id] = text; }
+    void enableItem(int id, bool enable) override { record_.enabled[id] = enable; }
+    void showItem(int id, bool show) override { record_.shown[id] = show; }
+    void endDialog(int result) override {
+        if (!record_.result) record_.result = result;
+    }
+
+private:
+    RecordedDialog& record_;
+    WindowHandle window_;
+};
+
+} // namespace
+
+int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+    dialogs.push_back({resourceName, {}, {}, {}, std::nullopt});
+    SimWindow w;
+    w.className = "#32770";
+    w.caption = resourceName;
+    w.rect = {0, 0, 288, 200};
+    WindowHandle window = desktop_.addWindow(w);
+    SimDialogControls controls(dialogs.back(), window);
+    handlers.onInit(controls);
+    while (!dialogs.back().result) {
+        int button = 1;
+        if (!dialogButtons.empty()) button = dialogButtons.front(), dialogButtons.pop_front();
+        if (dialogs.back().enabled.count(button) && !dialogs.back().enabled[button]) button = 1;
+        if (!handlers.onCommand(controls, button) && (button == 1 || button == 2)) controls.endDialog(button);
+    }
+    for (auto it = desktop_.windows.begin(); it != desktop_.windows.end(); ++it)
+        if (it->handle == window) {
+            desktop_.windows.erase(it);
+            break;
+        }
+    return *dialogs.back().result;
+}
+
+// --- Shell ---
+int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
+                             const std::string& parameters, const std::string& directory, int showCommand) {
+    shellCalls.push_back({operation, file, parameters, directory, showCommand});
+    return 33;
+}
+
+} // namespace zemok::sim

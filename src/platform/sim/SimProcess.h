@@ -1,0 +1,142 @@
+// One simulated running copy of the program on a SimDesktop: its environment, main window,
+// message queue, timers, boxes and dialogs. It provides every platform interface, so a test can
+// run the interpreter against it and look at what a user would have seen.
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/sim/SimDesktop.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace zemok::sim {
+
+struct RecordedBox {
+    std::string text, caption;
+    unsigned style = 0;
+    WindowHandle owner = 0;
+};
+
+struct RecordedDialog {
+    std::string resource;
+    std::map<int, std::string> texts;
+    std::map<int, bool> enabled, shown;
+    std::optional<int> result;
+};
+
+struct PostedMessage {
+    WindowHandle window;
+    unsigned message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+struct ShellCall {
+    std::string operation, file, parameters, directory;
+    int showCommand;
+};
+
+class SimProcess : public Clock,
+                   public Profiles,
+                   public FileSystem,
+                   public Environment,
+                   public WindowSystem,
+                   public MessageLoop,
+                   public Dialogs,
+                   public Shell {
+public:
+    explicit SimProcess(SimDesktop& desktop);
+    Platform& platform() { return platform_; }
+    SimDesktop& desktop() { return desktop_; }
+
+    // What the user saw and what the program did.
+    std::vector<RecordedBox> boxes;
+    std::vector<RecordedDialog> dialogs;
+    std::vector<PostedMessage> posted;
+    std::vector<ShellCall> shellCalls;
+    std::optional<int> exitCode; // set when the program has ended
+    WindowHandle mainWindow = 0;
+    MenuHandle mainSystemMenu = 0;
+    std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
+    std::map<unsigned, unsigned> menuItemFlags;                  // EnableMenuItem per id
+    bool acceptsDrops = false;
+
+    // Scripted answers: the button pressed in each dialog (default: Close, id 1).
+    std::deque<int> dialogButtons;
+    // A message posted to the program's own queue, as a user or another program would.
+    void postToQueue(PostedMessage message) { queue_.push_back(message); }
+    // Runs the program's message loop after set-up, until its window is destroyed.
+    void runMessageLoop();
+
+    // Clock
+    DateTime now() override;
+    bool setDate(int year, int month, int day) override;
+    bool setTime(int hour, int minute, int second, int hundredths) override;
+    std::uint32_t tickCount() override;
+    // Profiles
+    std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    // FileSystem
+    void findEntries(const std::string& pattern, unsigned attributes,
+                     const std::function<bool(const std::string&)>& visit) override;
+    std::optional<std::string> searchPath(const std::string& name) override;
+    bool canOpenShared(const std::string& name) override;
+    std::unique_ptr<InputFile> openRead(const std::string& name) override;
+    std::string currentDirectory() override;
+    // Environment
+    std::vector<std::string> environmentStrings() override;
+    unsigned runningCopies() override;
+    // WindowSystem
+    WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override;
+    void setWindowText(WindowHandle window, const std::string& text) override;
+    std::string windowText(WindowHandle window) override;
+    void showWindow(WindowHandle window, int showCommand) override;
+    void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
+                      unsigned flags) override;
+    Rect windowRect(WindowHandle window) override;
+    void redrawNow(WindowHandle window) override;
+    bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    int systemMetric(int index) override;
+    void dragAcceptFiles(WindowHandle window, bool accept) override;
+    MenuHandle systemMenu(WindowHandle window) override;
+    void deleteMenuCommand(MenuHandle menu, unsigned id) override;
+    void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
+    void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
+    IconHandle loadProgramIcon(const std::string& name) override;
+    void destroyIcon(IconHandle icon) override;
+    // MessageLoop
+    std::optional<int> pumpMessages() override;
+    void waitMessage() override;
+    unsigned setWakeTimer(unsigned milliseconds) override;
+    void killTimer(unsigned id) override;
+    void exitProgram(int exitCode) override;
+    // Dialogs
+    int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                   unsigned style) override;
+    int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;
+    // Shell
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
+
+    std::vector<IconHandle> liveIcons;
+
+private:
+    std::string fullPath(const std::string& name) const;
+    void dispatch(const PostedMessage& message);
+
+    SimDesktop& desktop_;
+    Platform platform_;
+    MainWindowHandlers* handlers_ = nullptr;
+    std::deque<PostedMessage> queue_;
+    struct Timer {
+        unsigned period;
+        std::uint64_t due;
+    };
+    std::map<unsigned, Timer> timers_;
+    unsigned nextTimer_ = 1;
+    IconHandle nextIcon_ = 0x5000;
+    int stalls_ = 0;
+};
+
+} // namespace zemok::sim

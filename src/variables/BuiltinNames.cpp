@@ -1,0 +1,40 @@
+#include "variables/BuiltinNames.h"
+
+#include "engine/NumberSyntax.h"
+
+namespace zemok {
+
+namespace {
+
+const char* const builtinList = "|$VER|$INSTANCE|$CD|$DATE|$TIME|$ERRORLEVEL|$DAY|";
+
+ShortString dateText(const DateTime& t) {
+    return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
+}
+
+ShortString timeText(const DateTime& t) {
+    return ShortString(formatNumber(t.hour) + ":" + formatNumber(t.minute) + ":" + formatNumber(t.second));
+}
+
+} // namespace
+
+std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
+    std::size_t at = std::string_view(builtinList).find("|" + upperName.str() + "|");
+    if (at == std::string_view::npos) return std::nullopt;
+    // The entry in which the match begins selects the name, so "$VER|$INSTANCE" is "$VER".
+    int entry = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        if (builtinList[i] == '|') ++entry;
+    Platform& platform = interpreter.platform;
+    switch (entry) {
+    case 0: return ShortString("228");
+    case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
+    case 2: return ShortString(platform.files.currentDirectory());
+    case 3: return dateText(platform.clock.now());
+    case 4: return timeText(platform.clock.now());
+    case 5: return ShortString(formatNumber(interpreter.state.errorLevel));
+    default: return ShortString(formatNumber(platform.clock.now().dayOfWeek + 1));
+    }
+}
+
+} // namespace zemok

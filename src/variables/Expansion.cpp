@@ -1,0 +1,74 @@
+#include "variables/Expansion.h"
+
+#include "engine/TextOps.h"
+#include "variables/BuiltinNames.h"
+#include "variables/GlobalVariables.h"
+#include "variables/IniReference.h"
+
+namespace zemok {
+
+namespace {
+
+// "$VAL" names another name whose value it gives; a chain longer than this (or one that comes
+// back to itself) gives the empty text.
+constexpr int maxValChain = 16;
+
+ShortString evaluateChained(Interpreter& interpreter, std::string_view name, int depth) {
+    ShortString upper = upperCase(name);
+    if (isIniReference(upper)) return readIniReference(interpreter, upper);
+    if (upper.str().compare(0, 2, "$$") == 0) {
+        ShortString value = readGlobal(interpreter, upper);
+        return value.empty() ? environmentValue(interpreter, upper) : value;
+    }
+    if (auto value = builtinValue(interpreter, upper)) return *value;
+    const VariableStore* store = interpreter.state.variables.get();
+    int index = store ? store->findVariable(upper) : -1;
+    if (index < 0) return environmentValue(interpreter, upper);
+    ShortString value(store->at(index).value);
+    if (upper != "$VAL") return value;
+    if (depth >= maxValChain) return ShortString();
+    return evaluateChained(interpreter, value, depth + 1);
+}
+
+} // namespace
+
+ShortString evaluateName(Interpreter& interpreter, std::string_view name) {
+    return evaluateChained(interpreter, name, 0);
+}
+
+ShortString environmentValue(Interpreter& interpreter, std::string_view name) {
+    for (const std::string& entry : interpreter.platform.environment.environmentStrings()) {
+        if (entry.size() > name.size() && entry[name.size()] == '=' &&
+            equalsIgnoringCase(std::string_view(entry).substr(0, name.size()), name))
+            return ShortString(std::string_view(entry).substr(name.size() + 1));
+    }
+    return ShortString();
+}
+
+ShortString expandLine(Interpreter& interpreter, const ShortString& line) {
+    std::string_view rest = line;
+    ShortString result;
+    for (;;) {
+        std::size_t percent = rest.find('%');
+        if (percent == std::string_view::npos || percent + 1 == rest.size()) return result + rest;
+        result += rest.substr(0, percent);
+        rest.remove_prefix(percent + 1);
+        char ch = rest[0];
+        if (ch >= '0' && ch <= '9') {
+            rest.remove_prefix(1);
+            result += evaluateName(interpreter, std::string("=") + ch);
+        } else if (ch == ' ') {
+            result += '%';
+        } else if (ch == '%') {
+            result += '%';
+            rest.remove_prefix(1);
+        } else {
+            std::size_t close = rest.find('%');
+            if (close == std::string_view::npos) return result + rest;
+            result += evaluateName(interpreter, rest.substr(0, close));
+            rest.remove_prefix(close + 1);
+        }
+    }
+}
+
+} // namespace zemok

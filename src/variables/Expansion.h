@@ -1,0 +1,14 @@
+// Expansion of %...% references in a script line, and evaluateName, the one place where a
+// name becomes a value.
+#pragma once
+
+#include "engine/Interpreter.h"
+#include "engine/ShortString.h"
+
+namespace zemok {
+
+ShortString expandLine(Interpreter& interpreter, const ShortString& line);
+ShortString evaluateName(Interpreter& interpreter, std::string_view name);
+ShortString environmentValue(Interpreter& interpreter, std::string_view name);
+
+} // namespace zemok

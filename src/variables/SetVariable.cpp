@@ -1,0 +1,42 @@
+#include "variables/SetVariable.h"
+
+#include "engine/TextOps.h"
+#include "platform/WinApiValues.h"
+#include "variables/GlobalVariables.h"
+#include "variables/IniReference.h"
+
+namespace zemok {
+
+namespace {
+
+void storeVariable(InterpreterState& state, const ShortString& upperName, std::string_view value) {
+    if (!state.variables || upperName.empty()) return;
+    int index = state.variables->findVariable(upperName);
+    if (index >= 0) state.variables->remove(index);
+    if (!value.empty()) state.variables->append(upperName, ShortString(value));
+}
+
+} // namespace
+
+void setVariable(Interpreter& interpreter, std::string_view name, std::string_view value) {
+    InterpreterState& state = interpreter.state;
+    if (state.closing) return;
+    if (isIniReference(name)) {
+        writeIniReference(interpreter, name, value);
+        return;
+    }
+    ShortString upperName = upperCase(name);
+    if (upperName.str().compare(0, 2, "$$") == 0) {
+        writeGlobal(interpreter, upperName, value);
+        return;
+    }
+    if (upperName == "$HELP") {
+        unsigned flags = value.empty() ? (winapi::MF_GRAYED | winapi::MF_DISABLED) : winapi::MF_ENABLED;
+        interpreter.platform.windows.enableMenuItem(state.systemMenu, IDM_HELP, flags);
+    }
+    // Setting the clock through $TIME and $DATE arrives with the clock commands; they are never stored.
+    if (upperName == "$TIME" || upperName == "$DATE") return;
+    storeVariable(state, upperName, value);
+}
+
+} // namespace zemok

@@ -1,0 +1,160 @@
+// Whole scripts run on the simulated desktop; TRACE boxes show which lines ran, in order.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr unsigned WM_CLOSE = 0x0010;
+
+int closesPosted(const ProgramRun& run) {
+    int n = 0;
+    for (const auto& m : run.process->posted)
+        if (m.message == WM_CLOSE && m.window == run.process->mainWindow) ++n;
+    return n;
+}
+
+TEST(ScriptEngineScenario, TraceShowsEveryFollowingLineInOrder) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "; note", ":Here", "", "REM x", "TRACE OFF", "REM unseen"});
+    EXPECT_EQ(run.boxTexts(), (Lines{"; note", ":Here", "", "REM x", "TRACE OFF"}));
+    for (const auto& box : run.process->boxes) {
+        EXPECT_EQ(box.caption, "command:");
+        EXPECT_EQ(box.style, 0x40u);
+        EXPECT_EQ(box.owner, run.process->mainWindow);
+    }
+    EXPECT_EQ(closesPosted(run), 1);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(ScriptEngineScenario, GotoJumpsForwardAndBackward) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "GOTO forward", "REM skipped", ":back", "REM after back", "GOTO end",
+                                  ":FORWARD", "REM after forward", "GOTO Back", ":end", "REM last"});
+    EXPECT_EQ(run.boxTexts(), (Lines{"GOTO forward", "REM after forward", "GOTO Back", "REM after back",
+                                     "GOTO end", "REM last"}));
+}
+
+TEST(ScriptEngineScenario, GotoLandsAfterTheFirstOfTwoLabelsAndMatchesBlanks) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "GOTO two words", ":two words", "REM first", "EXIT", ":TWO WORDS",
+                                  "REM second"});
+    EXPECT_EQ(run.boxTexts(), (Lines{"GOTO two words", "REM first", "EXIT"}));
+}
+
+TEST(ScriptEngineScenario, MissingLabelPassesOverEveryLineThenReports) {
+    for (const char* mode : {"", "/M"}) {
+        sim::SimDesktop desktop;
+        ProgramRun run = runScript(desktop, {"TRACE", "REM one", "GOTO missing", "REM two", ":other", "REM three"}, mode);
+        ASSERT_EQ(run.process->boxes.size(), 3u) << mode;
+        EXPECT_EQ(run.boxTexts()[1], "GOTO missing");
+        const auto& box = run.process->boxes.back();
+        EXPECT_EQ(box.text, "Label not found");
+        EXPECT_EQ(box.caption, "MISSING");
+        EXPECT_EQ(box.style, 0x10u);
+        EXPECT_EQ(closesPosted(run), 1);
+        EXPECT_EQ(run.exitCode, 0);
+    }
+}
+
+TEST(ScriptEngineScenario, ExitEndsTheRun) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "EXIT", "REM never"});
+    EXPECT_EQ(run.boxTexts(), (Lines{"EXIT"}));
+    EXPECT_EQ(closesPosted(run), 1);
+}
+
+TEST(ScriptEngineScenario, LongLineIsCutAndItsRestIsNotRun) {
+    sim::SimDesktop desktop;
+    std::string longLine = "REM " + std::string(251, 'a') + "EXIT";
+    ProgramRun run = runScript(desktop, {"TRACE", longLine, "REM next"});
+    ASSERT_EQ(run.process->boxes.size(), 2u);
+    EXPECT_EQ(run.boxTexts()[0], longLine.substr(0, 255));
+    EXPECT_EQ(run.boxTexts()[1], "REM next");
+}
+
+TEST(ScriptEngineScenario, MemoryModeRunsTheSameScriptFromItsList) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "REM a", "", "GOTO x", ":x", "REM b"}, "/M");
+    EXPECT_EQ(run.boxTexts(), (Lines{"REM a", "", "GOTO x", "REM b"}));
+    ASSERT_TRUE(run.window->interpreter().state.memoryMode);
+    EXPECT_FALSE(run.window->interpreter().state.scriptFileOpen);
+}
+
+TEST(ScriptEngineScenario, CommandModeRunsTheCommandLineOnce) {
+    sim::SimDesktop desktop;
+    ProgramRun run = startProgram(desktop, "/C GOTO nowhere");
+    ASSERT_EQ(run.process->boxes.size(), 1u);
+    EXPECT_EQ(run.process->boxes[0].text, "Label not found");
+    EXPECT_EQ(run.process->boxes[0].caption, "NOWHERE");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(closesPosted(run), 1);
+}
+
+TEST(ScriptEngineScenario, NonTextScriptsAreRefusedAndNothingRuns) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {{"LF line ends", "TRACE\nREM x\n"},
+                          {"empty", ""},
+                          {"binary", std::string("TRACE\r\n\x01\x02\x03\x04", 11)}};
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        desktop.addFile("C:\\S\\BAD.SCR", c.content);
+        ProgramRun run = startProgram(desktop, "c:\\s\\bad.scr");
+        ASSERT_EQ(run.process->boxes.size(), 1u) << c.name;
+        EXPECT_EQ(run.process->boxes[0].text, "Error loading script file.") << c.name;
+        EXPECT_EQ(run.process->boxes[0].caption, "C:\\S\\BAD.SCR") << c.name; // the name as given, upper-cased
+        EXPECT_EQ(run.process->boxes[0].style, 0x10u);
+        EXPECT_EQ(closesPosted(run), 1);
+    }
+}
+
+TEST(ScriptEngineScenario, MissingScriptIsRefusedWithTheNameFromTheCommandLine) {
+    sim::SimDesktop desktop;
+    ProgramRun run = startProgram(desktop, "/E nothere.scr");
+    ASSERT_EQ(run.process->boxes.size(), 1u);
+    EXPECT_EQ(run.process->boxes[0].caption, "nothere.scr");
+}
+
+TEST(ScriptEngineScenario, ScriptFoundOnTheSearchPathRunsUnderItsFullName) {
+    sim::SimDesktop desktop;
+    desktop.addFile("C:\\WINDOWS\\HELLO.SCR", crlf({"TRACE", "REM %0"}));
+    ProgramRun run = startProgram(desktop, "hello.scr");
+    EXPECT_EQ(run.boxTexts(), (Lines{"REM HELLO.SCR"}));
+    EXPECT_EQ(run.window->interpreter().state.scriptName.str(), "C:\\WINDOWS\\HELLO.SCR");
+}
+
+TEST(ScriptEngineScenario, ControlCommandsLeaveTheErrorLevelAlone) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runScript(desktop, {"TRACE", "EXACT", "GOTO l", ":l", "; c", "REM %$ERRORLEVEL%"});
+    EXPECT_EQ(run.boxTexts().back(), "REM 0");
+}
+
+TEST(ScriptEngineScenario, ExactFollowsOffAnywhereInItsArgument) {
+    struct Case {
+        const char* line;
+        bool ignoreCase;
+    };
+    for (Case c : {Case{"EXACT", false}, Case{"EXACT ON", false}, Case{"EXACT OFF", true},
+                   Case{"EXACT officE", true}}) {
+        sim::SimDesktop desktop;
+        ProgramRun run = runScript(desktop, {c.line});
+        EXPECT_EQ(run.window->interpreter().state.ignoreCase, c.ignoreCase) << c.line;
+    }
+}
+
+TEST(ScriptEngineScenario, UnreadableScriptIsRefusedAtTheTypeCheck) {
+    sim::SimDesktop desktop;
+    desktop.addFile("C:\\S\\T.SCR", crlf({"TRACE", "REM x"}));
+    desktop.file("C:\\S\\T.SCR")->unreadable = true;
+    ProgramRun run = startProgram(desktop, "C:\\S\\T.SCR");
+    ASSERT_EQ(run.process->boxes.size(), 1u);
+    EXPECT_EQ(run.process->boxes[0].text, "Error loading script file.");
+}
+
+} // namespace
+} // namespace zemok::test

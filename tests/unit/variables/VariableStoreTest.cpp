@@ -1,0 +1,78 @@
+#include "platform/sim/SimProcess.h"
+#include "variables/Expansion.h"
+#include "variables/SetVariable.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok {
+namespace {
+
+class VariableStoreTest : public ::testing::Test {
+protected:
+    VariableStoreTest() : process(desktop), interpreter(process.platform()) {
+        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.systemMenu = process.systemMenu(0);
+    }
+    VariableStore& store() { return *interpreter.state.variables; }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < store().count(); ++i) out.push_back(store().at(static_cast<int>(i)).name);
+        return out;
+    }
+
+    sim::SimDesktop desktop;
+    sim::SimProcess process;
+    Interpreter interpreter;
+};
+
+TEST_F(VariableStoreTest, NamesAreCaseInsensitiveAndReplacingMovesToTheEnd) {
+    setVariable(interpreter, "$count", "1");
+    EXPECT_EQ(evaluateName(interpreter, "$COUNT").str(), "1");
+    setVariable(interpreter, "$X", "a");
+    setVariable(interpreter, "$Y", "b");
+    setVariable(interpreter, "$x", "c");
+    EXPECT_EQ(names(), (std::vector<std::string>{"$COUNT", "$Y", "$X"}));
+    EXPECT_EQ(store().at(store().findVariable("$X")).value, "c");
+}
+
+TEST_F(VariableStoreTest, EmptyValueDeletes) {
+    setVariable(interpreter, "$X", "a");
+    setVariable(interpreter, "$X", "");
+    setVariable(interpreter, "$NEVER", "");
+    EXPECT_EQ(store().count(), 0u);
+}
+
+TEST_F(VariableStoreTest, NamesOutsideTheStoreNeverReachIt) {
+    for (const char* name : {"MYAPP|Options|Color", "$$X", "$TIME", "$DATE", "$date"})
+        setVariable(interpreter, name, "8:30:00");
+    EXPECT_EQ(store().count(), 0u);
+    setVariable(interpreter, "$A|B", "v"); // one "|" is an ordinary name
+    EXPECT_EQ(store().findVariable("$A|B"), 0);
+}
+
+TEST_F(VariableStoreTest, HelpSwitchesTheMenuEntryAndIsStored) {
+    setVariable(interpreter, "$HELP", "C:\\ZEMOK\\ZEMOK.HLP");
+    EXPECT_EQ(process.menuItemFlags[135], 0u);
+    EXPECT_GE(store().findVariable("$HELP"), 0);
+    setVariable(interpreter, "$help", "");
+    EXPECT_EQ(process.menuItemFlags[135], 3u);
+    EXPECT_EQ(store().findVariable("$HELP"), -1);
+}
+
+TEST_F(VariableStoreTest, NothingIsSetWhileClosing) {
+    interpreter.state.closing = true;
+    setVariable(interpreter, "$X", "a");
+    EXPECT_EQ(store().count(), 0u);
+}
+
+TEST_F(VariableStoreTest, FullStoreRefusesNewNamesAndStaysUsable) {
+    for (std::size_t i = 0; i < VariableStore::maxEntries; ++i)
+        ASSERT_TRUE(store().append("V" + std::to_string(i), "x"));
+    EXPECT_FALSE(store().append("ONE MORE", "x"));
+    setVariable(interpreter, "V5", "new"); // replacing still works
+    EXPECT_EQ(store().at(store().findVariable("V5")).value, "new");
+    EXPECT_EQ(store().count(), VariableStore::maxEntries);
+}
+
+} // namespace
+} // namespace zemok
