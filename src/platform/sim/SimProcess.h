@@ -38,7 +38,6 @@ struct ShellCall {
 };
 
 class SimProcess : public Clock,
-                   public Profiles,
                    public FileSystem,
                    public Environment,
                    public WindowSystem,
@@ -74,9 +73,6 @@ public:
     bool setDate(int year, int month, int day) override;
     bool setTime(int hour, int minute, int second, int hundredths) override;
     std::uint32_t tickCount() override;
-    // Profiles
-    std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
-                            const std::string& defaultValue) override;
     // FileSystem
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;
