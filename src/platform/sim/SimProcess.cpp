@@ -289,6 +289,7 @@ void SimProcess::runMessageLoop() {
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
     boxes.push_back({text, caption, style, owner});
+    if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
 }
 

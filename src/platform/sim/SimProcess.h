@@ -7,6 +7,7 @@
 #include "platform/sim/SimDesktop.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -61,6 +62,9 @@ public:
     std::map<unsigned, unsigned> menuItemFlags;                  // EnableMenuItem per id
     bool acceptsDrops = false;
 
+    // Runs while a message box is open (before it is answered), as other programs run while
+    // this one waits for the user; a test starts another copy here.
+    std::function<void(const RecordedBox&)> whileBoxOpen;
     // Scripted answers: the button pressed in each dialog (default: Close, id 1).
     std::deque<int> dialogButtons;
     // A message posted to the program's own queue, as a user or another program would.

@@ -65,6 +65,8 @@ TEST_F(IniAccess, ReadsWithoutRegardToLetterCase) {
     EXPECT_EQ(read("MYAPP|Options|Missing"), "");
     EXPECT_EQ(read("NOFILE|Options|Color"), "");
     EXPECT_EQ(read("MYAPP.CFG|Options|Color"), ""); // a name with a "." gets no ".INI"
+    setVariable(interpreter, "$VAL", "MyApp|Options|Size");
+    EXPECT_EQ(read("$VAL"), "9");
 }
 
 TEST_F(IniAccess, ReadsAtMost254Characters) {
