@@ -126,6 +126,9 @@ public:
     virtual void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) = 0;
     virtual void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) = 0;
     virtual IconHandle loadProgramIcon(const std::string& name) = 0;
+    // Hands the icon to the window manager too: today's desktops draw a minimised window's icon
+    // themselves instead of asking the window to paint it.
+    virtual void setWindowIcon(WindowHandle window, IconHandle icon) = 0;
     virtual void destroyIcon(IconHandle icon) = 0;
 };
 

@@ -207,6 +207,8 @@ IconHandle SimProcess::loadProgramIcon(const std::string&) {
     return nextIcon_;
 }
 
+void SimProcess::setWindowIcon(WindowHandle, IconHandle icon) { shownIcon = icon; }
+
 void SimProcess::destroyIcon(IconHandle icon) {
     for (auto it = liveIcons.begin(); it != liveIcons.end(); ++it)
         if (*it == icon) {

@@ -104,6 +104,7 @@ public:
     void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
     void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
     IconHandle loadProgramIcon(const std::string& name) override;
+    void setWindowIcon(WindowHandle window, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
     // MessageLoop
     std::optional<int> pumpMessages() override;
@@ -120,6 +121,7 @@ public:
                      const std::string& parameters, const std::string& directory, int showCommand) override;
 
     std::vector<IconHandle> liveIcons;
+    IconHandle shownIcon = 0; // the icon the main window was last given
 
 private:
     std::string fullPath(const std::string& name) const;
