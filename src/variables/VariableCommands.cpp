@@ -23,31 +23,31 @@ std::size_t findSeparator(const ShortString& text, const ShortString& separator,
     return upperCase(text).find(upperCase(separator));
 }
 
-struct Parts {
+struct Pieces {
     ShortString first, second;
 };
 
-Parts splitAtPosition(const ShortString& text, std::int16_t position) {
+Pieces splitAtPosition(const ShortString& text, std::int16_t position) {
     if (position <= 0) return {ShortString(), text};
     std::size_t n = static_cast<std::size_t>(position);
     return {text.substr(0, n), text.substr(n)};
 }
 
-Parts splitAtSeparator(const ShortString& text, const ShortString& separator, bool ignoreCase) {
+Pieces splitAtSeparator(const ShortString& text, const ShortString& separator, bool ignoreCase) {
     std::size_t at = findSeparator(text, separator, ignoreCase);
     if (at == ShortString::npos) return {ShortString(), text};
     return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
 // A quoted separator is always a separator; an unquoted number is a position.
-Parts splitBy(const ShortString& text, const ShortString& spec, bool ignoreCase) {
-    if (spec[0] == '"' || spec[0] == '\'') {
-        ShortString separator = spec.size() >= 2 ? spec.substr(1, spec.size() - 2) : ShortString();
+Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCase) {
+    if (where[0] == '"' || where[0] == '\'') {
+        ShortString separator = where.size() >= 2 ? where.substr(1, where.size() - 2) : ShortString();
         return splitAtSeparator(text, separator, ignoreCase);
     }
-    if (std::optional<std::int32_t> position = parseNumber(spec))
+    if (std::optional<std::int32_t> position = parseNumber(where))
         return splitAtPosition(text, lowSixteenBits(*position));
-    return splitAtSeparator(text, spec, ignoreCase);
+    return splitAtSeparator(text, where, ignoreCase);
 }
 
 } // namespace
@@ -88,12 +88,12 @@ void runSplit(ScriptEngine& engine) {
     if (parsed.firstBlank <= 1) return;
     ShortString name = parsed.firstWord();
     parsed.consumeOperand(name);
-    const ShortString& spec = parsed.argument;
-    if (spec.empty()) return;
+    const ShortString& where = parsed.argument;
+    if (where.empty()) return;
     Interpreter& interpreter = engine.interpreter;
-    Parts parts = splitBy(evaluateName(interpreter, name), spec, interpreter.state.ignoreCase);
-    setVariable(interpreter, "$P1", parts.first);
-    setVariable(interpreter, "$P2", parts.second);
+    Pieces pieces = splitBy(evaluateName(interpreter, name), where, interpreter.state.ignoreCase);
+    setVariable(interpreter, "$P1", pieces.first);
+    setVariable(interpreter, "$P2", pieces.second);
 }
 
 } // namespace zemok

@@ -87,6 +87,16 @@ void SimProfiles::store(const std::string& path, const std::string& section, con
         k->value = *value;
 }
 
+std::vector<std::string> SimProfiles::keyNames(const std::string& file, const std::string& section) const {
+    std::vector<std::string> names;
+    auto it = files_.find(pathOf(file));
+    if (it == files_.end()) return names;
+    auto s = findNamed(it->second, section);
+    if (s != it->second.end())
+        for (const Key& key : s->keys) names.push_back(key.name);
+    return names;
+}
+
 std::optional<std::string> SimProfiles::fileText(const std::string& file) const {
     auto it = files_.find(pathOf(file));
     if (it == files_.end()) return std::nullopt;

@@ -39,6 +39,9 @@ public:
     // lines, CR LF), or nothing when the file does not exist.
     std::optional<std::string> fileText(const std::string& file) const;
 
+    // The key names of a section in the order they were written (empty when it is missing).
+    std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;
+
     FaultCountdown writeFaults; // a write that fires a fault changes nothing and returns false
     int writes = 0;             // writes asked for, refused ones included
 
