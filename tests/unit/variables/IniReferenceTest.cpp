@@ -81,6 +81,7 @@ TEST_F(IniAccess, WritesKeepTheKeysCaseAndNeverReachTheStore) {
     EXPECT_EQ(fileText("MYAPP.INI"),
               "[Options]\r\nColor=red\r\nSize=9\r\n\r\n[Other]\r\nK=v\r\n\r\n[New Section]\r\nNewKey=x=y\r\n");
     EXPECT_EQ(fileText("WIN.INI"), "[Desktop]\r\nWallpaper=leaves.bmp\r\nTileWallpaper=1\r\n");
+    EXPECT_EQ(desktop.profiles.keyNames("myapp.ini", "NEW SECTION"), std::vector<std::string>{"NewKey"});
     EXPECT_EQ(interpreter.state.variables->count(), 0u);
 }
 
