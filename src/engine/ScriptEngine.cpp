@@ -5,6 +5,7 @@
 #include "files/FileType.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
+#include "variables/VariableCommands.h"
 
 namespace zemok {
 
@@ -175,13 +176,13 @@ void ScriptEngine::dispatch() {
     case CommandId::TRACE: runTrace(*this); break;
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
+    case CommandId::SET: runSet(*this); break;
+    case CommandId::INC: runInc(*this); break;
+    case CommandId::SPLIT: runSplit(*this); break;
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::ProgramLine:
     case CommandId::IF:
-    case CommandId::SET:
-    case CommandId::INC:
-    case CommandId::SPLIT:
     case CommandId::RUN:
     case CommandId::RESTART:
     case CommandId::WAIT:
