@@ -433,13 +433,34 @@ def start_tool(name: str, *args: str, cwd: Path | None = None) -> ProgramRun:
     return ProgramRun(TOOLS_DIR / (name + ".exe"), list(args), cwd=cwd)
 
 
+class WindowsDirectoryGuard:
+    """Puts the prefix's Windows directory back as it was: files a test left there (a zemok.ini,
+    a new INI file) go, changed INI files get their old contents, so no test sees another's."""
+
+    def __init__(self) -> None:
+        self.directory = wineprefix() / "drive_c" / "windows"
+        self.files = {p.name for p in self.directory.iterdir() if p.is_file()}
+        self.ini = {p.name: p.read_bytes() for p in self.directory.glob("*.ini")}
+
+    def restore(self) -> None:
+        for path in self.directory.iterdir():
+            if path.is_file() and path.name not in self.files:
+                path.unlink()
+        for name, data in self.ini.items():
+            path = self.directory / name
+            if not path.exists() or path.read_bytes() != data:
+                path.write_bytes(data)
+
+
 class ZemokTestCase(unittest.TestCase):
-    """A test with its own work directory; the programs it started are ended afterwards.
+    """A test with its own work directory; the programs it started are ended afterwards and the
+    Windows directory is put back as it was (WindowsDirectoryGuard).
 
     ZEMOK_E2E_KEEP=1 in the environment keeps the work directories.
     """
 
     def setUp(self) -> None:
+        self.addCleanup(WindowsDirectoryGuard().restore)
         self.work = Workdir(self.id().rsplit(".", 1)[-1])
         self.work.keep = os.environ.get("ZEMOK_E2E_KEEP") == "1"
         self.addCleanup(self.work.__exit__, None, None, None)
