@@ -12,6 +12,8 @@
 
 namespace zemok {
 
+class DesktopWindows;
+
 using WindowHandle = std::uintptr_t; // 0: no window
 using MenuHandle = std::uintptr_t;   // 0: no menu
 using IconHandle = std::uintptr_t;   // 0: no icon
@@ -177,6 +179,7 @@ struct Platform {
     MessageLoop& messages;
     Dialogs& dialogs;
     Shell& shell;
+    DesktopWindows& desktopWindows;
 };
 
 } // namespace zemok

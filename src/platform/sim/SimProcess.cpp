@@ -46,7 +46,7 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this} {
+    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this} {
     ++desktop_.runningCopies;
 }
 
@@ -150,6 +150,7 @@ std::string SimProcess::windowText(WindowHandle window) {
 }
 
 void SimProcess::showWindow(WindowHandle window, int showCommand) {
+    showCalls.emplace_back(window, showCommand);
     SimWindow* w = desktop_.window(window);
     if (!w) return;
     w->visible = showCommand != 0;

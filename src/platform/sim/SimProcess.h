@@ -3,6 +3,7 @@
 // run the interpreter against it and look at what a user would have seen.
 #pragma once
 
+#include "platform/DesktopWindows.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimDesktop.h"
 
@@ -44,7 +45,8 @@ class SimProcess : public Clock,
                    public WindowSystem,
                    public MessageLoop,
                    public Dialogs,
-                   public Shell {
+                   public Shell,
+                   public DesktopWindows {
 public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -119,6 +121,19 @@ public:
     // Shell
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
+
+    // DesktopWindows
+    WindowHandle parentOf(WindowHandle window) override;
+    WindowHandle firstAtLevel(WindowHandle window) override;
+    WindowHandle lastAtLevel(WindowHandle window) override;
+    WindowHandle nextAtLevel(WindowHandle window) override;
+    std::string className(WindowHandle window) override;
+    bool isVisible(WindowHandle window) override;
+    void setActiveWindow(WindowHandle window) override;
+    void arrangeDesktopIcons() override;
+    std::vector<std::pair<WindowHandle, int>> showCalls; // every ShowWindow, in order
+    std::vector<WindowHandle> activations;               // every SetActiveWindow, in order
+    int iconArrangements = 0;
 
     std::vector<IconHandle> liveIcons;
     IconHandle shownIcon = 0; // the icon the main window was last given

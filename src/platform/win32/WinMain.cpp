@@ -2,6 +2,7 @@
 // runs its set-up (the whole script runs there) and then the message loop until the window is
 // gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
 #include "app/MainWindow.h"
+#include "platform/win32/Win32DesktopWindows.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32System.h"
@@ -32,7 +33,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
     Win32Shell shell;
-    zemok::Platform platform{clock, profiles, files, environment, windows, messages, dialogs, shell};
+    Win32DesktopWindows desktopWindows;
+    zemok::Platform platform{clock, profiles, files, environment, windows, messages, dialogs, shell, desktopWindows};
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.
