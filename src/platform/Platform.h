@@ -13,6 +13,8 @@
 namespace zemok {
 
 class DesktopWindows;
+class Programs;
+class Icons;
 
 using WindowHandle = std::uintptr_t; // 0: no window
 using MenuHandle = std::uintptr_t;   // 0: no menu
@@ -180,6 +182,8 @@ struct Platform {
     Dialogs& dialogs;
     Shell& shell;
     DesktopWindows& desktopWindows;
+    Programs& programs;
+    Icons& icons;
 };
 
 } // namespace zemok
