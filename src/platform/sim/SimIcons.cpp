@@ -10,6 +10,7 @@ IconHandle SimProcess::extractIcon(const std::string& file, int index) {
     if (it == desktop_.fileIcons.end()) return 1;
     if (index >= it->second) return 0;
     liveIcons.push_back(++nextIcon_);
+    extractedIcons.push_back(nextIcon_);
     return nextIcon_;
 }
 

@@ -158,6 +158,7 @@ public:
     IconHandle loadStockIcon(int id) override;
     IconHandle extractIcon(const std::string& file, int index) override;
     static IconHandle stockIconHandle(int id) { return 0x4000u + static_cast<IconHandle>(id); }
+    std::vector<IconHandle> extractedIcons; // every icon taken from a file, in order
 
     std::vector<IconHandle> liveIcons;
     IconHandle shownIcon = 0; // the icon the main window was last given

@@ -25,18 +25,28 @@ ProgramStart SimPrograms::start(SimDesktop& desktop, const std::string& file) {
     if (program.failWith) return {*program.failWith, 0};
     if (program.yieldsNoProcess) return {42, 0};
     ProcessHandle process = nextProcess_++;
-    Running& running = running_[process];
+    running_[process].closeTakesMs = program.closeTakesMs;
     if (!program.windowCaption.empty()) {
-        SimWindow w;
-        w.caption = program.windowCaption;
-        w.className = program.windowClass;
-        w.visible = true;
-        w.rect = {0, 0, 400, 300};
-        running.window = desktop.addWindow(w);
+        if (program.windowAfterMs == 0)
+            showWindow(desktop, process, program);
+        else
+            desktop.schedule(desktop.nowMs + program.windowAfterMs,
+                             [this, &desktop, process, program] { showWindow(desktop, process, program); });
     }
     if (program.runsForMs > 0)
         desktop.schedule(desktop.nowMs + program.runsForMs, [this, &desktop, process] { end(desktop, process); });
     return {42, process};
+}
+
+void SimPrograms::showWindow(SimDesktop& desktop, ProcessHandle process, const SimProgram& program) {
+    Running& running = running_[process];
+    if (running.ended) return;
+    SimWindow w;
+    w.caption = program.windowCaption;
+    w.className = program.windowClass;
+    w.visible = true;
+    w.rect = {0, 0, 400, 300};
+    running.window = desktop.addWindow(w);
 }
 
 bool SimPrograms::hasEnded(ProcessHandle process) const {
@@ -59,7 +69,12 @@ void SimPrograms::deliver(SimDesktop& desktop, WindowHandle window, unsigned mes
     if (message != WM_CLOSE && message != WM_QUIT) return;
     for (auto& entry : running_)
         if (!entry.second.ended && entry.second.window == window) {
-            end(desktop, entry.first);
+            ProcessHandle process = entry.first;
+            if (entry.second.closeTakesMs == 0)
+                end(desktop, process);
+            else
+                desktop.schedule(desktop.nowMs + entry.second.closeTakesMs,
+                                 [this, &desktop, process] { end(desktop, process); });
             return;
         }
 }

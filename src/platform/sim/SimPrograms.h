@@ -20,6 +20,8 @@ struct SimProgram {
     std::uint64_t runsForMs = 0;  // 0: runs until its window is closed
     std::string windowCaption;    // the window it shows while it runs ("" none)
     std::string windowClass = "SimProgram";
+    std::uint64_t windowAfterMs = 0; // how long after the start the window appears
+    std::uint64_t closeTakesMs = 0;  // how long it takes to end once asked to close
 };
 
 struct RestartCall {
@@ -42,7 +44,9 @@ private:
     struct Running {
         bool ended = false;
         WindowHandle window = 0;
+        std::uint64_t closeTakesMs = 0;
     };
+    void showWindow(SimDesktop& desktop, ProcessHandle process, const SimProgram& program);
     std::map<std::string, SimProgram> known_;
     std::map<ProcessHandle, Running> running_;
     ProcessHandle nextProcess_ = 0x9000;
