@@ -252,6 +252,12 @@ TEST(WindowCommandsScenario, LabelSetsTheCaptionOthersFindThisProgramBy) {
                                      "REM 2", "EXACT OFF", "SHOW ICON backup RUNNING", "REM 0"}));
 }
 
+TEST(WindowCommandsScenario, FontAndLabelLeaveTheErrorLevelAlone) {
+    Desk d;
+    ProgramRun run = d.run({"TRACE", "CLOSE", "FONT FIX", "LABEL x", "LABEL", "REM %$ERRORLEVEL%"});
+    EXPECT_EQ(run.boxTexts().back(), "REM 2");
+}
+
 TEST(WindowCommandsScenario, LabelAloneShowsTheScriptsFileName) {
     sim::SimDesktop desktop;
     desktop.addFile("C:\\SCRIPTS\\NIGHTLY\\BACKUP.SCR", crlf({"LABEL Busy", "LABEL"}));
