@@ -38,6 +38,7 @@ IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed) {
 
 } // namespace
 
+// ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
 // Whatever fails, the program's own MAIN icon is shown. The old icon is released only once the
 // new one is in place, so the window never draws a destroyed icon.
 void runIcon(ScriptEngine& engine) {
@@ -54,6 +55,7 @@ void runIcon(ScriptEngine& engine) {
     windows.redrawNow(interpreter.mainWindow);
 }
 
+// FONT [FIX...]: FIX anywhere selects the fixed font, anything else the system font.
 void runFont(ScriptEngine& engine) {
     const ParsedLine& parsed = engine.parsed;
     if (parsed.argument.empty()) return;
@@ -61,6 +63,7 @@ void runFont(ScriptEngine& engine) {
         static_cast<std::int16_t>(parsed.argumentUpper.contains("FIX") ? winapi::ANSI_FIXED_FONT : winapi::SYSTEM_FONT);
 }
 
+// LABEL [text]
 // Without text the caption is the script's file name, without its directories.
 void runLabel(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;

@@ -7,13 +7,14 @@
 
 namespace zemok {
 
-// The whole line, trimmed and expanded, is the command line.
+// program [parameters] — any line that is no command; the whole line, trimmed and expanded.
 void runProgramLine(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;
     interpreter.state.errorLevel = runCommandLine(interpreter, engine.parsed.line, winapi::SW_SHOWNORMAL,
                                                   interpreter.state.waitForPrograms, interpreter.mainWindow);
 }
 
+// RUN [FULL|NORMAL|HIDE|ICON] command line
 void runRun(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;
     ParsedLine& parsed = engine.parsed;
@@ -26,6 +27,7 @@ void runRun(ScriptEngine& engine) {
                                                   interpreter.state.waitForPrograms, interpreter.mainWindow);
 }
 
+// RESTART [program [parameters]]
 // When the system accepts the restart, this program is ended with it; a refusal sets 2.
 void runRestart(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;

@@ -47,6 +47,7 @@ void waitForWindowCommand(ScriptEngine& engine, WindowWaitMode mode) {
 
 } // namespace
 
+// WAIT seconds | ON | OFF | DROP
 // The keywords are prefixes: WAIT offline switches waiting off, WAIT once switches it on.
 void runWait(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;
@@ -63,8 +64,10 @@ void runWait(ScriptEngine& engine) {
     }
 }
 
+// WAITOPEN [seconds] title
 void runWaitOpen(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::open); }
 
+// WAITCLOSE [seconds] title
 void runWaitClose(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::close); }
 
 } // namespace zemok

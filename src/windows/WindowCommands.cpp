@@ -69,10 +69,13 @@ void showOtherWindow(Interpreter& interpreter, WindowHandle window, const Placem
 
 } // namespace
 
+// CLOSE title
 void runClose(ScriptEngine& engine) { postToTitledWindow(engine, true); }
 
+// QUIT title
 void runQuit(ScriptEngine& engine) { postToTitledWindow(engine, false); }
 
+// SHOW [x:y[:w:h]] [FULL|NORMAL|HIDE|ICON] [title]
 // A placement and a keyword are never both taken: after a placement the next word is part of
 // the title.
 void runShow(ScriptEngine& engine) {
