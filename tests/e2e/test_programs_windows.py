@@ -21,8 +21,8 @@ def no_box_for(seconds: float) -> bool:
     return rc != 0
 
 
-def unix_pids_of(name: str) -> list[int]:
-    """The Linux processes whose command line names the Windows program."""
+def unix_pids_of(text: str) -> list[int]:
+    """The Linux processes (winprobe's aside) whose command line holds the text."""
     pids = []
     for entry in Path("/proc").iterdir():
         if not entry.name.isdigit():
@@ -31,7 +31,7 @@ def unix_pids_of(name: str) -> list[int]:
             cmdline = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode("latin-1")
         except OSError:
             continue
-        if name.lower() in cmdline.lower() and "winprobe" not in cmdline.lower():
+        if text.lower() in cmdline.lower() and "winprobe" not in cmdline.lower():
             pids.append(int(entry.name))
     return pids
 
@@ -90,7 +90,7 @@ class WindowWaitTest(NotepadTestCase):
         run = self.zemok(script.win)
         wait_window("ZemokOwn", "OPEN.SCR", 20)
         time.sleep(1)
-        pids = unix_pids_of("OPEN.SCR")
+        pids = unix_pids_of(script.win)  # the work directory's name is unique
         self.assertTrue(pids, "no Linux process found for zemok.exe")
         before = {pid: cpu_ticks(pid) for pid in pids}
         started = time.monotonic()
