@@ -130,6 +130,16 @@ class WindowWaitTest(NotepadTestCase):
 
 
 class WaitEndsTest(ZemokTestCase):
+    def test_wait_2_sleeps_about_two_seconds(self):
+        script = self.work.write_script("SLEEP.SCR", ["TRACE", "WAIT 2", "REM after"])
+        run = self.zemok(script.win)
+        self.assertEqual(answer_box(TRACE, timeout=20).text, "WAIT 2")
+        started = time.monotonic()
+        self.assertEqual(answer_box(TRACE, timeout=20).text, "REM after")
+        self.assertGreater(time.monotonic() - started, 1.8)  # the box is read a moment after it opened
+        self.assertLess(time.monotonic() - started, 8)
+        self.assertEqual(run.wait(), 0)
+
     def test_wm_quit_during_wait_0_ends_zemok_with_its_code(self):
         script = self.work.write_script("QUIT.SCR", ["WAIT 0", "TRACE", "REM never"])
         run = self.zemok(script.win)
