@@ -5,6 +5,7 @@
 #include "files/FileType.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
+#include "variables/VariableCommands.h"
 #include "windows/OwnWindowCommands.h"
 #include "windows/ProgramCommands.h"
 #include "windows/WaitCommands.h"
@@ -179,6 +180,9 @@ void ScriptEngine::dispatch() {
     case CommandId::TRACE: runTrace(*this); break;
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
+    case CommandId::SET: runSet(*this); break;
+    case CommandId::INC: runInc(*this); break;
+    case CommandId::SPLIT: runSplit(*this); break;
     case CommandId::ProgramLine: runProgramLine(*this); break;
     case CommandId::RUN: runRun(*this); break;
     case CommandId::RESTART: runRestart(*this); break;
@@ -194,9 +198,6 @@ void ScriptEngine::dispatch() {
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::IF:
-    case CommandId::SET:
-    case CommandId::INC:
-    case CommandId::SPLIT:
     case CommandId::MENU:
     case CommandId::CD:
     case CommandId::MD:

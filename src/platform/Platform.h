@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Atoms.h"
+
 namespace zemok {
 
 class DesktopWindows;
@@ -48,6 +50,15 @@ public:
     // GetPrivateProfileString of a private INI file (a bare name lies in the Windows directory).
     virtual std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
+    // GetProfileString of WIN.INI.
+    virtual std::string readProfile(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) = 0;
+    // WriteProfileString and WritePrivateProfileString: no key deletes the whole section, a key
+    // without a value deletes that key. False when the system refuses the write.
+    virtual bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                              const std::optional<std::string>& value) = 0;
+    virtual bool writePrivate(const std::string& file, const std::string& section,
+                              const std::optional<std::string>& key, const std::optional<std::string>& value) = 0;
 };
 
 // A file opened for reading as a stream of bytes.
@@ -175,6 +186,7 @@ public:
 struct Platform {
     Clock& clock;
     Profiles& profiles;
+    Atoms& atoms;
     FileSystem& files;
     Environment& environment;
     WindowSystem& windows;

@@ -17,6 +17,13 @@ class Win32Profiles : public Profiles {
 public:
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
+    // In Win32Profiles.cpp.
+    std::string readProfile(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
+    bool writePrivate(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
 };
 
 class Win32Environment : public Environment {
