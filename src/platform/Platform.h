@@ -14,6 +14,10 @@
 
 namespace zemok {
 
+class DesktopWindows;
+class Programs;
+class Icons;
+
 using WindowHandle = std::uintptr_t; // 0: no window
 using MenuHandle = std::uintptr_t;   // 0: no menu
 using IconHandle = std::uintptr_t;   // 0: no icon
@@ -189,6 +193,9 @@ struct Platform {
     MessageLoop& messages;
     Dialogs& dialogs;
     Shell& shell;
+    DesktopWindows& desktopWindows;
+    Programs& programs;
+    Icons& icons;
 };
 
 } // namespace zemok

@@ -3,8 +3,11 @@
 // gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
 #include "app/MainWindow.h"
 #include "platform/win32/Win32Atoms.h"
+#include "platform/win32/Win32DesktopWindows.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Icons.h"
 #include "platform/win32/Win32Messages.h"
+#include "platform/win32/Win32Programs.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -34,7 +37,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
     Win32Shell shell;
-    zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs, shell};
+    Win32DesktopWindows desktopWindows;
+    Win32Programs programs;
+    Win32Icons icons(instance);
+    zemok::Platform platform{clock,   profiles, atoms,          files,    environment, windows,
+                             messages, dialogs, shell, desktopWindows, programs, icons};
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.
