@@ -86,9 +86,9 @@ class ScriptFile:
 
 
 class Workdir:
-    """A fresh directory inside the prefix's drive C, removed at the end unless a test failed.
+    """A fresh directory inside the prefix's drive C (C:\\zemok-e2e\\NAME-xxxx).
 
-    Use as a context manager; `keep` leaves it in place for a look after a failure.
+    As a context manager it is removed at the end, unless the block raised or `keep` is set.
     """
 
     def __init__(self, name: str = "run"):
@@ -106,7 +106,9 @@ class Workdir:
             shutil.rmtree(self.path, ignore_errors=True)
 
     def file(self, name: str) -> ScriptFile:
-        return ScriptFile(self.path / name, self.win + "\\" + name)
+        """A file in the directory; NAME may hold subdirectories, split by / or \\."""
+        parts = name.replace("\\", "/").split("/")
+        return ScriptFile(self.path.joinpath(*parts), "\\".join([self.win, *parts]))
 
     def write_script(self, name: str, lines: list[str] | str) -> ScriptFile:
         """A script file with CR LF line ends (each line, the last one too)."""

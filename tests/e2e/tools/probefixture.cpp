@@ -7,6 +7,7 @@
 //                                      one name a line; WM_CLOSE ends it with exit code 3
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstring>
@@ -15,51 +16,47 @@
 namespace {
 
 LRESULT CALLBACK dropTargetProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
+    switch (message) {
     case WM_DROPFILES: {
-      HDROP drop = reinterpret_cast<HDROP>(wparam);
-      const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-      std::string names;
-      for (UINT i = 0; i < count; ++i) {
-        char name[MAX_PATH] = {};
-        DragQueryFileA(drop, i, name, MAX_PATH);
-        names += (i ? "\n" : "") + std::string(name);
-      }
-      DragFinish(drop);
-      MessageBoxA(hwnd, names.c_str(), "dropped", MB_OK);
-      return 0;
+        HDROP drop = reinterpret_cast<HDROP>(wparam);
+        const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+        std::string names;
+        for (UINT i = 0; i < count; ++i) {
+            char name[MAX_PATH] = {};
+            DragQueryFileA(drop, i, name, MAX_PATH);
+            names += (i ? "\n" : "") + std::string(name);
+        }
+        DragFinish(drop);
+        MessageBoxA(hwnd, names.c_str(), "dropped", MB_OK);
+        return 0;
     }
-    case WM_DESTROY:
-      PostQuitMessage(3);
-      return 0;
-    default:
-      return DefWindowProcA(hwnd, message, wparam, lparam);
-  }
+    case WM_DESTROY: PostQuitMessage(3); return 0;
+    default: return DefWindowProcA(hwnd, message, wparam, lparam);
+    }
 }
 
 int dropTarget() {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = dropTargetProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = "ProbeFixture";
-  RegisterClassA(&windowClass);
-  CreateWindowExA(WS_EX_ACCEPTFILES, "ProbeFixture", "drop here", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
-                  10, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
-  MSG msg = {};
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = dropTargetProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ProbeFixture";
+    RegisterClassA(&windowClass);
+    CreateWindowExA(WS_EX_ACCEPTFILES, "ProbeFixture", "drop here", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                    nullptr, nullptr, windowClass.hInstance, nullptr);
+    MSG msg = {};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  const char* mode = argc > 1 ? argv[1] : "";
-  if (std::strcmp(mode, "cmdline") == 0) return MessageBoxA(nullptr, GetCommandLineA(), "cmdline", MB_OK);
-  if (std::strcmp(mode, "yesno") == 0)
-    return MessageBoxA(nullptr, "Go on?", "question", MB_YESNO | MB_ICONQUESTION);
-  if (std::strcmp(mode, "droptarget") == 0) return dropTarget();
-  return 100;
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "cmdline") == 0) return MessageBoxA(nullptr, GetCommandLineA(), "cmdline", MB_OK);
+    if (std::strcmp(mode, "yesno") == 0) return MessageBoxA(nullptr, "Go on?", "question", MB_YESNO | MB_ICONQUESTION);
+    if (std::strcmp(mode, "droptarget") == 0) return dropTarget();
+    return 100;
 }
