@@ -7,6 +7,9 @@ target_compile_options(zemok PRIVATE ${ZEMOK_WARNINGS})
 target_compile_definitions(zemok_core PRIVATE WIN32_LEAN_AND_MEAN)
 target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
+# The resource compiler does not report what the .rc pulls in, so name it here.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h")
 target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
 
 # Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests.
