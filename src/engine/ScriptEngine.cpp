@@ -1,8 +1,10 @@
 #include "engine/ScriptEngine.h"
 
 #include "engine/ControlCommands.h"
+#include "files/FileCommands.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
+#include "files/NetworkCommands.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
 
@@ -175,6 +177,14 @@ void ScriptEngine::dispatch() {
     case CommandId::TRACE: runTrace(*this); break;
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
+    case CommandId::CD: runCd(interpreter, parsed); break;
+    case CommandId::MD: runMd(interpreter, parsed); break;
+    case CommandId::RD: runRd(interpreter, parsed); break;
+    case CommandId::COPY: runCopy(interpreter, parsed); break;
+    case CommandId::DEL: runDel(interpreter, parsed); break;
+    case CommandId::RENAME: runRename(interpreter, parsed); break;
+    case CommandId::NETADD: runNetAdd(interpreter, parsed); break;
+    case CommandId::NETSTOP: runNetStop(interpreter, parsed); break;
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::ProgramLine:
@@ -194,14 +204,6 @@ void ScriptEngine::dispatch() {
     case CommandId::FONT:
     case CommandId::LABEL:
     case CommandId::MENU:
-    case CommandId::CD:
-    case CommandId::MD:
-    case CommandId::RD:
-    case CommandId::COPY:
-    case CommandId::DEL:
-    case CommandId::RENAME:
-    case CommandId::NETADD:
-    case CommandId::NETSTOP:
     case CommandId::PLAY:
     case CommandId::PRINT:
     case CommandId::PRINTER:

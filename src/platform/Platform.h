@@ -3,6 +3,10 @@
 // simulated desktop each provide every interface. Texts are bytes, passed through unchanged.
 #pragma once
 
+#include "platform/DosFiles.h"
+#include "platform/ExpandingCopy.h"
+#include "platform/Network.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +48,15 @@ public:
     // GetPrivateProfileString of a private INI file (a bare name lies in the Windows directory).
     virtual std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
+    // GetProfileString of WIN.INI with no key name: the key names of `section`, each ended by a
+    // zero byte, as many as fit into `bufferSize` bytes; `defaultValue` when the section is
+    // missing or empty.
+    virtual std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                                      std::size_t bufferSize) = 0;
+    // WriteProfileString of WIN.INI: no key deletes the whole section, a key without a value
+    // deletes that key. False when the system refuses the write.
+    virtual bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                              const std::optional<std::string>& value) = 0;
 };
 
 // A file opened for reading as a stream of bytes.
@@ -174,6 +187,9 @@ struct Platform {
     MessageLoop& messages;
     Dialogs& dialogs;
     Shell& shell;
+    DosFiles& dos;
+    ExpandingCopy& copier;
+    Network& network;
 };
 
 } // namespace zemok

@@ -44,7 +44,10 @@ class SimProcess : public Clock,
                    public WindowSystem,
                    public MessageLoop,
                    public Dialogs,
-                   public Shell {
+                   public Shell,
+                   public DosFiles,
+                   public ExpandingCopy,
+                   public Network {
 public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -77,6 +80,10 @@ public:
     // Profiles
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override;
+    bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
     // FileSystem
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;
@@ -118,6 +125,27 @@ public:
     // Shell
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
+
+    // DosFiles
+    char currentDrive() override;
+    void selectDrive(char letter) override;
+    bool changeDirectory(const std::string& path) override;
+    bool makeDirectory(const std::string& path) override;
+    bool removeDirectory(const std::string& path) override;
+    int deleteFile(const std::string& name) override;
+    bool setAttributes(const std::string& name, unsigned attributes) override;
+    bool renameFile(const std::string& from, const std::string& to) override;
+    bool drivePresent(char letter) override;
+    std::string windowsDirectory() override;
+    // ExpandingCopy
+    std::unique_ptr<CopySource> openSource(const std::string& name) override;
+    std::optional<std::string> createScratchFile(const std::string& directory) override;
+    long copyTo(CopySource& source, const std::string& target) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
+    // Network
+    unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
+    unsigned cancelConnection(const std::string& local, bool force) override;
+    unsigned getConnection(const std::string& local, std::string& remote) override;
 
     std::vector<IconHandle> liveIcons;
 
