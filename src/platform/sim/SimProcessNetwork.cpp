@@ -50,7 +50,7 @@ unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
     network.calls.push_back({"cancel", "", "", local, force});
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
-        if (!network.connections.count(name)) return notConnected;
+        if (!network.connections.count(name)) return redirectable(name) ? notConnected : badLocalName;
         if (!force && network.openFiles.count(name)) return openFiles;
         network.connections.erase(name);
         network.openFiles.erase(name);
