@@ -1,6 +1,6 @@
 #include "app/AboutDialog.h"
 
-#include "../../resources/about_texts.h"
+#include "about_texts.h"
 #include "engine/TextOps.h"
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"

@@ -61,6 +61,7 @@ void MainWindow::setUp() {
     WindowSystem& windows = interpreter_.platform.windows;
     WindowHandle window = interpreter_.mainWindow;
     state.currentIcon = windows.loadProgramIcon("MAIN");
+    windows.setWindowIcon(window, state.currentIcon);
     state.systemMenu = windows.systemMenu(window);
     if (state.exitRequested) {
         windows.showWindow(window, winapi::SW_HIDE);

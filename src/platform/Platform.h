@@ -16,6 +16,8 @@
 
 namespace zemok {
 
+class DesktopWindows;
+
 using WindowHandle = std::uintptr_t; // 0: no window
 using MenuHandle = std::uintptr_t;   // 0: no menu
 using IconHandle = std::uintptr_t;   // 0: no icon
@@ -128,6 +130,9 @@ public:
     virtual void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) = 0;
     virtual void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) = 0;
     virtual IconHandle loadProgramIcon(const std::string& name) = 0;
+    // Hands the icon to the window manager too: today's desktops draw a minimised window's icon
+    // themselves instead of asking the window to paint it.
+    virtual void setWindowIcon(WindowHandle window, IconHandle icon) = 0;
     virtual void destroyIcon(IconHandle icon) = 0;
 };
 
@@ -187,6 +192,7 @@ struct Platform {
     MessageLoop& messages;
     Dialogs& dialogs;
     Shell& shell;
+    DesktopWindows& desktopWindows;
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;

@@ -46,7 +46,7 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
+    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
     ++desktop_.runningCopies;
 }
 
@@ -134,6 +134,7 @@ std::string SimProcess::windowText(WindowHandle window) {
 }
 
 void SimProcess::showWindow(WindowHandle window, int showCommand) {
+    showCalls.emplace_back(window, showCommand);
     SimWindow* w = desktop_.window(window);
     if (!w) return;
     w->visible = showCommand != 0;
@@ -198,6 +199,8 @@ IconHandle SimProcess::loadProgramIcon(const std::string&) {
     liveIcons.push_back(++nextIcon_);
     return nextIcon_;
 }
+
+void SimProcess::setWindowIcon(WindowHandle, IconHandle icon) { shownIcon = icon; }
 
 void SimProcess::destroyIcon(IconHandle icon) {
     for (auto it = liveIcons.begin(); it != liveIcons.end(); ++it)

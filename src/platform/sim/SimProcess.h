@@ -3,6 +3,7 @@
 // run the interpreter against it and look at what a user would have seen.
 #pragma once
 
+#include "platform/DesktopWindows.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimDesktop.h"
 
@@ -45,6 +46,7 @@ class SimProcess : public Clock,
                    public MessageLoop,
                    public Dialogs,
                    public Shell,
+                   public DesktopWindows,
                    public DosFiles,
                    public ExpandingCopy,
                    public Network {
@@ -111,6 +113,7 @@ public:
     void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
     void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
     IconHandle loadProgramIcon(const std::string& name) override;
+    void setWindowIcon(WindowHandle window, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
     // MessageLoop
     std::optional<int> pumpMessages() override;
@@ -146,8 +149,21 @@ public:
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // DesktopWindows
+    WindowHandle parentOf(WindowHandle window) override;
+    WindowHandle firstAtLevel(WindowHandle window) override;
+    WindowHandle lastAtLevel(WindowHandle window) override;
+    WindowHandle nextAtLevel(WindowHandle window) override;
+    std::string className(WindowHandle window) override;
+    bool isVisible(WindowHandle window) override;
+    void setActiveWindow(WindowHandle window) override;
+    void arrangeDesktopIcons() override;
+    std::vector<std::pair<WindowHandle, int>> showCalls; // every ShowWindow, in order
+    std::vector<WindowHandle> activations;               // every SetActiveWindow, in order
+    int iconArrangements = 0;
 
     std::vector<IconHandle> liveIcons;
+    IconHandle shownIcon = 0; // the icon the main window was last given
 
 private:
     std::string fullPath(const std::string& name) const;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every test of ZEMOK: installs what is missing (as root), builds the native tests with g++
+# (ASan + UBSan) and with clang++ (warnings are errors in both), builds zemok.exe with mingw-w64,
+# and runs the unit, scenario and end-to-end tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "dependencies"
+bash scripts/install-deps.sh
+
+step "native build and tests (g++, sanitizers)"
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+ctest --preset native -j "$jobs"
+
+step "native build and tests (clang++)"
+cmake --preset clang >/dev/null
+cmake --build --preset clang -j "$jobs"
+./build/clang/zemok_tests --gtest_brief=1
+
+step "zemok.exe (mingw-w64)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs"
+
+step "end-to-end tests under Wine"
+bash scripts/test-e2e.sh
+
+step "all tests passed"

@@ -1,0 +1,34 @@
+// Win32 backend: the clock, profiles, environment and shell, as thin wrappers of their calls.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace zemok::win32 {
+
+class Win32Clock : public Clock {
+public:
+    DateTime now() override;
+    bool setDate(int year, int month, int day) override;
+    bool setTime(int hour, int minute, int second, int hundredths) override;
+    std::uint32_t tickCount() override;
+};
+
+class Win32Profiles : public Profiles {
+public:
+    std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+};
+
+class Win32Environment : public Environment {
+public:
+    std::vector<std::string> environmentStrings() override;
+    unsigned runningCopies() override;
+};
+
+class Win32Shell : public Shell {
+public:
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
+};
+
+} // namespace zemok::win32

@@ -1,0 +1,40 @@
+// Win32 backend: the main window (its class and window procedure), other windows, menus, icons.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <windows.h>
+
+namespace zemok::win32 {
+
+class Win32Windows : public WindowSystem {
+public:
+    explicit Win32Windows(HINSTANCE instance) : instance_(instance) {}
+
+    WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override;
+    void setWindowText(WindowHandle window, const std::string& text) override;
+    std::string windowText(WindowHandle window) override;
+    void showWindow(WindowHandle window, int showCommand) override;
+    void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
+                      unsigned flags) override;
+    Rect windowRect(WindowHandle window) override;
+    void redrawNow(WindowHandle window) override;
+    bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    int systemMetric(int index) override;
+    void dragAcceptFiles(WindowHandle window, bool accept) override;
+    MenuHandle systemMenu(WindowHandle window) override;
+    void deleteMenuCommand(MenuHandle menu, unsigned id) override;
+    void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
+    void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
+    IconHandle loadProgramIcon(const std::string& name) override;
+    void setWindowIcon(WindowHandle window, IconHandle icon) override;
+    void destroyIcon(IconHandle icon) override;
+
+private:
+    HINSTANCE instance_;
+};
+
+inline HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+inline WindowHandle fromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+} // namespace zemok::win32

@@ -1,0 +1,44 @@
+// Program entry: builds the Win32 platform, constructs the main window from the command line,
+// runs its set-up (the whole script runs there) and then the message loop until the window is
+// gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
+#include "app/MainWindow.h"
+#include "platform/win32/Win32DesktopWindows.h"
+#include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Messages.h"
+#include "platform/win32/Win32System.h"
+#include "platform/win32/Win32Windows.h"
+
+#include <windows.h>
+
+namespace {
+
+int runMessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    using namespace zemok::win32;
+    Win32Clock clock;
+    Win32Profiles profiles;
+    Win32Files files;
+    Win32Environment environment;
+    Win32Windows windows(instance);
+    Win32Messages messages;
+    Win32Dialogs dialogs(instance);
+    Win32Shell shell;
+    Win32DesktopWindows desktopWindows;
+    zemok::Platform platform{clock, profiles, files, environment, windows, messages, dialogs, shell, desktopWindows};
+
+    // The window is already shown as the script needs it (an icon, or hidden in command mode),
+    // so the show command Windows passes is not applied again.
+    zemok::MainWindow mainWindow(platform, commandLine ? commandLine : "");
+    mainWindow.createAndSetUp();
+    return runMessageLoop();
+}
