@@ -1,5 +1,6 @@
 #include "engine/ScriptEngine.h"
 
+#include "engine/Conditions.h"
 #include "engine/ControlCommands.h"
 #include "files/FileCommands.h"
 #include "files/FileLookup.h"
@@ -177,6 +178,7 @@ void ScriptEngine::dispatch() {
     case CommandId::TRACE: runTrace(*this); break;
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
+    case CommandId::IF: runIf(*this); break;
     case CommandId::CD: runCd(interpreter, parsed); break;
     case CommandId::MD: runMd(interpreter, parsed); break;
     case CommandId::RD: runRd(interpreter, parsed); break;
@@ -188,7 +190,6 @@ void ScriptEngine::dispatch() {
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::ProgramLine:
-    case CommandId::IF:
     case CommandId::SET:
     case CommandId::INC:
     case CommandId::SPLIT:
