@@ -17,6 +17,10 @@ class Win32Profiles : public Profiles {
 public:
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override;
+    bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
 };
 
 class Win32Environment : public Environment {

@@ -3,8 +3,11 @@
 // gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
 #include "app/MainWindow.h"
 #include "platform/win32/Win32DesktopWindows.h"
+#include "platform/win32/Win32DosFiles.h"
+#include "platform/win32/Win32ExpandingCopy.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Messages.h"
+#include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -34,7 +37,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Dialogs dialogs(instance);
     Win32Shell shell;
     Win32DesktopWindows desktopWindows;
-    zemok::Platform platform{clock, profiles, files, environment, windows, messages, dialogs, shell, desktopWindows};
+    Win32DosFiles dos;
+    Win32ExpandingCopy copier;
+    Win32Network network;
+    zemok::Platform platform{clock,  profiles,      files, environment, windows, messages,
+                             dialogs, shell, desktopWindows, dos,     copier,  network};
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.
