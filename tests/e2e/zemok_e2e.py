@@ -1,0 +1,451 @@
+"""Helpers for the end-to-end tests: zemok.exe under Wine, watched and driven from outside.
+
+The Wine environment (WINEPREFIX, DISPLAY, a running wineserver) comes from
+scripts/wine-env.sh; scripts/test-e2e.sh sets it up and runs tests/e2e/run.py.
+
+    with Workdir() as work:
+        script = work.write_script("DEMO.SCR", ["TRACE", "REM hello", "EXIT"])
+        run = start_zemok(script.win)
+        assert [b.text for b in run.collect_boxes()] == ["REM hello", "EXIT"]
+        assert run.wait() == 0
+
+Every wait has a time-out and raises HarnessError (an AssertionError, so unittest reports a
+failure) with the logs of the programs involved when the time is up. Wine programs write to
+files, never to pipes: Wine's background services inherit the handles of the program that
+started them, and a pipe would then stay open.
+"""
+
+from __future__ import annotations
+
+import dataclasses
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path, PureWindowsPath
+
+ROOT = Path(__file__).resolve().parents[2]
+WIN32_DIR = Path(os.environ.get("ZEMOK_WIN32_DIR", ROOT / "build" / "win32"))
+ZEMOK_EXE = Path(os.environ.get("ZEMOK_EXE", WIN32_DIR / "zemok.exe"))
+TOOLS_DIR = Path(os.environ.get("ZEMOK_E2E_TOOLS", WIN32_DIR))
+WINPROBE = TOOLS_DIR / "winprobe.exe"
+LOG_DIR = Path(os.environ.get("ZEMOK_E2E_LOGS", ROOT / "build" / "e2e-logs"))
+
+ENCODING = "cp1252"  # the ANSI code page of Wine's English locale
+TIMEOUT = 10.0  # seconds; the default for every wait
+WINE_START = 15.0  # extra seconds a wine process may take to start and end around its own wait
+
+WM_CLOSE = 0x0010
+WM_QUIT = 0x0012
+WM_SYSCOMMAND = 0x0112
+SC_CLOSE = 0xF060
+SC_RESTORE = 0xF120
+
+
+class HarnessError(AssertionError):
+    """A wait ran out of time or a helper did not do its job."""
+
+
+def wineprefix() -> Path:
+    prefix = os.environ.get("WINEPREFIX")
+    if not prefix:
+        raise HarnessError("WINEPREFIX is not set: run the tests through scripts/test-e2e.sh")
+    return Path(prefix)
+
+
+# ---- paths ----------------------------------------------------------------------------------------
+
+
+def windows_path(path: os.PathLike | str) -> str:
+    """The Windows name of a Linux path: C:\\... inside the prefix's drive_c, Z:\\... elsewhere."""
+    path = Path(path).resolve()
+    drive_c = (wineprefix() / "drive_c").resolve()
+    if path == drive_c or drive_c in path.parents:
+        rest = path.relative_to(drive_c).parts
+        return "C:\\" + "\\".join(rest)
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def linux_path(name: str) -> Path:
+    """The Linux path of a Windows name with a drive letter, through the prefix's dosdevices."""
+    win = PureWindowsPath(name)
+    if not win.drive or len(win.drive) != 2:
+        raise HarnessError(f"not a path with a drive letter: {name!r}")
+    root = (wineprefix() / "dosdevices" / win.drive.lower()).resolve()
+    return root.joinpath(*win.parts[1:])
+
+
+@dataclasses.dataclass(frozen=True)
+class ScriptFile:
+    """A file the tests made, under both of its names."""
+
+    path: Path  # Linux
+    win: str  # Windows
+
+
+class Workdir:
+    """A fresh directory inside the prefix's drive C, removed at the end unless a test failed.
+
+    Use as a context manager; `keep` leaves it in place for a look after a failure.
+    """
+
+    def __init__(self, name: str = "run"):
+        base = wineprefix() / "drive_c" / "zemok-e2e"
+        base.mkdir(parents=True, exist_ok=True)
+        self.path = Path(tempfile.mkdtemp(prefix=name + "-", dir=base))
+        self.win = windows_path(self.path)
+        self.keep = False
+
+    def __enter__(self) -> "Workdir":
+        return self
+
+    def __exit__(self, kind, value, traceback) -> None:
+        if kind is None and not self.keep:
+            shutil.rmtree(self.path, ignore_errors=True)
+
+    def file(self, name: str) -> ScriptFile:
+        return ScriptFile(self.path / name, self.win + "\\" + name)
+
+    def write_script(self, name: str, lines: list[str] | str) -> ScriptFile:
+        """A script file with CR LF line ends (each line, the last one too)."""
+        if isinstance(lines, str):
+            lines = lines.splitlines()
+        return self.write_bytes(name, "".join(line + "\r\n" for line in lines).encode(ENCODING))
+
+    def write_bytes(self, name: str, data: bytes) -> ScriptFile:
+        target = self.file(name)
+        target.path.parent.mkdir(parents=True, exist_ok=True)
+        target.path.write_bytes(data)
+        return target
+
+
+# ---- running Wine programs ------------------------------------------------------------------------
+
+
+def _log_files(tag: str) -> tuple[Path, Path]:
+    LOG_DIR.mkdir(parents=True, exist_ok=True)
+    fd, out = tempfile.mkstemp(prefix=tag + "-", suffix=".out", dir=LOG_DIR)
+    os.close(fd)
+    return Path(out), Path(out).with_suffix(".err")
+
+
+def _tail(path: Path, size: int = 2000) -> str:
+    try:
+        data = path.read_bytes()
+    except OSError:
+        return ""
+    return data[-size:].decode(ENCODING, "replace")
+
+
+class WineProcess:
+    """A program started with `wine`, its output going to files under build/e2e-logs."""
+
+    def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None):
+        self.tag = tag
+        self.stdout_path, self.stderr_path = _log_files(tag)
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.popen = subprocess.Popen(
+                ["wine", str(exe), *args],
+                stdin=subprocess.DEVNULL,
+                stdout=out,
+                stderr=err,
+                cwd=cwd,
+            )
+        self.started = time.monotonic()
+
+    def running(self) -> bool:
+        return self.popen.poll() is None
+
+    def wait(self, timeout: float = TIMEOUT) -> int:
+        """The exit code; kills the program and raises HarnessError when it runs longer."""
+        try:
+            return self.popen.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise HarnessError(f"{self.tag} still ran after {timeout:.0f} s\n{self.logs()}") from None
+
+    def kill(self) -> None:
+        if self.running():
+            self.popen.kill()
+            self.popen.wait(WINE_START)
+
+    def stdout(self) -> str:
+        return self.stdout_path.read_bytes().decode(ENCODING, "replace")
+
+    def logs(self) -> str:
+        return (
+            f"--- {self.stdout_path}\n{_tail(self.stdout_path)}\n"
+            f"--- {self.stderr_path}\n{_tail(self.stderr_path)}"
+        )
+
+
+# ---- winprobe -------------------------------------------------------------------------------------
+
+
+def _unescape(field: str) -> str:
+    out, i = [], 0
+    while i < len(field):
+        c = field[i]
+        if c == "\\" and i + 1 < len(field):
+            i += 1
+            c = {"t": "\t", "r": "\r", "n": "\n"}.get(field[i], field[i])
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def probe(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:
+    """Runs winprobe; its exit code and its records, each a list of fields."""
+    proc = WineProcess(WINPROBE, [str(a) for a in args], "winprobe-" + str(args[0]))
+    rc = proc.wait(wait_ms / 1000 + WINE_START)
+    records = [[_unescape(f) for f in line.split("\t")] for line in proc.stdout().splitlines() if line]
+    if rc == 2:
+        raise HarnessError(f"winprobe {' '.join(map(str, args))}: wrong use\n{proc.logs()}")
+    proc.stdout_path.unlink(missing_ok=True)
+    proc.stderr_path.unlink(missing_ok=True)
+    return rc, records
+
+
+def _ms(seconds: float) -> int:
+    return int(seconds * 1000)
+
+
+@dataclasses.dataclass(frozen=True)
+class Window:
+    handle: int
+    cls: str
+    caption: str
+    visible: bool
+    iconic: bool
+    pid: int
+
+    @staticmethod
+    def parse(record: list[str]) -> "Window":
+        _, handle, cls, caption, visible, iconic, pid = record
+        return Window(int(handle, 16), cls, caption, visible == "1", iconic == "1", int(pid))
+
+
+@dataclasses.dataclass(frozen=True)
+class MessageBox:
+    caption: str
+    text: str
+    buttons: list[str]  # as a user reads them: "&Yes" is "Yes"
+
+
+@dataclasses.dataclass(frozen=True)
+class Control:
+    id: int
+    cls: str
+    text: str
+    visible: bool
+    enabled: bool
+
+
+def _label(text: str) -> str:
+    return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+def list_windows() -> list[Window]:
+    """Every top-level window."""
+    _, records = probe("list")
+    return [Window.parse(r) for r in records if r[0] == "window"]
+
+
+def find_windows(cls: str = "", caption: str = "") -> list[Window]:
+    """The top-level windows of that class (empty: any) whose caption holds the text."""
+    return [
+        w
+        for w in list_windows()
+        if (not cls or w.cls.lower() == cls.lower()) and caption in w.caption
+    ]
+
+
+def wait_window(cls: str, caption: str = "", timeout: float = TIMEOUT) -> Window:
+    """The first top-level window of that class (empty: any) whose caption holds the text."""
+    rc, records = probe("wait-window", cls, caption, _ms(timeout), wait_ms=_ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"no window {cls!r} {caption!r} within {timeout} s; windows: {list_windows()}")
+    return Window.parse(records[0])
+
+
+def wait_gone(cls: str, caption: str = "", timeout: float = TIMEOUT) -> None:
+    rc, records = probe("wait-gone", cls, caption, _ms(timeout), wait_ms=_ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"window still there after {timeout} s: {Window.parse(records[0])}")
+
+
+def _parse_box(records: list[list[str]]) -> MessageBox:
+    fields = {r[0]: r[1] for r in records if r[0] in ("caption", "text")}
+    buttons = [_label(r[2]) for r in records if r[0] == "button"]
+    return MessageBox(fields["caption"], fields["text"], buttons)
+
+
+def read_box(caption: str = "*", timeout: float = TIMEOUT) -> MessageBox:
+    """The message box (or dialog) with that caption: its text and its buttons.
+
+    A caption ending in '*' matches every caption that begins with the rest; "*" matches any.
+    """
+    rc, records = probe("msgbox", caption, _ms(timeout), wait_ms=_ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"no box {caption!r} within {timeout} s; windows: {list_windows()}")
+    return _parse_box(records)
+
+
+def press(caption: str, button: str = "OK", timeout: float = TIMEOUT) -> None:
+    """Presses a button of the dialog with that caption and waits until the dialog is gone."""
+    rc, _ = probe("press", caption, button, _ms(timeout), wait_ms=2 * _ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"could not press {button!r} on {caption!r} within {timeout} s")
+
+
+def answer_box(caption: str, button: str = "OK", timeout: float = TIMEOUT) -> MessageBox:
+    """Reads the box with that caption, then presses its button."""
+    box = read_box(caption, timeout)
+    press(caption, button, timeout)
+    return box
+
+
+def dialog_controls(caption: str, timeout: float = TIMEOUT) -> list[Control]:
+    """Every control of the dialog with that caption ('*' at the end: a caption's beginning)."""
+    rc, records = probe("dialog", caption, _ms(timeout), wait_ms=_ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"no dialog {caption!r} within {timeout} s; windows: {list_windows()}")
+    return [
+        Control(int(r[1]), r[2], r[3], r[4] == "1", r[5] == "1") for r in records if r[0] == "control"
+    ]
+
+
+def post(cls: str, caption: str, message: int, wparam: int = 0, lparam: int = 0) -> Window:
+    """Posts a message to a top-level window; the window it went to."""
+    rc, records = probe("post", cls, caption, hex(message), hex(wparam), hex(lparam))
+    if rc != 0:
+        raise HarnessError(f"no window {cls!r} {caption!r} to post {message:#x} to")
+    return Window.parse(records[0])
+
+
+def drop_files(caption: str, *files: str) -> Window:
+    """Drops files (Windows names) on the top-level window whose caption holds the text."""
+    rc, records = probe("drop", caption, *files)
+    if rc != 0:
+        raise HarnessError(f"could not drop {files} on {caption!r}")
+    return Window.parse(records[0])
+
+
+def window_rect(caption: str) -> tuple[int, int, int, int]:
+    """left, top, right, bottom of the top-level window whose caption holds the text."""
+    rc, records = probe("rect", caption)
+    if rc != 0:
+        raise HarnessError(f"no window {caption!r}")
+    return tuple(int(v) for v in records[0][1:5])
+
+
+# ---- zemok.exe ------------------------------------------------------------------------------------
+
+
+class ZemokRun:
+    """One running zemok.exe."""
+
+    def __init__(self, args: list[str] | None = None, command_line: str | None = None,
+                 cwd: Path | None = None):
+        """Starts `wine zemok.exe args` or, for an exact command line, winprobe's CreateProcess."""
+        self.exit_file: Path | None = None
+        if command_line is None:
+            self.process = WineProcess(ZEMOK_EXE, list(args or []), "zemok", cwd)
+        else:
+            self.exit_file = Path(_log_files("zemok-exit")[0])
+            self.exit_file.unlink()
+            self.process = WineProcess(
+                WINPROBE, ["run", windows_path(self.exit_file), command_line], "zemok-run", cwd
+            )
+
+    def running(self) -> bool:
+        return self.process.running()
+
+    def wait(self, timeout: float = TIMEOUT) -> int:
+        """zemok.exe's exit code, once it has ended (HarnessError after the time-out)."""
+        if self.exit_file is None:
+            return self.process.wait(timeout)
+        try:
+            rc = self.process.wait(timeout)
+        except HarnessError:
+            self._kill_child()
+            raise
+        if rc != 0 or not self.exit_file.exists():
+            raise HarnessError(f"winprobe run failed ({rc})\n{self.process.logs()}")
+        return int(self.exit_file.read_text().strip())
+
+    def _kill_child(self) -> None:
+        for line in self.process.stdout().splitlines():
+            if line.startswith("pid\t"):
+                probe("kill", line.split("\t")[1])
+
+    def kill(self) -> None:
+        if self.running():
+            if self.exit_file is not None:
+                self._kill_child()
+            self.process.kill()
+
+    def collect_boxes(self, caption: str = "*", button: str = "OK", timeout: float = TIMEOUT,
+                      limit: int = 100) -> list[MessageBox]:
+        """Presses the button of every box with that caption ("*": any) until zemok ends; the
+        boxes in the order they came. Each box must come within the time-out of the one before.
+        """
+        boxes: list[MessageBox] = []
+        while len(boxes) < limit:
+            deadline = time.monotonic() + timeout
+            while True:
+                rc, records = probe("msgbox", caption, 300, wait_ms=300)
+                if rc == 0 or not self.running():
+                    break
+                if time.monotonic() > deadline:
+                    raise HarnessError(f"no box {caption!r} within {timeout} s after {boxes}")
+            if rc != 0:
+                return boxes
+            box = _parse_box(records)
+            boxes.append(box)
+            press(box.caption, button, timeout)
+        raise HarnessError(f"more than {limit} boxes {caption!r}: {boxes[-5:]}")
+
+    def logs(self) -> str:
+        return self.process.logs()
+
+
+def start_zemok(*args: str, cwd: Path | None = None) -> ZemokRun:
+    """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote)."""
+    return ZemokRun(list(args), cwd=cwd)
+
+
+def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ZemokRun:
+    """Starts zemok.exe with exactly this command line after the program's name."""
+    line = f'"{windows_path(ZEMOK_EXE)}"' + (" " + arguments if arguments else "")
+    return ZemokRun(command_line=line, cwd=cwd)
+
+
+class ZemokTestCase(unittest.TestCase):
+    """A test with its own work directory; zemok.exe copies it started are ended afterwards.
+
+    ZEMOK_E2E_KEEP=1 in the environment keeps the work directories.
+    """
+
+    def setUp(self) -> None:
+        self.work = Workdir(self.id().rsplit(".", 1)[-1])
+        self.work.keep = os.environ.get("ZEMOK_E2E_KEEP") == "1"
+        self.addCleanup(self.work.__exit__, None, None, None)
+        self._runs: list[ZemokRun] = []
+        self.addCleanup(self._end_runs)
+
+    def _end_runs(self) -> None:
+        for run in self._runs:
+            run.kill()
+
+    def zemok(self, *args: str, cwd: Path | None = None) -> ZemokRun:
+        run = start_zemok(*args, cwd=cwd)
+        self._runs.append(run)
+        return run
+
+    def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ZemokRun:
+        run = start_zemok_exact(arguments, cwd=cwd)
+        self._runs.append(run)
+        return run
