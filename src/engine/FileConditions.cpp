@@ -11,11 +11,12 @@ namespace zemok {
 
 namespace {
 
-// The port names of WIN.INI [ports] as one upper-case text, each name ended by a blank.
-ShortString portNames(Profiles& profiles) {
+// The port names of WIN.INI [ports] as one upper-case text, each name ended by a blank. It is
+// as long as the key list (up to its 1024 bytes), not cut to a short text.
+std::string portNames(Profiles& profiles) {
     std::string list = profiles.winIniKeyList("ports", ",,", profileKeyListSize);
     for (char& ch : list) ch = ch == '\0' ? ' ' : upperChar(ch);
-    return ShortString(list);
+    return list;
 }
 
 enum class Probe { Connected, NotHere, Failed };
@@ -40,10 +41,10 @@ std::optional<ShortString> findRemoteDevice(Interpreter& interpreter, const Shor
         if (probe == Probe::Connected) return device;
         if (probe == Probe::Failed) return std::nullopt;
     }
-    ShortString ports = portNames(interpreter.platform.profiles);
+    std::string ports = portNames(interpreter.platform.profiles);
     for (char digit = '1'; digit <= '9'; ++digit) {
         ShortString device = ShortString(std::string("LPT") + digit);
-        if (!ports.contains(device)) continue;
+        if (ports.find(device.str()) == std::string::npos) continue;
         Probe probe = probeDevice(interpreter, device, key);
         if (probe == Probe::Connected) return device;
         if (probe == Probe::Failed) return std::nullopt;

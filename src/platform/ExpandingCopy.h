@@ -25,7 +25,8 @@ public:
     // Creates `target` (an existing file is truncated) and copies the source into it, expanding.
     // The bytes written, or a negative value when the creation or the copy failed.
     virtual long copyTo(CopySource& source, const std::string& target) = 0;
-    // Puts the file `from` in the place of `to`, replacing an existing file there in one step.
+    // Puts the file `from` in the place of `to`, replacing an existing file there in one step;
+    // refuses when `to` is a directory, a read-only file or a file another program holds open.
     virtual bool replaceFile(const std::string& from, const std::string& to) = 0;
 };
 

@@ -54,6 +54,9 @@ class FileCommandsTest(ZemokTestCase):
         os.rename(compressed, self.work.path / "SETUP.BI_")
         (self.work.path / "OLD.BIN").write_bytes(b"the old content")
         (self.work.path / "DIR").mkdir()
+        read_only = self.work.path / "RO.BIN"
+        read_only.write_bytes(b"read only")
+        read_only.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
         w = self.work.win
         shown = self.reports([
             f"COPY {w}\\SETUP.BI_ {w}\\NEW.BIN", REPORT,
@@ -61,14 +64,16 @@ class FileCommandsTest(ZemokTestCase):
             f"COPY {w}\\SETUP.BI_ {w}\\DIR", REPORT,              # a directory is not completed: 3
             f"COPY {w}\\NONE.BIN {w}\\NONE2.BIN", REPORT,         # a missing source: 2
             f"COPY {w}\\ORIG.BIN", REPORT,                        # one name: 2
+            f"COPY {w}\\ORIG.BIN {w}\\RO.BIN", REPORT,            # a read-only destination: 3
         ])
-        self.assertEqual([s.split()[0] for s in shown], ["0", "0", "3", "2", "2"])
+        self.assertEqual([s.split()[0] for s in shown], ["0", "0", "3", "2", "2", "3"])
+        self.assertEqual(read_only.read_bytes(), b"read only")
         self.assertEqual((self.work.path / "NEW.BIN").read_bytes(), original)
         self.assertEqual((self.work.path / "OLD.BIN").read_bytes(), original)
         self.assertFalse((self.work.path / "NONE2.BIN").exists())
         # No scratch file is left beside the destinations.
         self.assertEqual(sorted(p.name for p in self.work.path.iterdir()),
-                         ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "SETUP.BI_", "T.SCR"])
+                         ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "RO.BIN", "SETUP.BI_", "T.SCR"])
         self.assertEqual(list((self.work.path / "DIR").iterdir()), [])
 
     def test_del_of_a_read_only_file_deletes_it(self):
@@ -102,6 +107,8 @@ class FileCommandsTest(ZemokTestCase):
             f"CD {w}", REPORT,
             f"RD {w}\\NEW", REPORT,
             f"RD {w}\\NEW", REPORT,                     # gone: 2
+            f"MD {w}\\CUR", f"CD {w}\\CUR", f"RD {w}\\CUR", REPORT,  # the current directory: 2
+            f"CD {w}",
             f"RD {w}\\FULL", REPORT,                    # not empty: 2
             f"RENAME {w}\\A.TXT {w}\\B.TXT", REPORT,
             f"RENAME {w}\\A.TXT {w}\\C.TXT", REPORT,    # gone: 3
@@ -113,7 +120,7 @@ class FileCommandsTest(ZemokTestCase):
         levels = [s.split(" ", 1)[0] for s in shown]
         directories = [s.split(" ", 1)[1] for s in shown]
         self.assertEqual(levels, ["2", "0", "2", "0", "0", "0", "2", "2", "0",
-                                  "0", "2", "2", "0", "3", "3", "3", "0", "2"])
+                                  "0", "2", "2", "2", "0", "3", "3", "3", "0", "2"])
         self.assertEqual(directories[3].upper(), f"{w}\\NEW".upper())
         self.assertEqual(directories[4].upper(), "Z:\\TMP")
         self.assertEqual(directories[5].upper(), f"{w}\\NEW".upper())

@@ -227,5 +227,14 @@ TEST(ConditionsScenario, RemoteAndNetport) {
     }
 }
 
+TEST(ConditionsScenario, RemoteSearchesEveryPortNameOfTheKeyList) {
+    sim::SimDesktop desktop;
+    for (int n = 10; n < 60; ++n) desktop.setProfile("WIN.INI", "ports", "COM" + std::to_string(n) + ":", "");
+    desktop.setProfile("WIN.INI", "ports", "LPT3:", ""); // beyond the first 255 bytes of the list
+    desktop.network.connect("LPT3", "\\\\PRINTSRV\\LASER");
+    Lines boxes = traced(desktop, {"IF REMOTE laser ; yes", "REM [%$NET%]"});
+    EXPECT_EQ(boxes, (Lines{"IF REMOTE laser ; yes", "; yes", "REM [LPT3]"}));
+}
+
 } // namespace
 } // namespace zemok::test
