@@ -30,6 +30,7 @@ class FileCommandsTest(ZemokTestCase):
         return [text[4:] for text in self.traced(lines) if text.startswith("REM ")]
 
     def test_if_exist_sets_the_four_variables_for_a_real_file(self):
+        # (and IF WINDOW finds the program's own icon by its caption, the script's name)
         (self.work.path / "DATA").mkdir()
         (self.work.path / "DATA" / "A.TXT").write_bytes(b"line1\r\nline2\r\n")
         (self.work.path / "DATA" / "B.BIN").write_bytes(bytes(range(1, 40)))
@@ -38,10 +39,14 @@ class FileCommandsTest(ZemokTestCase):
             f"IF EXIST {folder}A.TXT REM is %$FILE%|%$TYPE%|%$FILE_P%|%$FILE_N%",
             f"IF EXIST {folder}*.BIN REM is %$FILE%|%$TYPE%|%$FILE_P%|%$FILE_N%",
             f"IF EXIST {folder}NONE.TXT REM is not",
+            "IF WINDOW T.SCR REM is its own window",
+            "IF NOT WINDOW \"No such window\" REM is no window",
         ])
         self.assertEqual(shown, [
             f"is {folder}A.TXT|TXT|{folder}|A.TXT",
             f"is {folder}B.BIN|BIN|{folder}|B.BIN",
+            "is its own window",
+            "is no window",
         ])
 
     def test_copy_expands_a_compressed_file_byte_for_byte(self):
