@@ -8,6 +8,7 @@
 #include "files/NetworkCommands.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
+#include "variables/VariableCommands.h"
 
 namespace zemok {
 
@@ -179,6 +180,9 @@ void ScriptEngine::dispatch() {
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
     case CommandId::IF: runIf(*this); break;
+    case CommandId::SET: runSet(*this); break;
+    case CommandId::INC: runInc(*this); break;
+    case CommandId::SPLIT: runSplit(*this); break;
     case CommandId::CD: runCd(interpreter, parsed); break;
     case CommandId::MD: runMd(interpreter, parsed); break;
     case CommandId::RD: runRd(interpreter, parsed); break;
@@ -190,9 +194,6 @@ void ScriptEngine::dispatch() {
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::ProgramLine:
-    case CommandId::SET:
-    case CommandId::INC:
-    case CommandId::SPLIT:
     case CommandId::RUN:
     case CommandId::RESTART:
     case CommandId::WAIT:

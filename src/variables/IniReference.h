@@ -9,7 +9,18 @@ namespace zemok {
 // A name is an INI reference when it holds a "|" and the text after the first "|" holds another.
 bool isIniReference(std::string_view name);
 
+struct IniReference {
+    ShortString file;    // upper case, ".INI" appended when the name has no "."
+    ShortString section; // between the first and the second "|"
+    ShortString key;     // everything after the second "|" (may hold further "|", may be empty)
+    bool winIni = false; // the file is WIN.INI itself (also the bare name WIN)
+};
+
+// Splits a name for which isIniReference holds.
+IniReference splitIniReference(std::string_view name);
+
 ShortString readIniReference(Interpreter& interpreter, std::string_view upperName);
+// An empty value deletes the key, or the whole section when the key is empty.
 void writeIniReference(Interpreter& interpreter, std::string_view name, std::string_view value);
 
 } // namespace zemok

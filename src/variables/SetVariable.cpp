@@ -2,6 +2,7 @@
 
 #include "engine/TextOps.h"
 #include "platform/WinApiValues.h"
+#include "variables/ClockVariables.h"
 #include "variables/GlobalVariables.h"
 #include "variables/IniReference.h"
 
@@ -34,8 +35,14 @@ void setVariable(Interpreter& interpreter, std::string_view name, std::string_vi
         unsigned flags = value.empty() ? (winapi::MF_GRAYED | winapi::MF_DISABLED) : winapi::MF_ENABLED;
         interpreter.platform.windows.enableMenuItem(state.systemMenu, IDM_HELP, flags);
     }
-    // Setting the clock through $TIME and $DATE arrives with the clock commands; they are never stored.
-    if (upperName == "$TIME" || upperName == "$DATE") return;
+    if (upperName == "$TIME") {
+        setClockTime(interpreter.platform, value);
+        return;
+    }
+    if (upperName == "$DATE") {
+        setClockDate(interpreter.platform, value);
+        return;
+    }
     storeVariable(state, upperName, value);
 }
 

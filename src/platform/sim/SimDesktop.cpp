@@ -19,6 +19,13 @@ std::string parentOf(const std::string& path) {
     return at == 2 ? path.substr(0, 3) : path.substr(0, at);
 }
 
+// Sakamoto's rule: 0 = Sunday.
+int dayOfWeekOf(int y, int m, int d) {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (m < 3) --y;
+    return (y + y / 4 - y / 100 + y / 400 + offsets[m - 1] + d) % 7;
+}
+
 } // namespace
 
 SimDesktop::SimDesktop() {
@@ -39,7 +46,7 @@ std::string SimDesktop::fold(const std::string& text) {
 
 DateTime SimDesktop::dateTimeNow() const {
     DateTime t = startTime;
-    std::uint64_t ms = nowMs + static_cast<std::uint64_t>(t.hundredths) * 10;
+    std::uint64_t ms = nowMs - clockSetAtMs + static_cast<std::uint64_t>(t.hundredths) * 10;
     std::uint64_t seconds = ms / 1000 + t.second + 60ull * (t.minute + 60ull * t.hour);
     t.hundredths = static_cast<int>((ms % 1000) / 10);
     std::uint64_t days = seconds / 86400;
@@ -55,6 +62,31 @@ DateTime SimDesktop::dateTimeNow() const {
         }
     }
     return t;
+}
+
+// The range the set-date service of the system accepts.
+bool SimDesktop::setDate(int year, int month, int day) {
+    if (refusesClockChanges || year < 1601 || year > 30827 || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, month))
+        return false;
+    DateTime t = dateTimeNow();
+    t.year = year, t.month = month, t.day = day;
+    t.dayOfWeek = dayOfWeekOf(year, month, day);
+    startTime = t;
+    clockSetAtMs = nowMs;
+    return true;
+}
+
+bool SimDesktop::setTime(int hour, int minute, int second, int hundredths) {
+    auto within = [](int value, int limit) { return value >= 0 && value < limit; };
+    if (refusesClockChanges || !within(hour, 24) || !within(minute, 60) || !within(second, 60) ||
+        !within(hundredths, 100))
+        return false;
+    DateTime t = dateTimeNow();
+    t.hour = hour, t.minute = minute, t.second = second, t.hundredths = hundredths;
+    startTime = t;
+    clockSetAtMs = nowMs;
+    return true;
 }
 
 void SimDesktop::schedule(std::uint64_t atMs, std::function<void()> action) {
@@ -105,14 +137,11 @@ std::vector<std::string> SimDesktop::entriesOf(const std::string& directory) con
     return names;
 }
 
-std::string SimDesktop::profilePath(const std::string& file) const {
-    std::string name = fold(file);
-    return name.find('\\') == std::string::npos ? fold(windowsDirectory) + "\\" + name : name;
-}
+std::string SimDesktop::profilePath(const std::string& file) const { return profiles.pathOf(file); }
 
 void SimDesktop::setProfile(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) {
-    profiles[profilePath(file)][fold(section)][fold(key)] = value;
+    profiles.set(file, section, key, value);
 }
 
 WindowHandle SimDesktop::addWindow(SimWindow window) {

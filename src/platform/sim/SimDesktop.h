@@ -5,6 +5,8 @@
 
 #include "platform/Platform.h"
 #include "platform/sim/SimNetwork.h"
+#include "platform/sim/SimAtomTable.h"
+#include "platform/sim/SimProfiles.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +42,14 @@ public:
 
     // --- clock (virtual milliseconds since the desktop started) ---
     std::uint64_t nowMs = 0;
-    DateTime startTime;
+    DateTime startTime;           // the clock's reading at clockSetAtMs
+    std::uint64_t clockSetAtMs = 0;
     DateTime dateTimeNow() const;
+    // Sets the clock as the set-date and set-time services do; false when the system refuses
+    // the value (an impossible date or time, or refusesClockChanges).
+    bool setDate(int year, int month, int day);
+    bool setTime(int hour, int minute, int second, int hundredths);
+    bool refusesClockChanges = false; // as Wine, or a process without the right
     // Runs every scheduled action due up to `untilMs` in time order, moving the clock along.
     void advanceTo(std::uint64_t untilMs);
     void schedule(std::uint64_t atMs, std::function<void()> action);
@@ -78,8 +86,9 @@ public:
 
     SimNetwork network;
 
-    // --- private profiles: file (upper case, full path) -> section -> key -> value ---
-    std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> profiles;
+    // --- INI files (WIN.INI and private ones) and the global atom table ---
+    SimProfiles profiles{windowsDirectory};
+    SimAtomTable atoms;
     void setProfile(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);
     std::string profilePath(const std::string& file) const;

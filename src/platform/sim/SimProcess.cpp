@@ -46,7 +46,8 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
+    : desktop_(desktop), platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this,
+                                   *this, *this,  *this,            *this,        *this, *this} {
     ++desktop_.runningCopies;
 }
 
@@ -54,20 +55,11 @@ std::string SimProcess::fullPath(const std::string& name) const { return desktop
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
-bool SimProcess::setDate(int, int, int) { return false; }
-bool SimProcess::setTime(int, int, int, int) { return false; }
-std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
-
-// --- Profiles ---
-std::string SimProcess::readPrivate(const std::string& file, const std::string& section, const std::string& key,
-                                    const std::string& defaultValue) {
-    auto f = desktop_.profiles.find(desktop_.profilePath(file));
-    if (f == desktop_.profiles.end()) return defaultValue;
-    auto s = f->second.find(SimDesktop::fold(section));
-    if (s == f->second.end()) return defaultValue;
-    auto k = s->second.find(SimDesktop::fold(key));
-    return k == s->second.end() ? defaultValue : k->second;
+bool SimProcess::setDate(int year, int month, int day) { return desktop_.setDate(year, month, day); }
+bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
+    return desktop_.setTime(hour, minute, second, hundredths);
 }
+std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned, const std::function<bool(const std::string&)>& visit) {
@@ -284,6 +276,7 @@ void SimProcess::runMessageLoop() {
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
     boxes.push_back({text, caption, style, owner});
+    if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
 }
 

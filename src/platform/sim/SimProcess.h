@@ -8,6 +8,7 @@
 #include "platform/sim/SimDesktop.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -39,7 +40,6 @@ struct ShellCall {
 };
 
 class SimProcess : public Clock,
-                   public Profiles,
                    public FileSystem,
                    public Environment,
                    public WindowSystem,
@@ -67,6 +67,9 @@ public:
     std::map<unsigned, unsigned> menuItemFlags;                  // EnableMenuItem per id
     bool acceptsDrops = false;
 
+    // Runs while a message box is open (before it is answered), as other programs run while
+    // this one waits for the user; a test starts another copy here.
+    std::function<void(const RecordedBox&)> whileBoxOpen;
     // Scripted answers: the button pressed in each dialog (default: Close, id 1).
     std::deque<int> dialogButtons;
     // A message posted to the program's own queue, as a user or another program would.
@@ -79,13 +82,6 @@ public:
     bool setDate(int year, int month, int day) override;
     bool setTime(int hour, int minute, int second, int hundredths) override;
     std::uint32_t tickCount() override;
-    // Profiles
-    std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
-                            const std::string& defaultValue) override;
-    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
-                              std::size_t bufferSize) override;
-    bool writeProfile(const std::string& section, const std::optional<std::string>& key,
-                      const std::optional<std::string>& value) override;
     // FileSystem
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;

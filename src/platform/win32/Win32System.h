@@ -17,10 +17,16 @@ class Win32Profiles : public Profiles {
 public:
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
-    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
-                              std::size_t bufferSize) override;
+    // In Win32Profiles.cpp.
+    std::string readProfile(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
     bool writeProfile(const std::string& section, const std::optional<std::string>& key,
                       const std::optional<std::string>& value) override;
+    bool writePrivate(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
+    // In Win32WinIni.cpp.
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override;
 };
 
 class Win32Environment : public Environment {

@@ -1,4 +1,4 @@
-// Win32 backend: the WIN.INI services the file and network commands use.
+// Win32 backend: the key list of a WIN.INI section, which the file and network commands search.
 #include "platform/win32/Win32System.h"
 
 #include <windows.h>
@@ -13,11 +13,6 @@ std::string Win32Profiles::winIniKeyList(const std::string& section, const std::
     DWORD n = GetProfileStringA(section.c_str(), nullptr, defaultValue.c_str(), buffer.data(),
                                 static_cast<DWORD>(bufferSize));
     return std::string(buffer.data(), n);
-}
-
-bool Win32Profiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
-                                 const std::optional<std::string>& value) {
-    return WriteProfileStringA(section.c_str(), key ? key->c_str() : nullptr, value ? value->c_str() : nullptr) != 0;
 }
 
 } // namespace zemok::win32

@@ -2,6 +2,7 @@
 // runs its set-up (the whole script runs there) and then the message loop until the window is
 // gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
 #include "app/MainWindow.h"
+#include "platform/win32/Win32Atoms.h"
 #include "platform/win32/Win32DesktopWindows.h"
 #include "platform/win32/Win32DosFiles.h"
 #include "platform/win32/Win32ExpandingCopy.h"
@@ -30,6 +31,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     using namespace zemok::win32;
     Win32Clock clock;
     Win32Profiles profiles;
+    Win32Atoms atoms;
     Win32Files files;
     Win32Environment environment;
     Win32Windows windows(instance);
@@ -40,8 +42,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DosFiles dos;
     Win32ExpandingCopy copier;
     Win32Network network;
-    zemok::Platform platform{clock,  profiles,      files, environment, windows, messages,
-                             dialogs, shell, desktopWindows, dos,     copier,  network};
+    zemok::Platform platform{clock,  profiles, atoms,          files, environment, windows, messages,
+                             dialogs, shell,    desktopWindows, dos,   copier,      network};
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.

@@ -35,7 +35,7 @@ TEST(CommandLineTest, ReadsSwitchesAndSettings) {
         sim::SimProcess process(desktop);
         if (c.settings) desktop.setProfile("zemok.ini", "default", "parameter", c.settings);
         InterpreterState state;
-        readCommandLine(state, process, c.commandLine);
+        readCommandLine(state, process.platform().profiles, c.commandLine);
         EXPECT_EQ(state.scriptName.str(), c.scriptName) << c.commandLine;
         EXPECT_EQ(state.exitRequested, c.commandMode) << c.commandLine;
         EXPECT_EQ(state.memoryMode, c.memoryMode) << c.commandLine;

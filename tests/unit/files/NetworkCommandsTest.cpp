@@ -21,7 +21,7 @@ struct NetFixture : CommandFixture {
         interpreter.state.variables->append(name, value);
     }
     std::string winIni(const std::string& section, const std::string& key) {
-        return process.readPrivate("WIN.INI", section, key, "<none>");
+        return desktop.profiles.readProfile(section, key, "<none>");
     }
 };
 
@@ -171,7 +171,7 @@ TEST(FindProfileKey, FirstKeyContainingTheNameInUpperCase) {
     f.desktop.setProfile("WIN.INI", "ports", "com1:", "");
     f.desktop.setProfile("WIN.INI", "ports", "lpt1:", "");
     f.desktop.setProfile("WIN.INI", "ports", "lpt2:", "");
-    Profiles& profiles = f.process;
+    Profiles& profiles = f.desktop.profiles;
     EXPECT_EQ(findProfileKey(profiles, "ports", "lpt")->str(), "LPT1:");
     EXPECT_EQ(findProfileKey(profiles, "Ports", "Pt2")->str(), "LPT2:");
     EXPECT_FALSE(findProfileKey(profiles, "ports", "LPT3"));

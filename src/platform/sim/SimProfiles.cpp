@@ -1,0 +1,112 @@
+#include "platform/sim/SimProfiles.h"
+
+#include "platform/sim/SimDesktop.h"
+
+#include <algorithm>
+
+namespace zemok::sim {
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b) { return SimDesktop::fold(a) == SimDesktop::fold(b); }
+
+template <typename List>
+auto findNamed(List& list, const std::string& name) {
+    return std::find_if(list.begin(), list.end(), [&](const auto& item) { return sameName(item.name, name); });
+}
+
+} // namespace
+
+std::string SimProfiles::pathOf(const std::string& file) const {
+    std::string name = SimDesktop::fold(file);
+    return name.find('\\') == std::string::npos ? SimDesktop::fold(windowsDirectory_) + "\\" + name : name;
+}
+
+std::string SimProfiles::winIniPath() const { return pathOf("WIN.INI"); }
+
+const std::string* SimProfiles::find(const std::string& path, const std::string& section,
+                                     const std::string& key) const {
+    auto file = files_.find(path);
+    if (file == files_.end()) return nullptr;
+    auto s = findNamed(file->second, section);
+    if (s == file->second.end()) return nullptr;
+    auto k = findNamed(s->keys, key);
+    return k == s->keys.end() ? nullptr : &k->value;
+}
+
+std::string SimProfiles::readPrivate(const std::string& file, const std::string& section, const std::string& key,
+                                     const std::string& defaultValue) {
+    const std::string* value = find(pathOf(file), section, key);
+    return value ? *value : defaultValue;
+}
+
+std::string SimProfiles::readProfile(const std::string& section, const std::string& key,
+                                     const std::string& defaultValue) {
+    const std::string* value = find(winIniPath(), section, key);
+    return value ? *value : defaultValue;
+}
+
+bool SimProfiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
+                               const std::optional<std::string>& value) {
+    return write(winIniPath(), section, key, value);
+}
+
+bool SimProfiles::writePrivate(const std::string& file, const std::string& section,
+                               const std::optional<std::string>& key, const std::optional<std::string>& value) {
+    return write(pathOf(file), section, key, value);
+}
+
+bool SimProfiles::write(const std::string& path, const std::string& section, const std::optional<std::string>& key,
+                        const std::optional<std::string>& value) {
+    ++writes;
+    if (writeFaults.fire()) return false;
+    store(path, section, key, value);
+    return true;
+}
+
+void SimProfiles::store(const std::string& path, const std::string& section, const std::optional<std::string>& key,
+                        const std::optional<std::string>& value) {
+    File& file = files_[path];
+    auto s = findNamed(file, section);
+    if (!key) {
+        if (s != file.end()) file.erase(s);
+        return;
+    }
+    if (!value) {
+        if (s != file.end()) {
+            auto k = findNamed(s->keys, *key);
+            if (k != s->keys.end()) s->keys.erase(k);
+        }
+        return;
+    }
+    if (s == file.end()) s = file.insert(file.end(), Section{section, {}});
+    auto k = findNamed(s->keys, *key);
+    if (k == s->keys.end())
+        s->keys.push_back({*key, *value});
+    else
+        k->value = *value;
+}
+
+std::vector<std::string> SimProfiles::keyNames(const std::string& file, const std::string& section) const {
+    std::vector<std::string> names;
+    auto it = files_.find(pathOf(file));
+    if (it == files_.end()) return names;
+    auto s = findNamed(it->second, section);
+    if (s != it->second.end())
+        for (const Key& key : s->keys) names.push_back(key.name);
+    return names;
+}
+
+std::optional<std::string> SimProfiles::fileText(const std::string& file) const {
+    auto it = files_.find(pathOf(file));
+    if (it == files_.end()) return std::nullopt;
+    std::string text;
+    for (const Section& section : it->second) {
+        if (!text.empty()) text += "\r\n";
+        text += "[" + section.name + "]\r\n";
+        for (const Key& key : section.keys) text += key.name + "=" + key.value + "\r\n";
+    }
+    return text;
+}
+
+} // namespace zemok::sim

@@ -1,0 +1,70 @@
+// In-memory INI files (WIN.INI and private ones) with the profile services' behaviour: sections
+// and keys are found without regard to ASCII letter case and keep the case they were first
+// written with; a missing key reads as the default; a NULL key deletes a section, a NULL value
+// a key. A bare file name lies in the Windows directory. Shared by every copy on the desktop.
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/sim/FaultCountdown.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zemok::sim {
+
+class SimProfiles : public Profiles {
+public:
+    explicit SimProfiles(const std::string& windowsDirectory) : windowsDirectory_(windowsDirectory) {}
+
+    std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    std::string readProfile(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    bool writeProfile(const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
+    bool writePrivate(const std::string& file, const std::string& section, const std::optional<std::string>& key,
+                      const std::optional<std::string>& value) override;
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
+
+    // Sets a key as a test's setup does: no fault fires and no write is counted.
+    void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value) {
+        store(pathOf(file), section, key, value);
+    }
+
+    // The full upper-case path a file name stands for.
+    std::string pathOf(const std::string& file) const;
+    std::string winIniPath() const;
+    // The file as the profile services would have written it ("[Section]" and "key=value"
+    // lines, CR LF), or nothing when the file does not exist.
+    std::optional<std::string> fileText(const std::string& file) const;
+
+    // The key names of a section in the order they were written (empty when it is missing).
+    std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;
+
+    FaultCountdown writeFaults; // a write that fires a fault changes nothing and returns false
+    int writes = 0;             // writes asked for, refused ones included
+
+private:
+    struct Key {
+        std::string name, value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Key> keys;
+    };
+    using File = std::vector<Section>;
+
+    bool write(const std::string& path, const std::string& section, const std::optional<std::string>& key,
+               const std::optional<std::string>& value);
+    void store(const std::string& path, const std::string& section, const std::optional<std::string>& key,
+               const std::optional<std::string>& value);
+    const std::string* find(const std::string& path, const std::string& section, const std::string& key) const;
+
+    const std::string& windowsDirectory_;
+    std::map<std::string, File> files_; // by full upper-case path
+};
+
+} // namespace zemok::sim

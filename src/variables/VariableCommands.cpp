@@ -1,0 +1,99 @@
+#include "variables/VariableCommands.h"
+
+#include "engine/NumberSyntax.h"
+#include "engine/ScriptEngine.h"
+#include "engine/TextOps.h"
+#include "variables/Expansion.h"
+#include "variables/SetVariable.h"
+
+#include <cstdint>
+
+namespace zemok {
+
+namespace {
+
+std::int16_t lowSixteenBits(std::int32_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
+}
+
+// The first occurrence of `separator` in `text`, compared in upper case when ignoreCase is on.
+std::size_t findSeparator(const ShortString& text, const ShortString& separator, bool ignoreCase) {
+    if (separator.empty()) return ShortString::npos;
+    if (!ignoreCase) return text.find(separator);
+    return upperCase(text).find(upperCase(separator));
+}
+
+struct Pieces {
+    ShortString first, second;
+};
+
+Pieces splitAtPosition(const ShortString& text, std::int16_t position) {
+    if (position <= 0) return {ShortString(), text};
+    std::size_t n = static_cast<std::size_t>(position);
+    return {text.substr(0, n), text.substr(n)};
+}
+
+Pieces splitAtSeparator(const ShortString& text, const ShortString& separator, bool ignoreCase) {
+    std::size_t at = findSeparator(text, separator, ignoreCase);
+    if (at == ShortString::npos) return {ShortString(), text};
+    return {text.substr(0, at), text.substr(at + separator.size())};
+}
+
+// A quoted separator is always a separator; an unquoted number is a position.
+Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCase) {
+    if (where[0] == '"' || where[0] == '\'') {
+        ShortString separator = where.size() >= 2 ? where.substr(1, where.size() - 2) : ShortString();
+        return splitAtSeparator(text, separator, ignoreCase);
+    }
+    if (std::optional<std::int32_t> position = parseNumber(where))
+        return splitAtPosition(text, lowSixteenBits(*position));
+    return splitAtSeparator(text, where, ignoreCase);
+}
+
+} // namespace
+
+// SET name=value
+void runSet(ScriptEngine& engine) {
+    const ShortString& argument = engine.parsed.argument;
+    std::size_t equals = argument.find('=');
+    if (equals == ShortString::npos || equals == 0) return;
+    ShortString value = trimRightChar(trimLeftChar(argument.substr(equals + 1), ' '), ' ');
+    setVariable(engine.interpreter, argument.substr(0, equals), value);
+}
+
+// INC name [step]
+void runInc(ScriptEngine& engine) {
+    ParsedLine& parsed = engine.parsed;
+    ShortString name = parsed.firstWord();
+    ShortString stepText;
+    if (parsed.firstBlank > 1) {
+        parsed.consumeOperand(name);
+        stepText = parsed.argument;
+    }
+    Interpreter& interpreter = engine.interpreter;
+    std::optional<std::int32_t> current = parseNumber(evaluateName(interpreter, name));
+    if (!current) {
+        interpreter.state.errorLevel = 2;
+        return;
+    }
+    interpreter.state.errorLevel = 0;
+    std::int32_t step = parseNumber(stepText).value_or(1);
+    std::uint32_t sum = static_cast<std::uint32_t>(*current) + static_cast<std::uint32_t>(step);
+    setVariable(interpreter, name, formatNumber(static_cast<std::int32_t>(sum)));
+}
+
+// SPLIT name separator-or-position
+void runSplit(ScriptEngine& engine) {
+    ParsedLine& parsed = engine.parsed;
+    if (parsed.firstBlank <= 1) return;
+    ShortString name = parsed.firstWord();
+    parsed.consumeOperand(name);
+    const ShortString& where = parsed.argument;
+    if (where.empty()) return;
+    Interpreter& interpreter = engine.interpreter;
+    Pieces pieces = splitBy(evaluateName(interpreter, name), where, interpreter.state.ignoreCase);
+    setVariable(interpreter, "$P1", pieces.first);
+    setVariable(interpreter, "$P2", pieces.second);
+}
+
+} // namespace zemok

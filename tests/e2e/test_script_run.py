@@ -1,0 +1,85 @@
+"""zemok.exe runs a script: its window while it runs, the TRACE boxes, the boxes that report a
+script that cannot run, and the parameters from the command line."""
+
+from zemok_e2e import ZemokTestCase, find_windows, read_box, wait_gone
+
+TRACE = "command:"
+
+
+def shown(boxes):
+    """(caption, text, buttons) of each box, in order."""
+    return [(b.caption, b.text, b.buttons) for b in boxes]
+
+
+def traced(*lines):
+    return [(TRACE, line, ["OK"]) for line in lines]
+
+
+class RunningScriptTest(ZemokTestCase):
+    def test_window_is_an_icon_captioned_with_the_script_name_until_the_script_ends(self):
+        script = self.work.write_script("demo.scr", ["TRACE", "REM hello", "EXIT"])
+        run = self.zemok(script.win, "a", "b")
+        read_box(TRACE)  # the script is running while its first box is up
+        windows = [(w.caption, w.visible, w.iconic) for w in find_windows("ZemokOwn")]
+        self.assertEqual(windows, [("DEMO.SCR", True, True)])
+        self.assertEqual(shown(run.collect_boxes()), traced("REM hello", "EXIT"))
+        self.assertEqual(run.wait(), 0)
+        wait_gone("ZemokOwn")
+
+    def test_trace_shows_each_line_that_runs_in_an_ok_box(self):
+        cases = [
+            (
+                "comments, a jump over a line and TRACE OFF",
+                ["TRACE", "; note", "GOTO Forward", "REM skipped", ":forward", "REM after", "TRACE OFF",
+                 "REM unseen"],
+                ["; note", "GOTO Forward", "REM after", "TRACE OFF"],
+            ),
+            (
+                "a jump back, EXIT ends the script",
+                ["GOTO start", ":back", "REM back", "EXIT", ":start", "TRACE", "GOTO BACK", "REM never"],
+                ["GOTO BACK", "REM back", "EXIT"],
+            ),
+        ]
+        for name, lines, lines_shown in cases:
+            with self.subTest(name):
+                script = self.work.write_script("TRACE.SCR", lines)
+                run = self.zemok(script.win)
+                self.assertEqual(shown(run.collect_boxes()), traced(*lines_shown))
+                self.assertEqual(run.wait(), 0)
+
+    def test_parameters_come_from_the_exact_command_line(self):
+        # Blanks separate the parameters, however many; quotes do not group them.
+        script = self.work.write_script("ARGS.SCR", ["TRACE", "REM [%1] [%2] [%3] [%4]"])
+        run = self.zemok_exact(f'{script.win}  "a b"   c')
+        self.assertEqual(shown(run.collect_boxes()), traced('REM ["A] [B"] [C] []'))
+        self.assertEqual(run.wait(), 0)
+
+
+class ScriptErrorTest(ZemokTestCase):
+    def test_missing_label_is_reported_after_the_script_and_the_run_ends(self):
+        script = self.work.write_script("JUMP.SCR", ["TRACE", "GOTO nowhere", "REM passed over"])
+        run = self.zemok(script.win)
+        self.assertEqual(
+            shown(run.collect_boxes()),
+            traced("GOTO nowhere") + [("NOWHERE", "Label not found", ["OK"])],
+        )
+        self.assertEqual(run.wait(), 0)
+        wait_gone("ZemokOwn")
+
+    def test_a_script_that_is_no_text_file_is_refused_with_its_name_as_caption(self):
+        cases = [
+            ("LF line ends", "lf.scr", b"TRACE\nREM x\n"),
+            ("empty file", "empty.scr", b""),
+            ("missing file", "nothere.scr", None),
+        ]
+        for name, file_name, content in cases:
+            with self.subTest(name):
+                script = self.work.file(file_name)
+                if content is not None:
+                    self.work.write_bytes(file_name, content)
+                run = self.zemok(script.win)
+                self.assertEqual(
+                    shown(run.collect_boxes()),
+                    [(script.win.upper(), "Error loading script file.", ["OK"])],
+                )
+                self.assertEqual(run.wait(), 0)
