@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace zemok::test {
 namespace {
@@ -234,6 +235,29 @@ TEST(ConditionsScenario, RemoteSearchesEveryPortNameOfTheKeyList) {
     desktop.network.connect("LPT3", "\\\\PRINTSRV\\LASER");
     Lines boxes = traced(desktop, {"IF REMOTE laser ; yes", "REM [%$NET%]"});
     EXPECT_EQ(boxes, (Lines{"IF REMOTE laser ; yes", "; yes", "REM [LPT3]"}));
+}
+
+// Random IF lines built from the conditions' own pieces run to the script's end: no crash (the
+// sanitizer build checks every cut and search), no hang.
+TEST(ConditionsScenario, RandomIfLinesEndCleanly) {
+    static const char* const pieces[] = {"IF ",    "NOT ",    "==",     "==>",   "ERRORLEVEL ", "WINDOW ", "EXIST ",
+                                         "REMOTE ", "NETPORT ", "\"",     "'",     " ",           "x",       "%$FILE%",
+                                         "REM",    "$",       "-",      "9",     "C:\\",        ":",       "LPT1:"};
+    std::mt19937 rng(1996);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), count(0, 14);
+    for (int round = 0; round < 150; ++round) {
+        Lines lines = {"WAIT OFF"}; // then-parts that are program lines are started, not waited for
+        for (int n = 1 + static_cast<int>(rng() % 6); n > 0; --n) {
+            std::string line = "IF ";
+            for (std::size_t k = count(rng); k > 0; --k) line += pieces[pick(rng)];
+            lines.push_back(line);
+        }
+        sim::SimDesktop desktop;
+        dataFiles(desktop);
+        network(desktop);
+        ProgramRun run = runScript(desktop, lines, round % 2 ? "/M" : "");
+        ASSERT_EQ(run.exitCode, 0) << "round " << round;
+    }
 }
 
 } // namespace
