@@ -70,15 +70,19 @@ class FileCommandsTest(ZemokTestCase):
             f"COPY {w}\\NONE.BIN {w}\\NONE2.BIN", REPORT,         # a missing source: 2
             f"COPY {w}\\ORIG.BIN", REPORT,                        # one name: 2
             f"COPY {w}\\ORIG.BIN {w}\\RO.BIN", REPORT,            # a read-only destination: 3
+            f"COPY {w}\\ORIG.BIN {w}\\ORIG.BIN", REPORT,          # onto itself: the file stays whole
+            f"CD {w}", "COPY SETUP.BI_ REL.BIN", REPORT,             # names relative to the current directory
         ])
-        self.assertEqual([s.split()[0] for s in shown], ["0", "0", "3", "2", "2", "3"])
+        self.assertEqual([s.split()[0] for s in shown], ["0", "0", "3", "2", "2", "3", "0", "0"])
+        self.assertEqual((self.work.path / "ORIG.BIN").read_bytes(), original)
+        self.assertEqual((self.work.path / "REL.BIN").read_bytes(), original)
         self.assertEqual(read_only.read_bytes(), b"read only")
         self.assertEqual((self.work.path / "NEW.BIN").read_bytes(), original)
         self.assertEqual((self.work.path / "OLD.BIN").read_bytes(), original)
         self.assertFalse((self.work.path / "NONE2.BIN").exists())
         # No scratch file is left beside the destinations.
         self.assertEqual(sorted(p.name for p in self.work.path.iterdir()),
-                         ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "RO.BIN", "SETUP.BI_", "T.SCR"])
+                         ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "REL.BIN", "RO.BIN", "SETUP.BI_", "T.SCR"])
         self.assertEqual(list((self.work.path / "DIR").iterdir()), [])
 
     def test_del_of_a_read_only_file_deletes_it(self):
