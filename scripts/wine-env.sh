@@ -6,6 +6,9 @@
 #   - our own Xvfb on a free display when DISPLAY is unset,
 #   - a persistent wineserver and one warm-up call, so the first program a caller starts does not
 #     pay for (or inherit the output handles of) Wine's background services.
+# One run at a time uses the prefix: a second run waits until the first has ended (at most
+# ZEMOK_WINE_WAIT seconds, default 900). A run that was killed leaves nothing in the way: its
+# claim on the prefix, its wineserver and its Xvfb are cleared by the next run.
 #
 # Use:
 #   source scripts/wine-env.sh       # everything is up when this returns (nonzero on failure)
@@ -22,8 +25,11 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export ZEMOK_WINE_LOGS="$ZEMOK_ROOT/build/wine-logs"
-ZEMOK_XVFB_PID=""
 ZEMOK_DESKTOP_SIZE=1024x768
+ZEMOK_OWNER_FILE="$ZEMOK_ROOT/build/wineprefix.owner"
+ZEMOK_XVFB_PID_FILE="$ZEMOK_WINE_LOGS/xvfb.pid"
+ZEMOK_XVFB_PID=""
+ZEMOK_WINE_OWNER=""
 
 # Message to stderr with our prefix.
 zemok_wine_say() { printf 'wine-env: %s\n' "$*" >&2; }
@@ -31,6 +37,50 @@ zemok_wine_say() { printf 'wine-env: %s\n' "$*" >&2; }
 # Seconds since the epoch with fractions, for the timings we print.
 zemok_now() { date +%s.%N; }
 zemok_since() { awk -v a="$1" -v b="$(zemok_now)" 'BEGIN { printf "%.1f", b - a }'; }
+
+# True while the process runs (a zombie has ended: a killed run's shell may stay one for a while).
+zemok_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+# Claims the prefix for this shell: the owner file names the shell's pid. An owner that no longer
+# runs is no owner; checking and writing happen under a short flock, closed before Wine starts.
+zemok_claim_prefix() {
+  local waited=0 limit=${ZEMOK_WINE_WAIT:-900} owner lockfd
+  while :; do
+    exec {lockfd}>"$ZEMOK_ROOT/build/wineprefix.lock"
+    flock "$lockfd"
+    owner=$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null || true)
+    if [ -z "$owner" ] || [ "$owner" = "$$" ] || ! zemok_running "$owner"; then
+      echo "$$" >"$ZEMOK_OWNER_FILE"
+      exec {lockfd}>&-
+      ZEMOK_WINE_OWNER=$$
+      return 0
+    fi
+    exec {lockfd}>&-
+    if [ "$waited" -ge "$limit" ]; then
+      zemok_wine_say "the prefix is still in use by process $owner after $limit s"
+      return 1
+    fi
+    [ "$waited" = 0 ] && zemok_wine_say "waiting for the Wine run of process $owner to end"
+    sleep 1
+    waited=$((waited + 1))
+  done
+}
+
+# Ends an Xvfb a killed run left behind (we own the prefix now, so its run has ended).
+zemok_end_orphan_xvfb() {
+  local pid
+  pid=$(cat "$ZEMOK_XVFB_PID_FILE" 2>/dev/null || true)
+  rm -f "$ZEMOK_XVFB_PID_FILE"
+  [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] || return 0
+  if tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q '^Xvfb -displayfd'; then
+    kill "$pid" 2>/dev/null || true
+  fi
+}
 
 # Starts Xvfb on a display it picks itself (-displayfd), so a display in use or a stale lock of an
 # earlier run is never a problem. Sets DISPLAY and ZEMOK_XVFB_PID.
@@ -40,6 +90,7 @@ zemok_start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${ZEMOK_DESKTOP_SIZE}x24" -nolisten tcp \
     3>"$fdfile" >"$ZEMOK_WINE_LOGS/xvfb.log" 2>&1 </dev/null &
   ZEMOK_XVFB_PID=$!
+  echo "$ZEMOK_XVFB_PID" >"$ZEMOK_XVFB_PID_FILE"
   for ((i = 0; i < 100; i++)); do
     if [ -s "$fdfile" ]; then
       DISPLAY=":$(tr -dc 0-9 <"$fdfile")"
@@ -84,25 +135,21 @@ zemok_make_prefix() {
 
 # Brings everything up. Called when this file is sourced.
 zemok_wine_up() {
-  local t0 lockfd
+  local t0
   mkdir -p "$ZEMOK_WINE_LOGS" || return 1
-  command -v wine >/dev/null && command -v wineserver >/dev/null ||
-    { zemok_wine_say "Wine is not installed (run scripts/install-deps.sh)"; return 1; }
+  command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null ||
+    { zemok_wine_say "Wine or Xvfb is not installed (run scripts/install-deps.sh)"; return 1; }
+  zemok_claim_prefix || return 1
+  zemok_end_orphan_xvfb
+  # A server a killed run left on this prefix may hold windows on a display that is gone.
+  wineserver -k >/dev/null 2>&1 || true
   if [ -z "${DISPLAY:-}" ]; then
-    zemok_start_xvfb || return 1
+    zemok_start_xvfb || { zemok_wine_down; return 1; }
     zemok_wine_say "Xvfb on $DISPLAY (pid $ZEMOK_XVFB_PID)"
   fi
-  # A server left running on this prefix by an earlier run may hold windows on a display that
-  # is gone; end it before anything else.
-  wineserver -k >/dev/null 2>&1 || true
-  # One run at a time makes or checks the prefix; flock ends with its holder, so a lock left by a
-  # killed run is no obstacle.
-  exec {lockfd}>"$ZEMOK_ROOT/build/wineprefix.lock"
-  flock -w 600 "$lockfd" || { zemok_wine_say "the prefix stays locked"; exec {lockfd}>&-; return 1; }
   if ! zemok_prefix_ready; then
-    zemok_make_prefix || { exec {lockfd}>&-; return 1; }
+    zemok_make_prefix || { zemok_wine_down; return 1; }
   fi
-  exec {lockfd}>&-
   t0=$(zemok_now)
   wineserver -p >"$ZEMOK_WINE_LOGS/wineserver.log" 2>&1 </dev/null
   # The warm-up starts the services and the desktop; its output handles are files.
@@ -110,23 +157,27 @@ zemok_wine_up() {
   zemok_wine_say "wineserver up and warm in $(zemok_since "$t0") s"
 }
 
-# Ends this prefix's wineserver (and with it every program of ours still running) and our Xvfb.
+# Ends this prefix's wineserver (and with it every program of ours still running) and our Xvfb,
+# and gives up the claim on the prefix.
 zemok_wine_down() {
+  [ "$ZEMOK_WINE_OWNER" = "$$" ] || return 0
   wineserver -k >/dev/null 2>&1 || true
   if [ -n "$ZEMOK_XVFB_PID" ]; then
     kill "$ZEMOK_XVFB_PID" 2>/dev/null || true
     wait "$ZEMOK_XVFB_PID" 2>/dev/null || true
+    rm -f "$ZEMOK_XVFB_PID_FILE"
     ZEMOK_XVFB_PID=""
   fi
+  [ "$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null)" = "$$" ] && rm -f "$ZEMOK_OWNER_FILE"
+  ZEMOK_WINE_OWNER=""
   return 0
 }
 
 # zemok_screenshot FILE.png: the whole X screen as a PNG.
 zemok_screenshot() {
-  local out="$1" tmp
+  local out="$1" tmp log="$ZEMOK_WINE_LOGS/screenshot.log" rc=0
   mkdir -p "$(dirname "$out")" || return 1
   tmp="$out.xwd"
-  local log="$ZEMOK_WINE_LOGS/screenshot.log" rc=0
   xwd -root -silent -display "$DISPLAY" >"$tmp" 2>>"$log" &&
     convert "xwd:$tmp" "png:$out" 2>>"$log" || rc=$?
   rm -f "$tmp"

@@ -9,6 +9,10 @@
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
 #include "variables/VariableCommands.h"
+#include "windows/OwnWindowCommands.h"
+#include "windows/ProgramCommands.h"
+#include "windows/WaitCommands.h"
+#include "windows/WindowCommands.h"
 
 namespace zemok {
 
@@ -191,20 +195,20 @@ void ScriptEngine::dispatch() {
     case CommandId::RENAME: runRename(interpreter, parsed); break;
     case CommandId::NETADD: runNetAdd(interpreter, parsed); break;
     case CommandId::NETSTOP: runNetStop(interpreter, parsed); break;
+    case CommandId::ProgramLine: runProgramLine(*this); break;
+    case CommandId::RUN: runRun(*this); break;
+    case CommandId::RESTART: runRestart(*this); break;
+    case CommandId::WAIT: runWait(*this); break;
+    case CommandId::WAITOPEN: runWaitOpen(*this); break;
+    case CommandId::WAITCLOSE: runWaitClose(*this); break;
+    case CommandId::CLOSE: runClose(*this); break;
+    case CommandId::QUIT: runQuit(*this); break;
+    case CommandId::SHOW: runShow(*this); break;
+    case CommandId::ICON: runIcon(*this); break;
+    case CommandId::FONT: runFont(*this); break;
+    case CommandId::LABEL: runLabel(*this); break;
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
-    case CommandId::ProgramLine:
-    case CommandId::RUN:
-    case CommandId::RESTART:
-    case CommandId::WAIT:
-    case CommandId::WAITOPEN:
-    case CommandId::WAITCLOSE:
-    case CommandId::CLOSE:
-    case CommandId::QUIT:
-    case CommandId::SHOW:
-    case CommandId::ICON:
-    case CommandId::FONT:
-    case CommandId::LABEL:
     case CommandId::MENU:
     case CommandId::PLAY:
     case CommandId::PRINT:

@@ -19,6 +19,8 @@
 namespace zemok {
 
 class DesktopWindows;
+class Programs;
+class Icons;
 
 using WindowHandle = std::uintptr_t; // 0: no window
 using MenuHandle = std::uintptr_t;   // 0: no menu
@@ -201,6 +203,8 @@ struct Platform {
     Dialogs& dialogs;
     Shell& shell;
     DesktopWindows& desktopWindows;
+    Programs& programs;
+    Icons& icons;
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;

@@ -27,6 +27,7 @@ constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
 constexpr unsigned WS_MINIMIZE = 0x20000000;
 
 constexpr unsigned SWP_NOSIZE = 0x0001;
+constexpr unsigned SWP_NOZORDER = 0x0004;
 constexpr unsigned SWP_SHOWWINDOW = 0x0040;
 constexpr WindowHandle HWND_TOPMOST = static_cast<WindowHandle>(-1);
 
@@ -44,6 +45,11 @@ constexpr unsigned SC_SIZE = 0xF000;
 constexpr unsigned SC_MINIMIZE = 0xF020;
 constexpr unsigned SC_MAXIMIZE = 0xF030;
 constexpr unsigned SC_RESTORE = 0xF120;
+
+constexpr int IDI_HAND = 32513;
+constexpr int IDI_QUESTION = 32514;
+constexpr int IDI_EXCLAMATION = 32515;
+constexpr int IDI_ASTERISK = 32516;
 
 constexpr int SYSTEM_FONT = 13;
 constexpr int ANSI_FIXED_FONT = 11;

@@ -7,6 +7,7 @@ Start it through scripts/test-e2e.sh, which brings up Wine and Xvfb and sets the
 
 import argparse
 import os
+import shutil
 import sys
 import time
 import unittest
@@ -35,6 +36,9 @@ def main() -> int:
         if not exe.is_file():
             print(f"run.py: {exe} is missing; build the win32 preset first", file=sys.stderr)
             return 2
+
+    # Each run's program logs replace the last run's.
+    shutil.rmtree(zemok_e2e.LOG_DIR, ignore_errors=True)
 
     loader = unittest.TestLoader()
     if args.patterns:

@@ -86,9 +86,9 @@ class ScriptFile:
 
 
 class Workdir:
-    """A fresh directory inside the prefix's drive C, removed at the end unless a test failed.
+    """A fresh directory inside the prefix's drive C (C:\\zemok-e2e\\NAME-xxxx).
 
-    Use as a context manager; `keep` leaves it in place for a look after a failure.
+    As a context manager it is removed at the end, unless the block raised or `keep` is set.
     """
 
     def __init__(self, name: str = "run"):
@@ -106,7 +106,9 @@ class Workdir:
             shutil.rmtree(self.path, ignore_errors=True)
 
     def file(self, name: str) -> ScriptFile:
-        return ScriptFile(self.path / name, self.win + "\\" + name)
+        """A file in the directory; NAME may hold subdirectories, split by / or \\."""
+        parts = name.replace("\\", "/").split("/")
+        return ScriptFile(self.path.joinpath(*parts), "\\".join([self.win, *parts]))
 
     def write_script(self, name: str, lines: list[str] | str) -> ScriptFile:
         """A script file with CR LF line ends (each line, the last one too)."""
@@ -344,27 +346,28 @@ def window_rect(caption: str) -> tuple[int, int, int, int]:
 # ---- zemok.exe ------------------------------------------------------------------------------------
 
 
-class ZemokRun:
-    """One running zemok.exe."""
+class ProgramRun:
+    """One running program: zemok.exe or a test tool."""
 
-    def __init__(self, args: list[str] | None = None, command_line: str | None = None,
-                 cwd: Path | None = None):
-        """Starts `wine zemok.exe args` or, for an exact command line, winprobe's CreateProcess."""
+    def __init__(self, exe: Path | None = None, args: list[str] | None = None,
+                 command_line: str | None = None, cwd: Path | None = None):
+        """Starts `wine exe args`, or a command line exactly as given through winprobe's
+        CreateProcess (Wine re-quotes the arguments of `wine exe args`)."""
         self.exit_file: Path | None = None
         if command_line is None:
-            self.process = WineProcess(ZEMOK_EXE, list(args or []), "zemok", cwd)
+            self.process = WineProcess(exe, list(args or []), exe.stem, cwd)
         else:
-            self.exit_file = Path(_log_files("zemok-exit")[0])
+            self.exit_file = Path(_log_files("exit")[0])
             self.exit_file.unlink()
             self.process = WineProcess(
-                WINPROBE, ["run", windows_path(self.exit_file), command_line], "zemok-run", cwd
+                WINPROBE, ["run", windows_path(self.exit_file), command_line], "run", cwd
             )
 
     def running(self) -> bool:
         return self.process.running()
 
     def wait(self, timeout: float = TIMEOUT) -> int:
-        """zemok.exe's exit code, once it has ended (HarnessError after the time-out)."""
+        """The program's exit code, once it has ended (HarnessError after the time-out)."""
         if self.exit_file is None:
             return self.process.wait(timeout)
         try:
@@ -389,7 +392,7 @@ class ZemokRun:
 
     def collect_boxes(self, caption: str = "*", button: str = "OK", timeout: float = TIMEOUT,
                       limit: int = 100) -> list[MessageBox]:
-        """Presses the button of every box with that caption ("*": any) until zemok ends; the
+        """Presses the button of every box with that caption ("*": any) until the program ends; the
         boxes in the order they came. Each box must come within the time-out of the one before.
         """
         boxes: list[MessageBox] = []
@@ -412,40 +415,76 @@ class ZemokRun:
         return self.process.logs()
 
 
-def start_zemok(*args: str, cwd: Path | None = None) -> ZemokRun:
+def start_zemok(*args: str, cwd: Path | None = None) -> ProgramRun:
     """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote)."""
-    return ZemokRun(list(args), cwd=cwd)
+    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd)
 
 
-def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ZemokRun:
+def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ProgramRun:
     """Starts zemok.exe with exactly this command line after the program's name."""
-    line = f'"{windows_path(ZEMOK_EXE)}"' + (" " + arguments if arguments else "")
-    return ZemokRun(command_line=line, cwd=cwd)
+    return start_exact(f'"{windows_path(ZEMOK_EXE)}"' + (" " + arguments if arguments else ""), cwd)
+
+
+def start_exact(command_line: str, cwd: Path | None = None) -> ProgramRun:
+    """Starts a program with exactly this command line (the program's name first)."""
+    return ProgramRun(command_line=command_line, cwd=cwd)
+
+
+def start_tool(name: str, *args: str, cwd: Path | None = None) -> ProgramRun:
+    """Starts one of the test tools (tests/e2e/tools/NAME.cpp)."""
+    return ProgramRun(TOOLS_DIR / (name + ".exe"), list(args), cwd=cwd)
+
+
+class WindowsDirectoryGuard:
+    """Puts the prefix's Windows directory back as it was: files a test left there (a zemok.ini,
+    a new INI file) go, changed INI files get their old contents, so no test sees another's."""
+
+    def __init__(self) -> None:
+        self.directory = wineprefix() / "drive_c" / "windows"
+        self.files = {p.name for p in self.directory.iterdir() if p.is_file()}
+        self.ini = {p.name: p.read_bytes() for p in self.directory.glob("*.ini")}
+
+    def restore(self) -> None:
+        for path in self.directory.iterdir():
+            if path.is_file() and path.name not in self.files:
+                path.unlink()
+        for name, data in self.ini.items():
+            path = self.directory / name
+            if not path.exists() or path.read_bytes() != data:
+                path.write_bytes(data)
 
 
 class ZemokTestCase(unittest.TestCase):
-    """A test with its own work directory; zemok.exe copies it started are ended afterwards.
+    """A test with its own work directory; the programs it started are ended afterwards and the
+    Windows directory is put back as it was (WindowsDirectoryGuard).
 
     ZEMOK_E2E_KEEP=1 in the environment keeps the work directories.
     """
 
     def setUp(self) -> None:
+        self.addCleanup(WindowsDirectoryGuard().restore)
         self.work = Workdir(self.id().rsplit(".", 1)[-1])
         self.work.keep = os.environ.get("ZEMOK_E2E_KEEP") == "1"
         self.addCleanup(self.work.__exit__, None, None, None)
-        self._runs: list[ZemokRun] = []
+        self._runs: list[ProgramRun] = []
         self.addCleanup(self._end_runs)
 
     def _end_runs(self) -> None:
         for run in self._runs:
             run.kill()
 
-    def zemok(self, *args: str, cwd: Path | None = None) -> ZemokRun:
-        run = start_zemok(*args, cwd=cwd)
+    def _track(self, run: ProgramRun) -> ProgramRun:
         self._runs.append(run)
         return run
 
-    def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ZemokRun:
-        run = start_zemok_exact(arguments, cwd=cwd)
-        self._runs.append(run)
-        return run
+    def zemok(self, *args: str, cwd: Path | None = None) -> ProgramRun:
+        return self._track(start_zemok(*args, cwd=cwd))
+
+    def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ProgramRun:
+        return self._track(start_zemok_exact(arguments, cwd=cwd))
+
+    def exact(self, command_line: str, cwd: Path | None = None) -> ProgramRun:
+        return self._track(start_exact(command_line, cwd=cwd))
+
+    def tool(self, name: str, *args: str, cwd: Path | None = None) -> ProgramRun:
+        return self._track(start_tool(name, *args, cwd=cwd))

@@ -7,6 +7,7 @@
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimAtomTable.h"
 #include "platform/sim/SimProfiles.h"
+#include "platform/sim/SimPrograms.h"
 
 #include <cstdint>
 #include <functional>
@@ -99,6 +100,10 @@ public:
     WindowHandle addWindow(SimWindow window);
     SimWindow* window(WindowHandle handle);
     unsigned runningCopies = 0;
+    SimPrograms programs;
+    // Icon, executable and library files (full path, upper case) with the number of icons each
+    // holds; for any other file ExtractIcon answers 1.
+    std::map<std::string, int> fileIcons;
 
     static std::string fold(const std::string& text); // ASCII upper case
 

@@ -11,6 +11,8 @@ namespace {
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_QUIT = 0x0012;
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
+constexpr unsigned WM_DROPFILES = 0x0233;
+constexpr unsigned SC_CLOSE = 0xF060;
 constexpr unsigned MF_BYCOMMAND_DELETE_ALL = 0;
 
 bool wildcardMatch(const char* pattern, const char* name) {
@@ -46,8 +48,8 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this,
-                                   *this, *this,  *this,            *this,        *this, *this} {
+    : desktop_(desktop), platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this, *this,
+                                   *this, *this,  *this,            *this, *this, *this, *this} {
     ++desktop_.runningCopies;
 }
 
@@ -157,6 +159,7 @@ void SimProcess::redrawNow(WindowHandle) {}
 bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     posted.push_back({window, message, wParam, lParam});
     if (window == mainWindow) queue_.push_back({window, message, wParam, lParam});
+    else desktop_.programs.deliver(desktop_, window, message);
     return desktop_.window(window) != nullptr;
 }
 
@@ -216,11 +219,20 @@ void SimProcess::dispatch(const PostedMessage& message) {
         handlers_ = nullptr;
         queue_.push_back({0, WM_QUIT, 0, 0}); // PostQuitMessage(0) on destruction
     } else if (message.message == WM_SYSCOMMAND) {
-        handlers_->onSysCommand(static_cast<unsigned>(message.wParam));
+        unsigned command = static_cast<unsigned>(message.wParam);
+        // The default handling of Close sends WM_CLOSE, as the system's does.
+        if (!handlers_->onSysCommand(command) && command == SC_CLOSE) dispatch({mainWindow, WM_CLOSE, 0, 0});
+    } else if (message.message == WM_DROPFILES && !drops_.empty()) {
+        std::string file = drops_.front();
+        drops_.pop_front();
+        handlers_->onDropFile(file);
     }
 }
 
+// A program is never infinitely fast: each pass over the queue costs it a millisecond, so a
+// wait that polls without sleeping still sees time pass.
 std::optional<int> SimProcess::pumpMessages() {
+    desktop_.advanceTo(desktop_.nowMs + 1);
     while (!queue_.empty()) {
         PostedMessage message = queue_.front();
         queue_.pop_front();
@@ -230,25 +242,28 @@ std::optional<int> SimProcess::pumpMessages() {
     return std::nullopt;
 }
 
-// Sleeps until something happens: the clock moves to the next timer or scheduled action.
+// Sleeps until a message reaches this program's queue or one of its timers is due; the clock
+// moves on through the scheduled actions meanwhile. What other programs do (a window opening
+// elsewhere) does not wake it.
 void SimProcess::waitMessage() {
-    if (!queue_.empty()) return;
-    std::uint64_t next = desktop_.nextScheduledMs();
-    for (const auto& timer : timers_) next = std::min(next, timer.second.due);
-    if (next == UINT64_MAX) {
-        // Nothing can ever wake this wait: a program would hang here. Fail loudly instead.
-        if (++stalls_ > 1000) {
-            std::fprintf(stderr, "simulated program waits with nothing to wake it\n");
-            std::abort();
+    while (queue_.empty()) {
+        std::uint64_t next = desktop_.nextScheduledMs();
+        for (const auto& timer : timers_) next = std::min(next, timer.second.due);
+        if (next == UINT64_MAX) {
+            // Nothing can ever wake this wait: a program would hang here. Fail loudly instead.
+            if (++stalls_ > 1000) {
+                std::fprintf(stderr, "simulated program waits with nothing to wake it\n");
+                std::abort();
+            }
+            return;
         }
-        return;
+        desktop_.advanceTo(next);
+        for (auto& timer : timers_)
+            if (timer.second.due <= desktop_.nowMs) {
+                timer.second.due = desktop_.nowMs + timer.second.period;
+                queue_.push_back({0, 0x0113 /* WM_TIMER */, timer.first, 0});
+            }
     }
-    desktop_.advanceTo(next);
-    for (auto& timer : timers_)
-        if (timer.second.due <= desktop_.nowMs) {
-            timer.second.due = desktop_.nowMs + timer.second.period;
-            queue_.push_back({0, 0x0113 /* WM_TIMER */, timer.first, 0});
-        }
 }
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
@@ -275,7 +290,7 @@ void SimProcess::runMessageLoop() {
 
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
-    boxes.push_back({text, caption, style, owner});
+    boxes.push_back({text, caption, style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
 }

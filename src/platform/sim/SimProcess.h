@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/DesktopWindows.h"
+#include "platform/Icons.h"
 #include "platform/Platform.h"
+#include "platform/Programs.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <deque>
@@ -18,6 +20,7 @@ struct RecordedBox {
     std::string text, caption;
     unsigned style = 0;
     WindowHandle owner = 0;
+    std::uint64_t atMs = 0; // virtual time when it was shown
 };
 
 struct RecordedDialog {
@@ -47,6 +50,8 @@ class SimProcess : public Clock,
                    public Dialogs,
                    public Shell,
                    public DesktopWindows,
+                   public Programs,
+                   public Icons,
                    public DosFiles,
                    public ExpandingCopy,
                    public Network {
@@ -158,6 +163,26 @@ public:
     std::vector<WindowHandle> activations;               // every SetActiveWindow, in order
     int iconArrangements = 0;
 
+    // Programs
+    ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
+                              const std::string& directory, int showCommand) override;
+    bool hasEnded(ProcessHandle process) override;
+    void releaseProcess(ProcessHandle process) override;
+    bool restartWith(const std::string& program, const std::string& parameters) override;
+    std::vector<ProcessHandle> releasedProcesses;
+    bool acceptRestart = false; // false: the system refuses to restart
+
+    // What a user or another program does at a virtual time (see SimActions.cpp).
+    void dropFileAt(std::uint64_t atMs, const std::string& file); // ignored unless drops are accepted
+    void quitAt(std::uint64_t atMs, int exitCode);                // a WM_QUIT reaches the queue
+    void systemCommandAt(std::uint64_t atMs, unsigned command);   // a system-menu entry is chosen
+
+    // Icons: stock icons have fixed handles; a file's icons come from `fileIcons`.
+    IconHandle loadStockIcon(int id) override;
+    IconHandle extractIcon(const std::string& file, int index) override;
+    static IconHandle stockIconHandle(int id) { return 0x4000u + static_cast<IconHandle>(id); }
+    std::vector<IconHandle> extractedIcons; // every icon taken from a file, in order
+
     std::vector<IconHandle> liveIcons;
     IconHandle shownIcon = 0; // the icon the main window was last given
 
@@ -177,6 +202,7 @@ private:
     unsigned nextTimer_ = 1;
     IconHandle nextIcon_ = 0x5000;
     int stalls_ = 0;
+    std::deque<std::string> drops_; // files of the WM_DROPFILES in the queue
 };
 
 } // namespace zemok::sim

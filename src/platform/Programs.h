@@ -1,0 +1,33 @@
+// Starting other programs and learning when they have ended, and the restart service that
+// leaves the system to run one program before it starts again.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zemok {
+
+using ProcessHandle = std::uintptr_t; // 0: no process to wait for
+
+struct ProgramStart {
+    int result = 0;            // above 32: started; 0 to 32: the system's error value
+    ProcessHandle process = 0; // set only when started; 0 when the start yielded no process
+};
+
+class Programs {
+public:
+    virtual ~Programs() = default;
+    // Opens the file with its default action (a document starts its program) in `directory`.
+    // An empty `parameters` passes none.
+    virtual ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
+                                      const std::string& directory, int showCommand) = 0;
+    virtual bool hasEnded(ProcessHandle process) = 0;
+    virtual void releaseProcess(ProcessHandle process) = 0;
+    // Leaves the system, runs the program with its parameters, then starts the system again.
+    // Returns only when refused, with false.
+    virtual bool restartWith(const std::string& program, const std::string& parameters) = 0;
+};
+
+} // namespace zemok

@@ -1,0 +1,82 @@
+#include "platform/sim/SimPrograms.h"
+
+#include "platform/sim/SimDesktop.h"
+
+namespace zemok::sim {
+
+namespace {
+
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_QUIT = 0x0012;
+constexpr int fileNotFound = 2;
+
+} // namespace
+
+void SimPrograms::add(const std::string& file, SimProgram program) {
+    known_[SimDesktop::fold(file)] = std::move(program);
+}
+
+// A file the desktop does not know as a program is not found, as the system answers for a
+// missing program.
+ProgramStart SimPrograms::start(SimDesktop& desktop, const std::string& file) {
+    auto it = known_.find(SimDesktop::fold(file));
+    if (it == known_.end()) return {fileNotFound, 0};
+    const SimProgram& program = it->second;
+    if (program.failWith) return {*program.failWith, 0};
+    if (program.yieldsNoProcess) return {42, 0};
+    ProcessHandle process = nextProcess_++;
+    running_[process].closeTakesMs = program.closeTakesMs;
+    if (!program.windowCaption.empty()) {
+        if (program.windowAfterMs == 0)
+            showWindow(desktop, process, program);
+        else
+            desktop.schedule(desktop.nowMs + program.windowAfterMs,
+                             [this, &desktop, process, program] { showWindow(desktop, process, program); });
+    }
+    if (program.runsForMs > 0)
+        desktop.schedule(desktop.nowMs + program.runsForMs, [this, &desktop, process] { end(desktop, process); });
+    return {42, process};
+}
+
+void SimPrograms::showWindow(SimDesktop& desktop, ProcessHandle process, const SimProgram& program) {
+    Running& running = running_[process];
+    if (running.ended) return;
+    SimWindow w;
+    w.caption = program.windowCaption;
+    w.className = program.windowClass;
+    w.visible = true;
+    w.rect = {0, 0, 400, 300};
+    running.window = desktop.addWindow(w);
+}
+
+bool SimPrograms::hasEnded(ProcessHandle process) const {
+    auto it = running_.find(process);
+    return it == running_.end() || it->second.ended;
+}
+
+void SimPrograms::end(SimDesktop& desktop, ProcessHandle process) {
+    auto it = running_.find(process);
+    if (it == running_.end() || it->second.ended) return;
+    it->second.ended = true;
+    for (auto w = desktop.windows.begin(); w != desktop.windows.end(); ++w)
+        if (w->handle == it->second.window) {
+            desktop.windows.erase(w);
+            break;
+        }
+}
+
+void SimPrograms::deliver(SimDesktop& desktop, WindowHandle window, unsigned message) {
+    if (message != WM_CLOSE && message != WM_QUIT) return;
+    for (auto& entry : running_)
+        if (!entry.second.ended && entry.second.window == window) {
+            ProcessHandle process = entry.first;
+            if (entry.second.closeTakesMs == 0)
+                end(desktop, process);
+            else
+                desktop.schedule(desktop.nowMs + entry.second.closeTakesMs,
+                                 [this, &desktop, process] { end(desktop, process); });
+            return;
+        }
+}
+
+} // namespace zemok::sim

@@ -1,0 +1,79 @@
+#include "windows/OwnWindowCommands.h"
+
+#include "engine/ScriptEngine.h"
+#include "files/FileLookup.h"
+#include "platform/Icons.h"
+#include "platform/WinApiValues.h"
+
+namespace zemok {
+
+namespace {
+
+constexpr std::string_view stockIconTable = "|STOP|QUESTION|EXCLAMATION|INFO|";
+const int stockIconIds[] = {winapi::IDI_HAND, winapi::IDI_QUESTION, winapi::IDI_EXCLAMATION, winapi::IDI_ASTERISK};
+
+// The stock icon whose table entry the match "|WORD|" begins in, 0 for no keyword.
+int stockIconId(const ShortString& upperWord) {
+    std::size_t at = stockIconTable.find("|" + upperWord.str() + "|");
+    if (at == std::string_view::npos) return 0;
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        if (stockIconTable[i] == '|') ++entry;
+    return stockIconIds[entry];
+}
+
+// The icon ICON names; 0 with errorLevel 2 (no such file) or 3 (the file holds no icon).
+IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed) {
+    if (int id = stockIconId(parsed.argumentUpper)) return interpreter.platform.icons.loadStockIcon(id);
+    FoundFile found = locateFile(interpreter.platform.files, parsed.argument);
+    if (!found.found) {
+        interpreter.state.errorLevel = 2;
+        return 0;
+    }
+    IconHandle icon = interpreter.platform.icons.extractIcon(found.fullName.str(), 0);
+    if (icon > 1) return icon;
+    interpreter.state.errorLevel = 3;
+    return 0;
+}
+
+} // namespace
+
+// ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
+// Whatever fails, the program's own MAIN icon is shown. The old icon is released only once the
+// new one is in place, so the window never draws a destroyed icon.
+void runIcon(ScriptEngine& engine) {
+    Interpreter& interpreter = engine.interpreter;
+    InterpreterState& state = interpreter.state;
+    WindowSystem& windows = interpreter.platform.windows;
+    state.errorLevel = 0;
+    IconHandle icon = engine.parsed.argument.empty() ? 0 : namedIcon(interpreter, engine.parsed);
+    if (icon == 0) icon = windows.loadProgramIcon("MAIN");
+    IconHandle old = state.currentIcon;
+    state.currentIcon = icon;
+    windows.setWindowIcon(interpreter.mainWindow, icon);
+    if (old != 0 && old != icon) windows.destroyIcon(old);
+    windows.redrawNow(interpreter.mainWindow);
+}
+
+// FONT [FIX...]: FIX anywhere selects the fixed font, anything else the system font.
+void runFont(ScriptEngine& engine) {
+    const ParsedLine& parsed = engine.parsed;
+    if (parsed.argument.empty()) return;
+    engine.interpreter.state.dialogFont =
+        static_cast<std::int16_t>(parsed.argumentUpper.contains("FIX") ? winapi::ANSI_FIXED_FONT : winapi::SYSTEM_FONT);
+}
+
+// LABEL [text]
+// Without text the caption is the script's file name, without its directories.
+void runLabel(ScriptEngine& engine) {
+    Interpreter& interpreter = engine.interpreter;
+    ShortString caption = engine.parsed.argument;
+    if (caption.empty()) {
+        const std::string& name = interpreter.state.scriptName.str();
+        std::size_t backslash = name.rfind('\\');
+        caption = backslash == std::string::npos ? ShortString(name) : ShortString(name.substr(backslash + 1));
+    }
+    interpreter.platform.windows.setWindowText(interpreter.mainWindow, caption.str());
+}
+
+} // namespace zemok

@@ -1,0 +1,73 @@
+#include "windows/WaitCommands.h"
+
+#include "engine/NumberSyntax.h"
+#include "engine/ScriptEngine.h"
+#include "platform/WinApiValues.h"
+#include "windows/ShowModes.h"
+#include "windows/Waits.h"
+#include "windows/WindowLookup.h"
+
+namespace zemok {
+
+namespace {
+
+bool beginsWith(const ShortString& text, std::string_view prefix) { return text.str().rfind(prefix, 0) == 0; }
+
+// Numbers of these commands keep their low 16 bits.
+std::optional<std::int32_t> shortNumber(std::string_view text) {
+    std::optional<std::int32_t> n = parseNumber(text);
+    if (!n) return std::nullopt;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(*n & 0xFFFF));
+}
+
+void waitForWindowCommand(ScriptEngine& engine, WindowWaitMode mode) {
+    Interpreter& interpreter = engine.interpreter;
+    InterpreterState& state = interpreter.state;
+    ParsedLine& parsed = engine.parsed;
+    state.errorLevel = 0;
+    std::int32_t seconds = 0;
+    if (parsed.firstBlank > 1) {
+        ShortString word = parsed.firstWord();
+        if (std::optional<std::int32_t> n = shortNumber(word)) {
+            seconds = *n;
+            parsed.consumeOperand(word);
+        }
+    }
+    if (parsed.argument.empty()) {
+        state.errorLevel = 2;
+        return;
+    }
+    bool present = findWindowByTitle(interpreter, parsed.argument, state.ignoreCase) != 0;
+    if (present != (mode == WindowWaitMode::close)) {
+        state.errorLevel = 2; // nothing to wait for
+        return;
+    }
+    waitForWindow(interpreter, parsed.argument, seconds, mode);
+}
+
+} // namespace
+
+// WAIT seconds | ON | OFF | DROP
+// The keywords are prefixes: WAIT offline switches waiting off, WAIT once switches it on.
+void runWait(ScriptEngine& engine) {
+    Interpreter& interpreter = engine.interpreter;
+    const ParsedLine& parsed = engine.parsed;
+    if (beginsWith(parsed.argumentUpper, "OFF")) {
+        interpreter.state.waitForPrograms = false;
+    } else if (beginsWith(parsed.argumentUpper, "ON")) {
+        interpreter.state.waitForPrograms = true;
+    } else if (beginsWith(parsed.argumentUpper, "DROP")) {
+        showWindowAs(interpreter, interpreter.mainWindow, winapi::SW_SHOWMINIMIZED);
+        waitForDrop(interpreter);
+    } else if (std::optional<std::int32_t> seconds = shortNumber(parsed.argument)) {
+        waitSeconds(interpreter, *seconds);
+    }
+}
+
+// WAITOPEN [seconds] title
+void runWaitOpen(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::open); }
+
+// WAITCLOSE [seconds] title
+void runWaitClose(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::close); }
+
+} // namespace zemok

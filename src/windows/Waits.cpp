@@ -1,0 +1,79 @@
+#include "windows/Waits.h"
+
+#include "windows/MessagePump.h"
+#include "windows/WindowLookup.h"
+
+#include <cstdlib>
+
+namespace zemok {
+
+namespace {
+
+constexpr unsigned windowWaitPeriodMs = 700;
+constexpr std::int32_t longestWakeUpSeconds = 65;
+
+// The absolute value of the signed 32-bit difference, so a tick count that wraps still counts.
+std::int64_t elapsedMs(Interpreter& interpreter, std::uint32_t startTick) {
+    auto difference = static_cast<std::int32_t>(interpreter.platform.clock.tickCount() - startTick);
+    return std::llabs(static_cast<long long>(difference));
+}
+
+} // namespace
+
+// A longer wait wakes less often: one more than n, halved until it is 65 s or less.
+unsigned wakeUpPeriodSeconds(std::int32_t seconds) {
+    if (seconds <= 1) return 0;
+    std::int64_t period = seconds;
+    if (period > longestWakeUpSeconds) {
+        ++period;
+        while (period > longestWakeUpSeconds)
+            period /= 2;
+    }
+    return static_cast<unsigned>(period);
+}
+
+void waitSeconds(Interpreter& interpreter, std::int32_t seconds) {
+    InterpreterState& state = interpreter.state;
+    state.waitAborted = false;
+    std::uint32_t startTick = interpreter.platform.clock.tickCount();
+    if (unsigned period = wakeUpPeriodSeconds(seconds)) startWakeTimer(interpreter, period * 1000);
+    const std::int64_t limitMs = static_cast<std::int64_t>(seconds) * 1000;
+    while (!state.waitAborted) {
+        if (state.timerId != 0 || seconds == 0) interpreter.platform.messages.waitMessage();
+        if (!pumpMessages(interpreter)) return;
+        if (seconds > 0 && elapsedMs(interpreter, startTick) > limitMs) state.waitAborted = true;
+    }
+    killWakeTimer(interpreter);
+}
+
+// Only a drop (or a WM_QUIT) ends this wait; closing the window ends the program through the
+// WM_QUIT its destruction posts.
+void waitForDrop(Interpreter& interpreter) {
+    InterpreterState& state = interpreter.state;
+    state.dropReceived = false;
+    interpreter.platform.windows.dragAcceptFiles(interpreter.mainWindow, true);
+    while (!state.dropReceived) {
+        interpreter.platform.messages.waitMessage();
+        if (!pumpMessages(interpreter)) return;
+    }
+}
+
+// waitAborted marks a running time-out; set from outside during an untimed wait (the window
+// closing), it ends the wait with errorLevel 3 as a passed time-out does.
+void waitForWindow(Interpreter& interpreter, const ShortString& title, std::int32_t seconds, WindowWaitMode mode) {
+    InterpreterState& state = interpreter.state;
+    state.waitAborted = seconds > 0;
+    std::uint32_t startTick = interpreter.platform.clock.tickCount();
+    const std::int64_t limitMs = seconds > 0 ? static_cast<std::int64_t>(seconds) * 1000 : -1;
+    startWakeTimer(interpreter, windowWaitPeriodMs);
+    for (;;) {
+        if (state.timerId != 0) interpreter.platform.messages.waitMessage();
+        if (!pumpMessages(interpreter)) return;
+        if (state.waitAborted && elapsedMs(interpreter, startTick) > limitMs) state.errorLevel = 3;
+        bool found = findWindowByTitle(interpreter, title, state.ignoreCase) != 0;
+        if (state.errorLevel == 3 || found == (mode == WindowWaitMode::open)) break;
+    }
+    killWakeTimer(interpreter);
+}
+
+} // namespace zemok

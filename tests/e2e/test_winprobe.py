@@ -1,0 +1,47 @@
+"""winprobe, the window helper every other test leans on, against probefixture, a program whose
+behaviour is known: if these fail, the failures of the other tests say nothing about zemok.exe."""
+
+from zemok_e2e import (
+    WINPROBE,
+    WM_CLOSE,
+    ZemokTestCase,
+    drop_files,
+    post,
+    press,
+    read_box,
+    wait_window,
+    window_rect,
+    windows_path,
+)
+
+
+class WinprobeTest(ZemokTestCase):
+    def test_run_passes_the_command_line_unchanged_and_returns_the_exit_code(self):
+        fixture = windows_path(WINPROBE.with_name("probefixture.exe"))
+        line = f'"{fixture}" cmdline  two  blanks "a quoted" \\"back\\slash\\" %PATH%'
+        run = self.exact(line)
+        box = read_box("cmdline")
+        self.assertEqual((box.text, box.buttons), (line, ["OK"]))
+        press("cmdline", "OK")
+        self.assertEqual(run.wait(), 1)  # IDOK
+
+    def test_press_picks_the_named_button(self):
+        for button, answer in (("No", 7), ("yes", 6)):  # IDNO, IDYES; letter case does not count
+            with self.subTest(button):
+                run = self.tool("probefixture", "yesno")
+                box = read_box("question")
+                self.assertEqual((box.text, box.buttons), ("Go on?", ["Yes", "No"]))
+                press("question", button)
+                self.assertEqual(run.wait(), answer)
+
+    def test_dropped_files_reach_another_programs_window(self):
+        run = self.tool("probefixture", "droptarget")
+        wait_window("ProbeFixture", "drop here")
+        self.assertEqual(window_rect("drop here"), (10, 10, 310, 210))
+        names = ["C:\\one.txt", "Z:\\tmp\\two words.txt"]
+        drop_files("drop here", *names)
+        box = read_box("dropped")
+        self.assertEqual(box.text.split("\n"), names)
+        press("dropped", "OK")
+        post("ProbeFixture", "drop here", WM_CLOSE)
+        self.assertEqual(run.wait(), 3)
