@@ -143,27 +143,29 @@ class FileCommandsTest(ZemokTestCase):
 class NetworkTest(ZemokTestCase):
     def test_without_a_network(self):
         w = self.work.win
-        (self.work.path / "A.TXT").write_bytes(b"a\r\n")
         script = self.work.write_script("T.SCR", [
             f"CD {w}",
+            "SET $NET=before",  # so that its deletion shows
             "TRACE",
+            "REM [%$NET%]",
             "NETADD F: \\\\SERVER\\SHARE secret", "REM %$ERRORLEVEL% [%$NET%]",
             "NETADD ?: \\\\SERVER\\SHARE", "REM %$ERRORLEVEL% [%$NET%]",
             "NETSTOP QUIT F:", "REM %$ERRORLEVEL%",
-            "IF REMOTE SERVER REM found", "REM %$ERRORLEVEL% [%$NET%]",
+            "IF REMOTE SERVER ; found",  # (a REM then-part would be found in " REMOTE") "REM %$ERRORLEVEL% [%$NET%]",
             "IF NOT NETPORT LPT1: REM no port", "REM %$ERRORLEVEL% [%$NET%]",
             "NETSTOP C:", "REM %$CD%",     # leaving the current drive: the Windows directory
         ])
         run = self.zemok(script.win)
         shown = [box.text for box in run.collect_boxes("command:") if box.text.startswith("REM ")]
         self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual(shown.pop(0), "REM [before]")
         add_level, add_net = shown[0][4:].split(" ")
         self.assertNotEqual(add_level, "0")
         self.assertEqual(add_net, "[]")
         self.assertNotEqual(shown[1][4:].split(" ")[0], "0")
         self.assertEqual(shown[1][4:].split(" ")[1], "[]")
         self.assertNotEqual(shown[2], "REM 0")
-        self.assertEqual(shown[3:6], ["REM 0 []", "REM no port", "REM 0 []"])
+        self.assertEqual(shown[3:6], ["REM 0 []", "REM no port", "REM 0 []"])  # no network: no remote
         self.assertEqual(shown[6].upper(), "REM C:\\WINDOWS")
 
 
