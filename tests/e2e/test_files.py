@@ -151,7 +151,8 @@ class NetworkTest(ZemokTestCase):
             "NETADD F: \\\\SERVER\\SHARE secret", "REM %$ERRORLEVEL% [%$NET%]",
             "NETADD ?: \\\\SERVER\\SHARE", "REM %$ERRORLEVEL% [%$NET%]",
             "NETSTOP QUIT F:", "REM %$ERRORLEVEL%",
-            "IF REMOTE SERVER ; found",  # (a REM then-part would be found in " REMOTE") "REM %$ERRORLEVEL% [%$NET%]",
+            # (a REM then-part would be found in " REMOTE" of the raw line)
+            "IF REMOTE SERVER ; found", "REM %$ERRORLEVEL% [%$NET%]",
             "IF NOT NETPORT LPT1: REM no port", "REM %$ERRORLEVEL% [%$NET%]",
             "NETSTOP C:", "REM %$CD%",     # leaving the current drive: the Windows directory
         ])
