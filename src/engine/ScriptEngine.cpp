@@ -1,8 +1,11 @@
 #include "engine/ScriptEngine.h"
 
+#include "engine/Conditions.h"
 #include "engine/ControlCommands.h"
+#include "files/FileCommands.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
+#include "files/NetworkCommands.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
 #include "variables/VariableCommands.h"
@@ -180,9 +183,18 @@ void ScriptEngine::dispatch() {
     case CommandId::TRACE: runTrace(*this); break;
     case CommandId::EXIT: runExit(*this); break;
     case CommandId::GOTO: runGoto(*this); break;
+    case CommandId::IF: runIf(*this); break;
     case CommandId::SET: runSet(*this); break;
     case CommandId::INC: runInc(*this); break;
     case CommandId::SPLIT: runSplit(*this); break;
+    case CommandId::CD: runCd(interpreter, parsed); break;
+    case CommandId::MD: runMd(interpreter, parsed); break;
+    case CommandId::RD: runRd(interpreter, parsed); break;
+    case CommandId::COPY: runCopy(interpreter, parsed); break;
+    case CommandId::DEL: runDel(interpreter, parsed); break;
+    case CommandId::RENAME: runRename(interpreter, parsed); break;
+    case CommandId::NETADD: runNetAdd(interpreter, parsed); break;
+    case CommandId::NETSTOP: runNetStop(interpreter, parsed); break;
     case CommandId::ProgramLine: runProgramLine(*this); break;
     case CommandId::RUN: runRun(*this); break;
     case CommandId::RESTART: runRestart(*this); break;
@@ -197,16 +209,7 @@ void ScriptEngine::dispatch() {
     case CommandId::LABEL: runLabel(*this); break;
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
-    case CommandId::IF:
     case CommandId::MENU:
-    case CommandId::CD:
-    case CommandId::MD:
-    case CommandId::RD:
-    case CommandId::COPY:
-    case CommandId::DEL:
-    case CommandId::RENAME:
-    case CommandId::NETADD:
-    case CommandId::NETSTOP:
     case CommandId::PLAY:
     case CommandId::PRINT:
     case CommandId::PRINTER:

@@ -3,6 +3,10 @@
 // simulated desktop each provide every interface. Texts are bytes, passed through unchanged.
 #pragma once
 
+#include "platform/DosFiles.h"
+#include "platform/ExpandingCopy.h"
+#include "platform/Network.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +63,11 @@ public:
                               const std::optional<std::string>& value) = 0;
     virtual bool writePrivate(const std::string& file, const std::string& section,
                               const std::optional<std::string>& key, const std::optional<std::string>& value) = 0;
+    // GetProfileString of WIN.INI with no key name: the key names of `section`, each ended by a
+    // zero byte, as many as fit into `bufferSize` bytes; `defaultValue` when the section is
+    // missing or empty.
+    virtual std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                                      std::size_t bufferSize) = 0;
 };
 
 // A file opened for reading as a stream of bytes.
@@ -196,6 +205,9 @@ struct Platform {
     DesktopWindows& desktopWindows;
     Programs& programs;
     Icons& icons;
+    DosFiles& dos;
+    ExpandingCopy& copier;
+    Network& network;
 };
 
 } // namespace zemok

@@ -112,7 +112,9 @@ void SimDesktop::addFile(const std::string& path, const std::string& data) {
     std::string key = fold(path);
     for (std::string dir = parentOf(key); !dir.empty() && !isDirectory(dir); dir = parentOf(dir))
         addDirectory(dir);
-    files_[key] = SimFile{data};
+    SimFile file;
+    file.data = data;
+    files_[key] = file;
 }
 
 void SimDesktop::addDirectory(const std::string& path) { directories_[fold(path)] = true; }

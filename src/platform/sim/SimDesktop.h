@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimAtomTable.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct SimFile {
     std::string data;
     bool lockedForWriting = false; // another program holds it open for writing
     bool unreadable = false;       // opens, but every read fails
+    unsigned attributes = 0x20;    // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    std::optional<std::string> expanded; // compressed: what the expanding copy writes
 };
 
 struct SimWindow {
@@ -64,6 +68,24 @@ public:
     std::string systemDirectory = "C:\\WINDOWS\\SYSTEM";
     std::string programDirectory = "C:\\ZEMOK";
     std::vector<std::string> pathDirectories;
+
+    // --- DOS file system: a drive exists when its root ("D:\\") is a directory ---
+    std::map<char, std::string> driveDirectories; // current directory of each drive but the current one
+    bool hasDrive(char letter) const;
+    char currentDrive() const;
+    std::string directoryOfDrive(char letter) const;
+    // The full, upper-case name of `name` seen from the current directories ("." and ".." resolved).
+    std::string resolve(const std::string& name) const;
+    static std::string parentDirectory(const std::string& path); // "" for a root
+    bool enterDirectory(const std::string& fullPath); // its drive becomes current too
+    bool selectDrive(char letter);
+    bool removeFile(const std::string& fullPath);
+    bool removeDirectory(const std::string& fullPath); // refuses one with entries or that is current
+    void moveFile(const std::string& from, const std::string& to);
+    std::optional<std::size_t> failNextCopyAfter; // the next copy writes this many bytes, then fails
+    int scratchFiles = 0;
+
+    SimNetwork network;
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
     SimProfiles profiles{windowsDirectory};

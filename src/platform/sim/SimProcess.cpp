@@ -48,29 +48,12 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop),
-      platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this, *this,
-                *this, *this,  *this,            *this} {
+    : desktop_(desktop), platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this, *this,
+                                   *this, *this,  *this,            *this, *this, *this, *this} {
     ++desktop_.runningCopies;
 }
 
-std::string SimProcess::fullPath(const std::string& name) const {
-    std::string path = SimDesktop::fold(name);
-    std::string cwd = SimDesktop::fold(desktop_.currentDirectory);
-    if (path.size() >= 2 && path[1] == ':') {
-        if (path.size() == 2 || path[2] != '\\') {
-            std::string rest = path.substr(2);
-            path = path.substr(0, 2) == cwd.substr(0, 2) ? cwd : path.substr(0, 2) + "\\";
-            if (!rest.empty()) path += (path.back() == '\\' ? "" : "\\") + rest;
-        }
-    } else if (!path.empty() && path[0] == '\\') {
-        path = cwd.substr(0, 2) + path;
-    } else {
-        path = cwd + (cwd.back() == '\\' ? "" : "\\") + path;
-    }
-    if (path.size() > 3 && path.back() == '\\') path.pop_back();
-    return path;
-}
+std::string SimProcess::fullPath(const std::string& name) const { return desktop_.resolve(name); }
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }

@@ -51,7 +51,10 @@ class SimProcess : public Clock,
                    public Shell,
                    public DesktopWindows,
                    public Programs,
-                   public Icons {
+                   public Icons,
+                   public DosFiles,
+                   public ExpandingCopy,
+                   public Network {
 public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -127,6 +130,26 @@ public:
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
 
+    // DosFiles
+    char currentDrive() override;
+    void selectDrive(char letter) override;
+    bool changeDirectory(const std::string& path) override;
+    bool makeDirectory(const std::string& path) override;
+    bool removeDirectory(const std::string& path) override;
+    int deleteFile(const std::string& name) override;
+    bool setAttributes(const std::string& name, unsigned attributes) override;
+    bool renameFile(const std::string& from, const std::string& to) override;
+    bool drivePresent(char letter) override;
+    std::string windowsDirectory() override;
+    // ExpandingCopy
+    std::unique_ptr<CopySource> openSource(const std::string& name) override;
+    std::optional<std::string> createScratchFile(const std::string& directory) override;
+    long copyTo(CopySource& source, const std::string& target) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
+    // Network
+    unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
+    unsigned cancelConnection(const std::string& local, bool force) override;
+    unsigned getConnection(const std::string& local, std::string& remote) override;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;

@@ -26,6 +26,8 @@ public:
                       const std::optional<std::string>& value) override;
     bool writePrivate(const std::string& file, const std::string& section, const std::optional<std::string>& key,
                       const std::optional<std::string>& value) override;
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
 
     // Sets a key as a test's setup does: no fault fires and no write is counted.
     void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value) {

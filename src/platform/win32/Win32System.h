@@ -24,6 +24,9 @@ public:
                       const std::optional<std::string>& value) override;
     bool writePrivate(const std::string& file, const std::string& section, const std::optional<std::string>& key,
                       const std::optional<std::string>& value) override;
+    // In Win32WinIni.cpp.
+    std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
+                              std::size_t bufferSize) override;
 };
 
 class Win32Environment : public Environment {

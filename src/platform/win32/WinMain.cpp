@@ -4,9 +4,12 @@
 #include "app/MainWindow.h"
 #include "platform/win32/Win32Atoms.h"
 #include "platform/win32/Win32DesktopWindows.h"
+#include "platform/win32/Win32DosFiles.h"
+#include "platform/win32/Win32ExpandingCopy.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Icons.h"
 #include "platform/win32/Win32Messages.h"
+#include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
@@ -40,8 +43,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DesktopWindows desktopWindows;
     Win32Programs programs;
     Win32Icons icons(instance);
-    zemok::Platform platform{clock,   profiles, atoms,          files,    environment, windows,
-                             messages, dialogs, shell, desktopWindows, programs, icons};
+    Win32DosFiles dos;
+    Win32ExpandingCopy copier;
+    Win32Network network;
+    zemok::Platform platform{clock,    profiles, atoms, files,          environment, windows, messages, dialogs,
+                             shell,    desktopWindows,  programs,       icons,       dos,     copier,   network};
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.

@@ -1,0 +1,33 @@
+#include "files/FileCommands.h"
+#include "platform/WinApiValues.h"
+
+namespace zemok {
+
+// DEL name
+// A refusal with access denied (a read-only, hidden or system file) is retried once after the
+// attributes are set to archive only; the file keeps them if it is still refused.
+void runDel(Interpreter& interpreter, const ParsedLine& line) {
+    DosFiles& dos = interpreter.platform.dos;
+    const std::string& name = line.argument.str();
+    int code = dos.deleteFile(name);
+    if (code == winapi::ERROR_ACCESS_DENIED) {
+        dos.setAttributes(name, winapi::FILE_ATTRIBUTE_ARCHIVE);
+        code = dos.deleteFile(name);
+    }
+    interpreter.state.errorLevel = static_cast<std::int16_t>(code);
+}
+
+// RENAME old new
+// The first blank ends the old name; the rest of the line, blanks included, is the new one.
+void runRename(Interpreter& interpreter, ParsedLine& line) {
+    if (line.firstBlank <= 1) {
+        interpreter.state.errorLevel = 2;
+        return;
+    }
+    ShortString oldName = line.firstWord();
+    line.consumeOperand(oldName);
+    bool renamed = interpreter.platform.dos.renameFile(oldName.str(), line.argument.str());
+    interpreter.state.errorLevel = renamed ? 0 : 3;
+}
+
+} // namespace zemok

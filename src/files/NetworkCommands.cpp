@@ -1,0 +1,93 @@
+#include "files/NetworkCommands.h"
+
+#include "engine/TextOps.h"
+#include "files/ProfileKeys.h"
+#include "platform/WinApiValues.h"
+#include "variables/SetVariable.h"
+
+namespace zemok {
+
+namespace {
+
+struct RemoteAndPassword {
+    ShortString remote, password;
+};
+
+// "?" asks for the first drive from D: to Z: that does not exist; with none free it stays.
+void pickFreeDrive(DosFiles& dos, ShortString& local) {
+    for (char letter = 'D'; letter <= 'Z'; ++letter)
+        if (!dos.drivePresent(letter)) {
+            local = ShortString(std::string(1, letter)) + local.substr(1);
+            return;
+        }
+}
+
+// A remote name in double or single quotes may hold blanks; the password is the rest after the
+// closing delimiter, its leading blanks removed.
+RemoteAndPassword splitRemote(ShortString text) {
+    char delimiter = ' ';
+    if (!text.empty() && (text[0] == '"' || text[0] == '\'')) {
+        delimiter = text[0];
+        text.erase(0, 1);
+    }
+    std::size_t at = text.find(delimiter);
+    if (at != ShortString::npos && at + 1 < text.size())
+        return {text.substr(0, at), trimLeftChar(text.substr(at + 1), ' ')};
+    return {trimRightChar(text, delimiter), ShortString()};
+}
+
+// Leaves the current drive for the Windows directory when it is the one to be released.
+void leaveDrive(Platform& platform, char drive) {
+    std::string current = platform.files.currentDirectory();
+    if (!current.empty() && current[0] == drive) platform.dos.changeDirectory(platform.dos.windowsDirectory());
+}
+
+// A device that is already connected is taken over: its connection is cancelled by force and
+// made again.
+unsigned connect(Platform& platform, const ShortString& local, const RemoteAndPassword& target) {
+    Network& network = platform.network;
+    unsigned result = network.addConnection(target.remote.str(), target.password.str(), local.str());
+    if (result != winapi::WN_ALREADY_CONNECTED) return result;
+    if (!local.empty()) leaveDrive(platform, local[0]);
+    result = network.cancelConnection(local.str(), true);
+    if (result == 0) result = network.addConnection(target.remote.str(), target.password.str(), local.str());
+    return result;
+}
+
+// A newly connected device such as LPT1 is listed in [ports] as "LPT1:" unless a key names it.
+void recordPort(Profiles& profiles, const ShortString& local) {
+    ShortString port = local + ":";
+    if (!findProfileKey(profiles, "ports", port)) profiles.writeProfile("ports", port.str(), std::string());
+}
+
+} // namespace
+
+// NETADD local remote [password]
+void runNetAdd(Interpreter& interpreter, ParsedLine& line) {
+    ShortString word = line.firstBlank > 1 ? line.argument.substr(0, line.firstBlank - 1u) : ShortString();
+    ShortString local = upperCase(word);
+    local.cut(6);
+    line.consumeOperand(local);
+    if (word.size() >= 4 && !local.empty() && local.back() == ':') local.cut(local.size() - 1);
+    if (!local.empty() && local[0] == '?') pickFreeDrive(interpreter.platform.dos, local);
+    unsigned result = connect(interpreter.platform, local, splitRemote(line.argument));
+    interpreter.state.errorLevel = static_cast<std::int16_t>(result);
+    if (result != 0) {
+        setVariable(interpreter, "$NET", "");
+        return;
+    }
+    setVariable(interpreter, "$NET", local);
+    if (local.size() == 4) recordPort(interpreter.platform.profiles, local);
+}
+
+// NETSTOP [QUIT] local
+// The drive letter is compared with the current directory's as written; QUIT forces the cancel.
+void runNetStop(Interpreter& interpreter, ParsedLine& line) {
+    bool force = line.argumentUpper.str().compare(0, 5, "QUIT ") == 0;
+    if (force) line.consumeOperand("QUIT ");
+    if (!line.argument.empty()) leaveDrive(interpreter.platform, line.argument[0]);
+    unsigned result = interpreter.platform.network.cancelConnection(line.argument.str(), force);
+    interpreter.state.errorLevel = static_cast<std::int16_t>(result);
+}
+
+} // namespace zemok

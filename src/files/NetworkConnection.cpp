@@ -1,0 +1,20 @@
+#include "files/NetworkConnection.h"
+
+#include "platform/WinApiValues.h"
+
+namespace zemok {
+
+ConnectionQuery queryConnection(Network& network, const ShortString& local) {
+    std::string remote;
+    ConnectionQuery query;
+    query.result = network.getConnection(local.str(), remote);
+    if (query.result == 0) query.remote = ShortString(remote);
+    return query;
+}
+
+bool meansNoConnection(unsigned result) {
+    unsigned low = result & 0xFF;
+    return low == winapi::WN_BAD_VALUE || low == winapi::WN_NOT_CONNECTED || low == winapi::WN_BAD_LOCALNAME;
+}
+
+} // namespace zemok

@@ -1,0 +1,34 @@
+// The DOS file and directory services: the current drive and directory, directories, deleting,
+// attributes and renaming, the drive test and the Windows directory.
+#pragma once
+
+#include <string>
+
+namespace zemok {
+
+class DosFiles {
+public:
+    virtual ~DosFiles() = default;
+    // The current drive as an upper-case letter.
+    virtual char currentDrive() = 0;
+    // Makes the drive current, in its own current directory. Whether it took is learnt from
+    // currentDrive(): an invalid drive leaves the current drive as it was.
+    virtual void selectDrive(char letter) = 0;
+    // Changes the current directory; a path with a drive makes that drive current as well.
+    virtual bool changeDirectory(const std::string& path) = 0;
+    virtual bool makeDirectory(const std::string& path) = 0;
+    // Refuses a directory that is not empty or is current.
+    virtual bool removeDirectory(const std::string& path) = 0;
+    // 0 when deleted, else the system's error code (2 file not found, 3 path not found,
+    // 5 access denied ...).
+    virtual int deleteFile(const std::string& name) = 0;
+    virtual bool setAttributes(const std::string& name, unsigned attributes) = 0;
+    // Renames a file, or moves it to another directory of the same drive; refuses a new name
+    // that exists and a move to another drive.
+    virtual bool renameFile(const std::string& from, const std::string& to) = 0;
+    // Whether the drive exists (local or connected).
+    virtual bool drivePresent(char letter) = 0;
+    virtual std::string windowsDirectory() = 0;
+};
+
+} // namespace zemok

@@ -1,0 +1,76 @@
+// The network services of a simulated program, on its desktop's shares and connections.
+#include "platform/sim/SimProcess.h"
+
+namespace zemok::sim {
+
+namespace {
+
+constexpr unsigned notSupported = 0x01, badPassword = 0x06, notConnected = 0x30, openFiles = 0x31,
+                   badNetName = 0x32, badLocalName = 0x33, alreadyConnected = 0x34;
+
+// Drives "D:" and the ports LPT1 to LPT9 and COM1 to COM4 can be redirected.
+bool redirectable(const std::string& local) {
+    if (local.size() == 2) return local[0] >= 'A' && local[0] <= 'Z' && local[1] == ':';
+    if (local.size() != 4) return false;
+    std::string device = local.substr(0, 3);
+    char digit = local[3];
+    return (device == "LPT" && digit >= '1' && digit <= '9') || (device == "COM" && digit >= '1' && digit <= '4');
+}
+
+// A result the test asked for, or the simulated network's own.
+template <typename Work>
+unsigned answer(SimNetwork& network, Work work) {
+    if (!network.injectedResults.empty()) {
+        unsigned result = network.injectedResults.front();
+        network.injectedResults.pop_front();
+        return result;
+    }
+    return network.available ? work() : notSupported;
+}
+
+} // namespace
+
+unsigned SimProcess::addConnection(const std::string& remote, const std::string& password, const std::string& local) {
+    SimNetwork& network = desktop_.network;
+    network.calls.push_back({"add", remote, password, local, false});
+    return answer(network, [&]() -> unsigned {
+        std::string name = SimDesktop::fold(local);
+        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return badLocalName;
+        if (network.connections.count(name)) return alreadyConnected;
+        auto share = network.shares.find(SimDesktop::fold(remote));
+        if (share == network.shares.end()) return badNetName;
+        if (share->second != password) return badPassword;
+        network.connections[name] = remote;
+        return 0;
+    });
+}
+
+unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
+    SimNetwork& network = desktop_.network;
+    network.calls.push_back({"cancel", "", "", local, force});
+    return answer(network, [&]() -> unsigned {
+        std::string name = SimDesktop::fold(local);
+        if (!network.connections.count(name)) return redirectable(name) ? notConnected : badLocalName;
+        if (!force && network.openFiles.count(name)) return openFiles;
+        network.connections.erase(name);
+        network.openFiles.erase(name);
+        return 0;
+    });
+}
+
+unsigned SimProcess::getConnection(const std::string& local, std::string& remote) {
+    SimNetwork& network = desktop_.network;
+    network.calls.push_back({"get", "", "", local, false});
+    remote.clear();
+    return answer(network, [&]() -> unsigned {
+        std::string name = SimDesktop::fold(local);
+        auto it = network.connections.find(name);
+        if (it != network.connections.end()) {
+            remote = it->second.substr(0, 255);
+            return 0;
+        }
+        return redirectable(name) ? notConnected : badLocalName;
+    });
+}
+
+} // namespace zemok::sim

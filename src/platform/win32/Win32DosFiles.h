@@ -1,0 +1,22 @@
+// Win32 backend: the DOS file and directory services.
+#pragma once
+
+#include "platform/DosFiles.h"
+
+namespace zemok::win32 {
+
+class Win32DosFiles : public DosFiles {
+public:
+    char currentDrive() override;
+    void selectDrive(char letter) override;
+    bool changeDirectory(const std::string& path) override;
+    bool makeDirectory(const std::string& path) override;
+    bool removeDirectory(const std::string& path) override;
+    int deleteFile(const std::string& name) override;
+    bool setAttributes(const std::string& name, unsigned attributes) override;
+    bool renameFile(const std::string& from, const std::string& to) override;
+    bool drivePresent(char letter) override;
+    std::string windowsDirectory() override;
+};
+
+} // namespace zemok::win32
