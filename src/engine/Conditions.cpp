@@ -35,9 +35,10 @@ ConditionOutcome evaluateCondition(Interpreter& interpreter, ParsedLine& line) {
 }
 
 // The then-part is taken again from the line as it was read and expanded anew, so variables the
-// condition has just set show their new values. It is found by its first word; when that is
-// not found far enough into the raw line (a then-part that begins with a reference, say), the
-// then-part as expanded before the condition ran is used.
+// condition has just set show their new values. It is found by its first word, as a whole word
+// between blanks (a "REM" then-part is not found inside "REMOTE"); when that is not found far
+// enough into the raw line (a then-part that begins with a reference, say), the then-part as
+// expanded before the condition ran is used.
 void prepareThenPart(ScriptEngine& engine) {
     ParsedLine& line = engine.parsed;
     ShortString thenPart = trimLeftChar(line.argument, ' ');
@@ -45,7 +46,7 @@ void prepareThenPart(ScriptEngine& engine) {
     if (blank != ShortString::npos) {
         engine.rawLine = trimLeftChar(engine.rawLine, ' ');
         engine.rawLine.erase(0, 1);
-        ShortString key = ShortString(" ") + thenPart.substr(0, blank).str();
+        ShortString key = ShortString(" ") + thenPart.substr(0, blank + 1).str();
         std::size_t at = engine.rawLine.find(key); // 0-based: the position is at + 1
         if (at != ShortString::npos && at + 1 > 3) {
             engine.rawLine.erase(0, at + 1);

@@ -164,6 +164,13 @@ TEST(ConditionsScenario, ThenPartMayBeAnotherIfAndRunsAtTheScriptsEnd) {
                             "IF x==x REM last", "REM last"}));
 }
 
+TEST(ConditionsScenario, ThenPartIsFoundAsAWholeWord) {
+    sim::SimDesktop desktop;
+    dataFiles(desktop);
+    Lines boxes = traced(desktop, {"IF NOT REMOTE nowhere REM %$NET%", "IF EXIST C:\\DATA\\A.TXT REM %$FILE_N% REMARK"});
+    EXPECT_EQ(boxes, (Lines{"IF NOT REMOTE nowhere REM", "REM", "IF EXIST C:\\DATA\\A.TXT REM  REMARK", "REM A.TXT REMARK"}));
+}
+
 TEST(ConditionsScenario, ThenPartGotoAndExit) {
     sim::SimDesktop desktop;
     Lines boxes = traced(desktop, {"IF %2==go GOTO there", "REM skipped", ":there", "IF %2==go EXIT", "REM not run"},
@@ -190,7 +197,6 @@ void network(sim::SimDesktop& desktop) {
     desktop.setProfile("WIN.INI", "ports", "COM1:", "9600,n,8,1");
 }
 
-// The then-part is a comment: a "REM" then-part would be found inside " REMOTE" in the raw line.
 struct NetCase {
     std::deque<unsigned> injected; // results of the first queries
     const char* ifLine;
