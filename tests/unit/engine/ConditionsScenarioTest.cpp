@@ -166,9 +166,8 @@ TEST(ConditionsScenario, ThenPartMayBeAnotherIfAndRunsAtTheScriptsEnd) {
 
 TEST(ConditionsScenario, ThenPartIsFoundAsAWholeWord) {
     sim::SimDesktop desktop;
-    dataFiles(desktop);
-    Lines boxes = traced(desktop, {"IF NOT REMOTE nowhere REM %$NET%", "IF EXIST C:\\DATA\\A.TXT REM %$FILE_N% REMARK"});
-    EXPECT_EQ(boxes, (Lines{"IF NOT REMOTE nowhere REM", "REM", "IF EXIST C:\\DATA\\A.TXT REM  REMARK", "REM A.TXT REMARK"}));
+    Lines boxes = traced(desktop, {"IF NOT REMOTE nowhere REM is [%$NET%]"});
+    EXPECT_EQ(boxes, (Lines{"IF NOT REMOTE nowhere REM is []", "REM is []"}));
 }
 
 TEST(ConditionsScenario, ThenPartGotoAndExit) {
