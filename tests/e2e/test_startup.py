@@ -1,0 +1,86 @@
+"""How zemok.exe starts: zemok.ini, memory and command mode, the search for a plain script name,
+the built-in names and the environment, an icon that cannot be opened, and the About box with a
+help file to open."""
+
+import time
+
+from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, ZemokTestCase, dialog_controls, find_windows, post,
+                       press, read_box, wait_gone, wineprefix, window_rect)
+
+TRACE = "command:"
+ABOUT = "About  ZEMOK*"
+
+
+def texts(boxes):
+    return [(b.caption, b.text) for b in boxes]
+
+
+class StartupTest(ZemokTestCase):
+    def windows_file(self, name, data):
+        (wineprefix() / "drive_c" / "windows" / name).write_bytes(data)
+
+    def test_zemok_ini_keeps_letter_case_with_E_and_lowercase_letters_select_nothing(self):
+        script = self.work.write_script("Case.scr", ["TRACE", "REM %0 %1"])
+        for setting, shown in ((b"me", f"REM {script.win.upper()} ABC"), (b"ME", f"REM {script.win} Abc")):
+            with self.subTest(setting=setting):
+                self.windows_file("zemok.ini", b"[default]\r\nparameter=" + setting + b"\r\n")
+                run = self.zemok_exact(f"{script.win} Abc")
+                self.assertEqual(texts(run.collect_boxes()), [(TRACE, shown)])
+                self.assertEqual(run.wait(), 0)
+
+    def test_memory_mode_runs_the_script_it_read_even_when_the_file_is_gone(self):
+        # A jump reopens the file in streaming mode; in memory mode it searches the lines read.
+        lines = ["TRACE", "REM one", "GOTO end", ":end", "REM done"]
+        for switch, after in (("/M", [(TRACE, "GOTO end"), (TRACE, "REM done")]),
+                              ("", [(TRACE, "GOTO end"), ("END", "Label not found")])):
+            with self.subTest(switch=switch or "streaming"):
+                script = self.work.write_script("GONE.SCR", lines)
+                run = self.zemok_exact(f"{switch} {script.win}".strip())
+                self.assertEqual(read_box(TRACE).text, "REM one")
+                script.path.unlink()
+                press(TRACE)
+                self.assertEqual(texts(run.collect_boxes()), after)
+                self.assertEqual(run.wait(), 0)
+
+    def test_command_mode_runs_its_one_line_with_the_window_hidden(self):
+        run = self.zemok_exact("/C goto Nowhere")
+        box = read_box("NOWHERE")
+        self.assertEqual(box.text, "Label not found")
+        self.assertEqual([(w.caption, w.visible) for w in find_windows("ZemokOwn")], [("GOTO NOWHERE", False)])
+        press("NOWHERE")
+        self.assertEqual(run.wait(), 0)
+
+    def test_plain_script_name_is_found_in_the_current_directory(self):
+        self.work.write_script("PLAIN.SCR", ["TRACE", "REM %0 [%$INSTANCE%] [%$CD%] [%windir%] [%$NOTSET%]"])
+        run = self.zemok("plain.scr", cwd=self.work.path)
+        boxes = texts(run.collect_boxes())
+        self.assertEqual(boxes, [(TRACE, f"REM PLAIN.SCR [1] [{self.work.win}] [C:\\windows] []")])
+        self.assertEqual(run.wait(), 0)
+
+    def test_the_icon_does_not_open_when_asked_to_restore(self):
+        script = self.work.write_script("ICON.SCR", ["TRACE", "REM wait here"])
+        run = self.zemok(script.win)
+        read_box(TRACE)
+        post("ZemokOwn", "ICON.SCR", WM_SYSCOMMAND, SC_RESTORE)
+        time.sleep(0.5)
+        self.assertEqual([(w.visible, w.iconic) for w in find_windows("ZemokOwn")], [(True, True)])
+        press(TRACE)
+        self.assertEqual(run.wait(), 0)
+
+
+class AboutWithHelpTest(ZemokTestCase):
+    def test_about_box_is_centred_and_its_help_button_opens_the_help_file_and_closes_it(self):
+        (wineprefix() / "drive_c" / "windows" / "zemok.hlp").write_bytes(b"not really help\r\n")
+        run = self.zemok()
+        controls = {c.id: c for c in dialog_controls(ABOUT)}
+        self.assertEqual((controls[126].visible, controls[128].visible, controls[140].enabled), (False, True, True))
+        left, top, right, bottom = window_rect("About  ZEMOK")
+        self.assertEqual((left, top), (512 - (right - left) // 2, 384 - (bottom - top) // 2))
+        press(ABOUT, "Help")
+        self.assertEqual(run.wait(), 0)
+        wait_gone("#32770", "About  ZEMOK")
+        # Wine's help viewer got the file; it is no help file, so the viewer says so.
+        viewer = read_box("ERROR")
+        self.assertIn("zemok.hlp", viewer.text)
+        press("ERROR", "OK")
+        wait_gone("#32770", "ERROR")
