@@ -11,6 +11,9 @@ step() { printf '\n=== %s\n' "$*"; }
 step "dependencies"
 bash scripts/install-deps.sh
 
+step "code layout (clang-format)"
+git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' | xargs -0 clang-format --dry-run -Werror
+
 step "native build and tests (g++, sanitizers)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"

@@ -7,7 +7,7 @@
 namespace zemok {
 
 class AboutDialog : public DialogHandlers {
-public:
+  public:
     static constexpr int idOwner = 122, idVersion = 124, idHelpMissing = 126, idLine = 128;
     static constexpr int idDistribution = 130, idWarranty = 132, idClose = 1, idHelp = 140;
 
@@ -19,7 +19,7 @@ public:
     // Shows the box modally, owned by the main window.
     static void show(Interpreter& interpreter);
 
-private:
+  private:
     Interpreter& interpreter_;
     ShortString helpFileName_;
 };

@@ -128,8 +128,10 @@ void MainWindow::onDestroy() {
     state.closing = true;
     windows.dragAcceptFiles(interpreter_.mainWindow, false);
     killWakeTimer(interpreter_);
-    if (running_) releasePending_ = true;
-    else releaseOwnedState();
+    if (running_)
+        releasePending_ = true;
+    else
+        releaseOwnedState();
     if (state.currentIcon) windows.destroyIcon(state.currentIcon);
     state.currentIcon = 0;
 }

@@ -11,7 +11,7 @@
 namespace zemok {
 
 class MainWindow : public MainWindowHandlers {
-public:
+  public:
     static constexpr const char* className = "ZemokOwn";
 
     // Gives the state its start-up values and reads the command line and zemok.ini.
@@ -30,7 +30,7 @@ public:
     Interpreter& interpreter() { return interpreter_; }
     ScriptEngine& engine() { return engine_; }
 
-private:
+  private:
     void setUp();
     void showAsIcon();
     void storeParameters();

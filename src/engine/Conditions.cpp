@@ -19,7 +19,9 @@ const ConditionKind keywordKinds[] = {
     {"REMOTE ", remoteCondition},         {"NETPORT ", netportCondition},
 };
 
-bool beginsWith(const ShortString& text, std::string_view prefix) { return text.str().compare(0, prefix.size(), prefix) == 0; }
+bool beginsWith(const ShortString& text, std::string_view prefix) {
+    return text.str().compare(0, prefix.size(), prefix) == 0;
+}
 
 ConditionOutcome evaluateCondition(Interpreter& interpreter, ParsedLine& line) {
     ShortString upper = upperCase(line.argument);

@@ -15,7 +15,8 @@ namespace {
 // as long as the key list (up to its 1024 bytes), not cut to a short text.
 std::string portNames(Profiles& profiles) {
     std::string list = profiles.winIniKeyList("ports", ",,", profileKeyListSize);
-    for (char& ch : list) ch = ch == '\0' ? ' ' : upperChar(ch);
+    for (char& ch : list)
+        ch = ch == '\0' ? ' ' : upperChar(ch);
     return list;
 }
 

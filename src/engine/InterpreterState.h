@@ -16,31 +16,31 @@ namespace zemok {
 
 struct InterpreterState {
     // --- flags ---
-    bool exitRequested = false;   // the run loop stops after this iteration; true from the start with /C
-    bool closing = false;         // the main window is closing: the loop returns, waits end, sets are ignored
-    bool ignoreCase = true;       // before the run: upper-case the command line; during it: EXACT's switch
-    bool memoryMode = false;      // /M or M in zemok.ini: the script is read whole before it runs
-    bool scriptFileOpen = false;  // streaming mode: scriptFile is open
-    bool capacityOk = true;       // cleared by a refused LineList insertion and by an empty command line
-    bool waitForPrograms = true;  // WAIT ON/OFF: started programs are waited for
-    bool waitAborted = false;     // ends a running wait early (close, dialog keys)
-    bool dropReceived = false;    // a file was dropped since WAIT DROP began
-    bool restoreAllowed = false;  // the next request to open the iconic main window is granted once
-    bool mainWindowPosSet = false;// SHOW gave a position for the program's own window
-    bool userMenu1Active = false; // system-menu item 138 is defined by MENU
-    bool userMenu2Active = false; // system-menu item 139 is defined by MENU
+    bool exitRequested = false;    // the run loop stops after this iteration; true from the start with /C
+    bool closing = false;          // the main window is closing: the loop returns, waits end, sets are ignored
+    bool ignoreCase = true;        // before the run: upper-case the command line; during it: EXACT's switch
+    bool memoryMode = false;       // /M or M in zemok.ini: the script is read whole before it runs
+    bool scriptFileOpen = false;   // streaming mode: scriptFile is open
+    bool capacityOk = true;        // cleared by a refused LineList insertion and by an empty command line
+    bool waitForPrograms = true;   // WAIT ON/OFF: started programs are waited for
+    bool waitAborted = false;      // ends a running wait early (close, dialog keys)
+    bool dropReceived = false;     // a file was dropped since WAIT DROP began
+    bool restoreAllowed = false;   // the next request to open the iconic main window is granted once
+    bool mainWindowPosSet = false; // SHOW gave a position for the program's own window
+    bool userMenu1Active = false;  // system-menu item 138 is defined by MENU
+    bool userMenu2Active = false;  // system-menu item 139 is defined by MENU
 
     // --- numbers and handles ---
-    std::int16_t errorLevel = 0;       // result of the last command that reports one
-    std::int16_t dialogFont = 13;      // stock font of the message dialog (SYSTEM_FONT)
-    std::int16_t mainWindowX = 0;      // position SHOW gave for the program's own window
+    std::int16_t errorLevel = 0;  // result of the last command that reports one
+    std::int16_t dialogFont = 13; // stock font of the message dialog (SYSTEM_FONT)
+    std::int16_t mainWindowX = 0; // position SHOW gave for the program's own window
     std::int16_t mainWindowY = 0;
-    unsigned timerId = 0;              // wake-up timer of a running wait, 0 when none
-    IconHandle currentIcon = 0;        // icon the main window shows
-    MenuHandle systemMenu = 0;         // the main window's system menu
-    std::uint16_t globalsAtom = 0;     // atom holding the $$ variables, 0 when none
-    std::uint8_t messageKind = 0;      // 1 ASK, 2 CHOICE, 3 plain message
-    std::int32_t messageValue = 0;     // time-out of a CHOICE or plain message
+    unsigned timerId = 0;          // wake-up timer of a running wait, 0 when none
+    IconHandle currentIcon = 0;    // icon the main window shows
+    MenuHandle systemMenu = 0;     // the main window's system menu
+    std::uint16_t globalsAtom = 0; // atom holding the $$ variables, 0 when none
+    std::uint8_t messageKind = 0;  // 1 ASK, 2 CHOICE, 3 plain message
+    std::int32_t messageValue = 0; // time-out of a CHOICE or plain message
     std::uint16_t messageLineCount = 0;
 
     // --- texts ---

@@ -9,7 +9,7 @@
 namespace zemok {
 
 class LineList {
-public:
+  public:
     static constexpr std::size_t maxEntries = 16380;
 
     LineList(std::size_t initialCapacity, std::size_t growthStep, bool& capacityOk);
@@ -19,7 +19,7 @@ public:
     std::size_t count() const { return lines_.size(); }
     const std::string& at(std::size_t index) const { return lines_[index]; }
 
-private:
+  private:
     bool grow();
 
     std::vector<std::string> lines_;

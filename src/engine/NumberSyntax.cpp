@@ -37,7 +37,8 @@ std::optional<std::int64_t> parseDecimal(std::string_view digits) {
 
 std::optional<std::int32_t> parseNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::string_view body = text.substr(i);

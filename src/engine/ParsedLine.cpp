@@ -13,8 +13,10 @@ namespace {
 ShortString trimBlanksAndTabs(const ShortString& text) {
     std::size_t from = 0, to = text.size();
     auto blankOrTab = [](char ch) { return ch == ' ' || ch == '\t'; };
-    while (from < to && blankOrTab(text[from])) ++from;
-    while (to > from && blankOrTab(text[to - 1])) --to;
+    while (from < to && blankOrTab(text[from]))
+        ++from;
+    while (to > from && blankOrTab(text[to - 1]))
+        --to;
     return text.substr(from, to - from);
 }
 

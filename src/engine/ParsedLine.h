@@ -8,20 +8,53 @@
 namespace zemok {
 
 enum class CommandId {
-    CD, CLOSE, COPY, DEL, EXACT, EXIT, FONT, GOTO, ICON, IF, INC, TripleSlash, LABEL, MD, MENU, MESSAGE,
-    NETADD, NETSTOP, PLAY, PRINT, PRINTER, QUIT, RD, REM, RENAME, RESTART, RUN, SET, SHOW, SPLIT, TRACE,
-    WAIT, WAITCLOSE, WAITOPEN,
-    ProgramLine, CommentLine, LabelLine
+    CD,
+    CLOSE,
+    COPY,
+    DEL,
+    EXACT,
+    EXIT,
+    FONT,
+    GOTO,
+    ICON,
+    IF,
+    INC,
+    TripleSlash,
+    LABEL,
+    MD,
+    MENU,
+    MESSAGE,
+    NETADD,
+    NETSTOP,
+    PLAY,
+    PRINT,
+    PRINTER,
+    QUIT,
+    RD,
+    REM,
+    RENAME,
+    RESTART,
+    RUN,
+    SET,
+    SHOW,
+    SPLIT,
+    TRACE,
+    WAIT,
+    WAITCLOSE,
+    WAITOPEN,
+    ProgramLine,
+    CommentLine,
+    LabelLine
 };
 
 // The command words, in the order of CommandId.
 extern const char* const commandTable;
 
 struct ParsedLine {
-    ShortString line;          // the expanded line, trimmed of blanks and tabs at both ends
+    ShortString line; // the expanded line, trimmed of blanks and tabs at both ends
     CommandId command = CommandId::CommentLine;
-    ShortString argument;      // text after the command word, case kept; a label's name
-    ShortString argumentUpper; // argument with a-z upper-cased; empty for comments and labels
+    ShortString argument;        // text after the command word, case kept; a label's name
+    ShortString argumentUpper;   // argument with a-z upper-cased; empty for comments and labels
     std::uint8_t firstBlank = 0; // 0: no argument; else 1-based first blank in argument, or 1
 
     void parseLine(bool labelSearch);

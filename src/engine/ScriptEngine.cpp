@@ -101,8 +101,7 @@ bool ScriptEngine::atScriptEnd() {
     InterpreterState& state = interpreter.state;
     if (commandMode_ || scriptLost_) return true;
     if (state.memoryMode)
-        return !state.scriptLines || listIndex < 0 ||
-               static_cast<std::size_t>(listIndex) >= state.scriptLines->count();
+        return !state.scriptLines || listIndex < 0 || static_cast<std::size_t>(listIndex) >= state.scriptLines->count();
     return !state.scriptFileOpen || state.scriptFile->atEnd();
 }
 
@@ -146,8 +145,8 @@ void ScriptEngine::runOneLine() {
         return;
     }
     if (traceOn)
-        interpreter.platform.dialogs.messageBox(interpreter.mainWindow, parsed.line.str(), "command:",
-                                                winapi::MB_OK | winapi::MB_ICONINFORMATION);
+        interpreter.platform.dialogs.messageBox(interpreter.mainWindow, parsed.line.str(),
+                                                "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     dispatch();
 }
 

@@ -13,7 +13,7 @@
 namespace zemok {
 
 class ScriptEngine {
-public:
+  public:
     explicit ScriptEngine(Interpreter& interpreter) : interpreter(interpreter) {}
 
     void run();
@@ -27,15 +27,15 @@ public:
     void endRunNow();
 
     Interpreter& interpreter;
-    ParsedLine parsed;        // the current line, parsed
-    ShortString rawLine;      // the current line as read, before expansion (IF's then-part)
-    bool readNext = true;     // false: run `parsed.line` again as it stands (set by IF)
-    bool labelSearch = false; // GOTO is looking for labelTarget
-    ShortString labelTarget;  // upper case
-    bool traceOn = false;     // each line is shown in a box before it runs
+    ParsedLine parsed;          // the current line, parsed
+    ShortString rawLine;        // the current line as read, before expansion (IF's then-part)
+    bool readNext = true;       // false: run `parsed.line` again as it stands (set by IF)
+    bool labelSearch = false;   // GOTO is looking for labelTarget
+    ShortString labelTarget;    // upper case
+    bool traceOn = false;       // each line is shown in a box before it runs
     std::int16_t listIndex = 0; // next entry of scriptLines (memory mode)
 
-private:
+  private:
     bool load();
     bool openScriptFile();
     void readWholeScript();

@@ -10,14 +10,14 @@
 namespace zemok {
 
 class ScriptFile {
-public:
+  public:
     explicit ScriptFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
 
     // False when the read fails; at the end of the file the line is empty and ok.
     bool readLine(ShortString& line);
     bool atEnd();
 
-private:
+  private:
     int nextByte(); // -1 at the end, -2 on a read failure
     int peekByte();
 

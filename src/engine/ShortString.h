@@ -8,7 +8,7 @@
 namespace zemok {
 
 class ShortString {
-public:
+  public:
     static constexpr std::size_t maxLength = 255;
     static constexpr std::size_t npos = std::string::npos;
 
@@ -52,7 +52,7 @@ public:
     friend bool operator==(const ShortString& a, const char* b) { return a.text_ == b; }
     friend bool operator!=(const ShortString& a, const char* b) { return a.text_ != b; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -37,9 +37,12 @@ std::string lineEndKind(const std::string& text) {
         if (isControlByte(ch)) {
             ++controls;
         } else if (decided.empty()) {
-            if (ch == '\r' && seenCr) decided = "MAC";
-            else if (ch == '\r') seenCr = true;
-            else if (ch == '\n') decided = seenCr ? "TXT" : "UNIX";
+            if (ch == '\r' && seenCr)
+                decided = "MAC";
+            else if (ch == '\r')
+                seenCr = true;
+            else if (ch == '\n')
+                decided = seenCr ? "TXT" : "UNIX";
         }
     }
     if (controls >= 4) return "BIN";

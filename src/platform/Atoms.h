@@ -10,7 +10,7 @@ namespace zemok {
 using Atom = std::uint16_t; // 0: no atom
 
 class Atoms {
-public:
+  public:
     virtual ~Atoms() = default;
     // GlobalAddAtom: the atom of `text` (letter case ignored, so an equal text in another case
     // gives the existing atom with one more reference); 0 when the system refuses.

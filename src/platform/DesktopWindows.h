@@ -9,7 +9,7 @@
 namespace zemok {
 
 class DesktopWindows {
-public:
+  public:
     virtual ~DesktopWindows() = default;
     virtual WindowHandle parentOf(WindowHandle window) = 0;     // GetParent; 0 for a top-level window
     virtual WindowHandle firstAtLevel(WindowHandle window) = 0; // GetWindow(GW_HWNDFIRST): topmost first

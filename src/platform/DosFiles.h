@@ -7,7 +7,7 @@
 namespace zemok {
 
 class DosFiles {
-public:
+  public:
     virtual ~DosFiles() = default;
     // The current drive as an upper-case letter.
     virtual char currentDrive() = 0;

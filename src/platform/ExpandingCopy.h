@@ -10,12 +10,12 @@ namespace zemok {
 
 // An open source of the copy; destroying it closes the file.
 class CopySource {
-public:
+  public:
     virtual ~CopySource() = default;
 };
 
 class ExpandingCopy {
-public:
+  public:
     virtual ~ExpandingCopy() = default;
     // Opens the source for reading; a name without a directory is also searched in the system's
     // standard places. Null when the open reports an error.

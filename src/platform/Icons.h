@@ -8,7 +8,7 @@
 namespace zemok {
 
 class Icons {
-public:
+  public:
     virtual ~Icons() = default;
     virtual IconHandle loadStockIcon(int id) = 0; // LoadIcon with no instance (IDI_...)
     // ExtractIcon: the file's icon number `index`; 0 when it has none, 1 when the file is no

@@ -8,7 +8,7 @@
 namespace zemok {
 
 class Network {
-public:
+  public:
     virtual ~Network() = default;
     virtual unsigned addConnection(const std::string& remote, const std::string& password,
                                    const std::string& local) = 0;

@@ -39,7 +39,7 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() = 0;
     // Both return false when the system refuses the value; callers report nothing.
@@ -49,7 +49,7 @@ public:
 };
 
 class Profiles {
-public:
+  public:
     virtual ~Profiles() = default;
     // GetPrivateProfileString of a private INI file (a bare name lies in the Windows directory).
     virtual std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
@@ -72,14 +72,14 @@ public:
 
 // A file opened for reading as a stream of bytes.
 class InputFile {
-public:
+  public:
     virtual ~InputFile() = default;
     // Reads up to `size` bytes; returns the number read, 0 at the end, -1 when the read fails.
     virtual long read(char* buffer, std::size_t size) = 0;
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // Directory search: calls `visit` with each entry name matching `pattern` (attribute mask
     // `attributes`) in the order the system gives them, until `visit` returns false.
@@ -95,15 +95,15 @@ public:
 };
 
 class Environment {
-public:
+  public:
     virtual ~Environment() = default;
     virtual std::vector<std::string> environmentStrings() = 0; // "NAME=value" each, in order
-    virtual unsigned runningCopies() = 0;                       // copies of this program, this one included
+    virtual unsigned runningCopies() = 0;                      // copies of this program, this one included
 };
 
 // Handlers of the main window's messages, implemented above the seam (MainWindow).
 class MainWindowHandlers {
-public:
+  public:
     virtual ~MainWindowHandlers() = default;
     virtual bool onQueryOpen() = 0;
     virtual IconHandle onQueryDragIcon() = 0;
@@ -121,7 +121,7 @@ struct MainWindowSpec {
 };
 
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
     virtual WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) = 0;
     virtual void setWindowText(WindowHandle window, const std::string& text) = 0;
@@ -146,7 +146,7 @@ public:
 };
 
 class MessageLoop {
-public:
+  public:
     virtual ~MessageLoop() = default;
     // Takes and dispatches every waiting message; a WM_QUIT is not dispatched: the result then
     // holds its wParam and the caller ends the program.
@@ -159,7 +159,7 @@ public:
 
 // The controls of an open dialog, as its set-up and command handlers see them.
 class DialogControls {
-public:
+  public:
     virtual ~DialogControls() = default;
     virtual WindowHandle window() = 0;
     virtual void setItemText(int id, const std::string& text) = 0;
@@ -170,22 +170,21 @@ public:
 
 // Handlers of a modal dialog made from a dialog resource, implemented above the seam.
 class DialogHandlers {
-public:
+  public:
     virtual ~DialogHandlers() = default;
     virtual void onInit(DialogControls& controls) = 0;
     virtual bool onCommand(DialogControls& controls, int id) = 0; // false: default handling
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
-    virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                           unsigned style) = 0;
+    virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) = 0;
     virtual int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) = 0;
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) = 0;

@@ -17,7 +17,7 @@ struct ProgramStart {
 };
 
 class Programs {
-public:
+  public:
     virtual ~Programs() = default;
     // Opens the file with its default action (a document starts its program) in `directory`.
     // An empty `parameters` passes none.

@@ -16,7 +16,7 @@ constexpr int maxAtomReleases = 11; // references other copies may hold on one t
 
 // Holds the lock on the globals' atom for one read or change.
 class GlobalsLock {
-public:
+  public:
     explicit GlobalsLock(Atoms& atoms) : atoms_(atoms), held_(atoms.lockGlobals()) {}
     ~GlobalsLock() {
         if (held_) atoms_.unlockGlobals();
@@ -25,7 +25,7 @@ public:
     GlobalsLock& operator=(const GlobalsLock&) = delete;
     bool held() const { return held_; }
 
-private:
+  private:
     Atoms& atoms_;
     bool held_;
 };
@@ -48,8 +48,7 @@ bool loadGlobals(Interpreter& interpreter, std::string& text) {
 
 void releaseAtom(Atoms& atoms, Atom atom) {
     if (atom == 0) return;
-    for (int i = 0; i < maxAtomReleases && atoms.deleteAtom(atom); ++i) {
-    }
+    for (int i = 0; i < maxAtomReleases && atoms.deleteAtom(atom); ++i) {}
 }
 
 bool recordAtom(Interpreter& interpreter, Atom atom) {
@@ -125,8 +124,7 @@ void writeGlobal(Interpreter& interpreter, std::string_view name, std::string_vi
         if (!grown) return;
         after = *grown;
     }
-    if (publish(interpreter, after) == Published::caseClash)
-        publishChangeOfCase(interpreter, before, after, upperName);
+    if (publish(interpreter, after) == Published::caseClash) publishChangeOfCase(interpreter, before, after, upperName);
 }
 
 } // namespace zemok

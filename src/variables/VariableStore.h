@@ -16,7 +16,7 @@ struct VariableEntry {
 };
 
 class VariableStore {
-public:
+  public:
     static constexpr std::size_t maxEntries = 16380;
 
     VariableStore(std::size_t initialCapacity, std::size_t growthStep);
@@ -30,7 +30,7 @@ public:
     // Appends a new entry; false when the store is full or memory runs out (nothing changes).
     bool append(std::string_view upperName, std::string_view value);
 
-private:
+  private:
     std::vector<std::unique_ptr<VariableEntry>> entries_;
     std::size_t growthStep_;
 };

@@ -5,7 +5,7 @@
 namespace zemok::sim {
 
 class FaultCountdown {
-public:
+  public:
     // n = 1: the next operation fails. persistent: every later one fails too.
     void failAfter(int n, bool persistent = false) {
         countdown_ = n > 0 ? n : 0;
@@ -27,7 +27,7 @@ public:
 
     int fired = 0; // faults fired so far
 
-private:
+  private:
     int countdown_ = 0;
     bool persistent_ = false;
 };

@@ -21,7 +21,8 @@ Atom SimAtomTable::addAtom(const std::string& text) {
             return atom;
         }
     if (atoms_.size() >= 0x10000u - firstStringAtom) return 0; // the table is full
-    while (atoms_.count(next_)) next_ = next_ == 0xFFFF ? firstStringAtom : static_cast<Atom>(next_ + 1);
+    while (atoms_.count(next_))
+        next_ = next_ == 0xFFFF ? firstStringAtom : static_cast<Atom>(next_ + 1);
     atoms_[next_] = {text, 1};
     return next_;
 }

@@ -14,7 +14,7 @@
 namespace zemok::sim {
 
 class SimAtomTable : public Atoms {
-public:
+  public:
     Atom addAtom(const std::string& text) override;
     bool deleteAtom(Atom atom) override;
     std::string atomName(Atom atom) override;
@@ -33,7 +33,7 @@ public:
     int adds = 0;              // GlobalAddAtom calls, failed ones included
     int locksTaken = 0;
 
-private:
+  private:
     struct Entry {
         std::string text;
         int references = 0;

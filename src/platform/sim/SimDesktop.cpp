@@ -132,8 +132,10 @@ std::vector<std::string> SimDesktop::entriesOf(const std::string& directory) con
     auto collect = [&](const std::string& path) {
         if (path.size() > 3 && parentOf(path) == dir) names.push_back(path.substr(path.rfind('\\') + 1));
     };
-    for (const auto& entry : directories_) collect(entry.first);
-    for (const auto& entry : files_) collect(entry.first);
+    for (const auto& entry : directories_)
+        collect(entry.first);
+    for (const auto& entry : files_)
+        collect(entry.first);
     return names;
 }
 

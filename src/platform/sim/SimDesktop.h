@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimAtomTable.h"
+#include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
 
@@ -20,9 +20,9 @@ namespace zemok::sim {
 
 struct SimFile {
     std::string data;
-    bool lockedForWriting = false; // another program holds it open for writing
-    bool unreadable = false;       // opens, but every read fails
-    unsigned attributes = 0x20;    // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    bool lockedForWriting = false;       // another program holds it open for writing
+    bool unreadable = false;             // opens, but every read fails
+    unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
 };
 
@@ -38,12 +38,12 @@ struct SimWindow {
 };
 
 class SimDesktop {
-public:
+  public:
     SimDesktop();
 
     // --- clock (virtual milliseconds since the desktop started) ---
     std::uint64_t nowMs = 0;
-    DateTime startTime;           // the clock's reading at clockSetAtMs
+    DateTime startTime; // the clock's reading at clockSetAtMs
     std::uint64_t clockSetAtMs = 0;
     DateTime dateTimeNow() const;
     // Sets the clock as the set-date and set-time services do; false when the system refuses
@@ -77,7 +77,7 @@ public:
     // The full, upper-case name of `name` seen from the current directories ("." and ".." resolved).
     std::string resolve(const std::string& name) const;
     static std::string parentDirectory(const std::string& path); // "" for a root
-    bool enterDirectory(const std::string& fullPath); // its drive becomes current too
+    bool enterDirectory(const std::string& fullPath);            // its drive becomes current too
     bool selectDrive(char letter);
     bool removeFile(const std::string& fullPath);
     bool removeDirectory(const std::string& fullPath); // refuses one with entries or that is current
@@ -107,7 +107,7 @@ public:
 
     static std::string fold(const std::string& text); // ASCII upper case
 
-private:
+  private:
     std::map<std::string, SimFile> files_;
     std::map<std::string, bool> directories_;
     std::multimap<std::uint64_t, std::function<void()>> scheduled_;

@@ -52,7 +52,8 @@ std::string SimDesktop::resolve(const std::string& name) const {
     appendComponents(parts, base.size() > 2 ? base.substr(3) : "");
     appendComponents(parts, path);
     std::string full = base.substr(0, 2) + "\\";
-    for (std::size_t i = 0; i < parts.size(); ++i) full += (i ? "\\" : "") + parts[i];
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        full += (i ? "\\" : "") + parts[i];
     return full;
 }
 

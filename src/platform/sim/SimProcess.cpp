@@ -30,7 +30,7 @@ bool entryMatches(const std::string& mask, const std::string& name) {
 }
 
 class SimInputFile : public InputFile {
-public:
+  public:
     explicit SimInputFile(const SimFile& file) : file_(file) {}
     long read(char* buffer, std::size_t size) override {
         if (file_.unreadable) return -1;
@@ -40,7 +40,7 @@ public:
         return static_cast<long>(n);
     }
 
-private:
+  private:
     const SimFile& file_;
     std::size_t position_ = 0;
 };
@@ -48,8 +48,14 @@ private:
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this, desktop.profiles, desktop.atoms, *this, *this, *this, *this, *this,
-                                   *this, *this,  *this,            *this, *this, *this, *this} {
+    : desktop_(desktop), platform_{*this,         desktop.profiles,
+                                   desktop.atoms, *this,
+                                   *this,         *this,
+                                   *this,         *this,
+                                   *this,         *this,
+                                   *this,         *this,
+                                   *this,         *this,
+                                   *this} {
     ++desktop_.runningCopies;
 }
 
@@ -64,7 +70,8 @@ bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
 std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
 
 // --- FileSystem ---
-void SimProcess::findEntries(const std::string& pattern, unsigned, const std::function<bool(const std::string&)>& visit) {
+void SimProcess::findEntries(const std::string& pattern, unsigned,
+                             const std::function<bool(const std::string&)>& visit) {
     std::string path = fullPath(pattern);
     std::size_t slash = path.rfind('\\');
     std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
@@ -72,14 +79,15 @@ void SimProcess::findEntries(const std::string& pattern, unsigned, const std::fu
     if (!desktop_.isDirectory(dir)) return;
     std::vector<std::string> names = {".", ".."};
     if (dir.size() == 3) names.clear(); // a root has no "." and ".."
-    for (const std::string& entry : desktop_.entriesOf(dir)) names.push_back(entry);
+    for (const std::string& entry : desktop_.entriesOf(dir))
+        names.push_back(entry);
     for (const std::string& name : names)
         if (entryMatches(mask, name) && !visit(name)) return;
 }
 
 std::optional<std::string> SimProcess::searchPath(const std::string& name) {
-    std::vector<std::string> places = {desktop_.currentDirectory, desktop_.windowsDirectory,
-                                       desktop_.systemDirectory, desktop_.programDirectory};
+    std::vector<std::string> places = {desktop_.currentDirectory, desktop_.windowsDirectory, desktop_.systemDirectory,
+                                       desktop_.programDirectory};
     places.insert(places.end(), desktop_.pathDirectories.begin(), desktop_.pathDirectories.end());
     for (const std::string& place : places) {
         std::string path = fullPath(place + (place.back() == '\\' ? "" : "\\") + name);
@@ -158,8 +166,10 @@ void SimProcess::redrawNow(WindowHandle) {}
 
 bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     posted.push_back({window, message, wParam, lParam});
-    if (window == mainWindow) queue_.push_back({window, message, wParam, lParam});
-    else desktop_.programs.deliver(desktop_, window, message);
+    if (window == mainWindow)
+        queue_.push_back({window, message, wParam, lParam});
+    else
+        desktop_.programs.deliver(desktop_, window, message);
     return desktop_.window(window) != nullptr;
 }
 
@@ -170,8 +180,8 @@ void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = acc
 MenuHandle SimProcess::systemMenu(WindowHandle) {
     if (!mainSystemMenu) {
         mainSystemMenu = 0x7000;
-        systemMenuItems = {{0xF120, "Restore"}, {0xF010, "Move"},     {0xF000, "Size"},
-                           {0xF020, "Minimize"}, {0xF030, "Maximize"}, {0, ""}, {0xF060, "Close"}};
+        systemMenuItems = {{0xF120, "Restore"},  {0xF010, "Move"}, {0xF000, "Size"}, {0xF020, "Minimize"},
+                           {0xF030, "Maximize"}, {0, ""},          {0xF060, "Close"}};
     }
     return mainSystemMenu;
 }
@@ -248,7 +258,8 @@ std::optional<int> SimProcess::pumpMessages() {
 void SimProcess::waitMessage() {
     while (queue_.empty()) {
         std::uint64_t next = desktop_.nextScheduledMs();
-        for (const auto& timer : timers_) next = std::min(next, timer.second.due);
+        for (const auto& timer : timers_)
+            next = std::min(next, timer.second.due);
         if (next == UINT64_MAX) {
             // Nothing can ever wake this wait: a program would hang here. Fail loudly instead.
             if (++stalls_ > 1000) {
@@ -298,7 +309,7 @@ int SimProcess::messageBox(WindowHandle owner, const std::string& text, const st
 namespace {
 
 class SimDialogControls : public DialogControls {
-public:
+  public:
     SimDialogControls(RecordedDialog& record, WindowHandle window) : record_(record), window_(window) {}
     WindowHandle window() override { return window_; }
     void setItemText(int id, const std::string& text) override { record_.texts[id] = text; }
@@ -308,7 +319,7 @@ public:
         if (!record_.result) record_.result = result;
     }
 
-private:
+  private:
     RecordedDialog& record_;
     WindowHandle window_;
 };

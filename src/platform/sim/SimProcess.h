@@ -55,7 +55,7 @@ class SimProcess : public Clock,
                    public DosFiles,
                    public ExpandingCopy,
                    public Network {
-public:
+  public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
     SimDesktop& desktop() { return desktop_; }
@@ -69,7 +69,7 @@ public:
     WindowHandle mainWindow = 0;
     MenuHandle mainSystemMenu = 0;
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
-    std::map<unsigned, unsigned> menuItemFlags;                  // EnableMenuItem per id
+    std::map<unsigned, unsigned> menuItemFlags;                    // EnableMenuItem per id
     bool acceptsDrops = false;
 
     // Runs while a message box is open (before it is answered), as other programs run while
@@ -123,8 +123,7 @@ public:
     void killTimer(unsigned id) override;
     void exitProgram(int exitCode) override;
     // Dialogs
-    int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                   unsigned style) override;
+    int messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) override;
     int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;
     // Shell
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
@@ -186,7 +185,7 @@ public:
     std::vector<IconHandle> liveIcons;
     IconHandle shownIcon = 0; // the icon the main window was last given
 
-private:
+  private:
     std::string fullPath(const std::string& name) const;
     void dispatch(const PostedMessage& message);
 

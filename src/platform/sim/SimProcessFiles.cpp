@@ -12,7 +12,7 @@ bool refusesWriting(const SimFile& file) { return (file.attributes & readOnly) |
 
 // The source of a copy: what the expanding copy reads from it, taken when it was opened.
 class SimCopySource : public CopySource {
-public:
+  public:
     SimCopySource(std::string content, bool unreadable) : content(std::move(content)), unreadable(unreadable) {}
     std::string content;
     bool unreadable;
@@ -37,7 +37,9 @@ bool SimProcess::makeDirectory(const std::string& path) {
     return true;
 }
 
-bool SimProcess::removeDirectory(const std::string& path) { return !path.empty() && desktop_.removeDirectory(fullPath(path)); }
+bool SimProcess::removeDirectory(const std::string& path) {
+    return !path.empty() && desktop_.removeDirectory(fullPath(path));
+}
 
 int SimProcess::deleteFile(const std::string& name) {
     std::string full = fullPath(name);
@@ -105,8 +107,10 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
     bool fails = from.unreadable || desktop_.failNextCopyAfter.has_value();
     if (desktop_.failNextCopyAfter) written.resize(std::min(written.size(), *desktop_.failNextCopyAfter));
     desktop_.failNextCopyAfter.reset();
-    if (existing) existing->data = written;
-    else desktop_.addFile(full, written);
+    if (existing)
+        existing->data = written;
+    else
+        desktop_.addFile(full, written);
     return fails ? -1 : static_cast<long>(written.size());
 }
 

@@ -5,8 +5,8 @@ namespace zemok::sim {
 
 namespace {
 
-constexpr unsigned notSupported = 0x01, badPassword = 0x06, notConnected = 0x30, openFiles = 0x31,
-                   badNetName = 0x32, badLocalName = 0x33, alreadyConnected = 0x34;
+constexpr unsigned notSupported = 0x01, badPassword = 0x06, notConnected = 0x30, openFiles = 0x31, badNetName = 0x32,
+                   badLocalName = 0x33, alreadyConnected = 0x34;
 
 // Drives "D:" and the ports LPT1 to LPT9 and COM1 to COM4 can be redirected.
 bool redirectable(const std::string& local) {
@@ -18,8 +18,7 @@ bool redirectable(const std::string& local) {
 }
 
 // A result the test asked for, or the simulated network's own.
-template <typename Work>
-unsigned answer(SimNetwork& network, Work work) {
+template <typename Work> unsigned answer(SimNetwork& network, Work work) {
     if (!network.injectedResults.empty()) {
         unsigned result = network.injectedResults.front();
         network.injectedResults.pop_front();

@@ -10,8 +10,7 @@ namespace {
 
 bool sameName(const std::string& a, const std::string& b) { return SimDesktop::fold(a) == SimDesktop::fold(b); }
 
-template <typename List>
-auto findNamed(List& list, const std::string& name) {
+template <typename List> auto findNamed(List& list, const std::string& name) {
     return std::find_if(list.begin(), list.end(), [&](const auto& item) { return sameName(item.name, name); });
 }
 
@@ -93,7 +92,8 @@ std::vector<std::string> SimProfiles::keyNames(const std::string& file, const st
     if (it == files_.end()) return names;
     auto s = findNamed(it->second, section);
     if (s != it->second.end())
-        for (const Key& key : s->keys) names.push_back(key.name);
+        for (const Key& key : s->keys)
+            names.push_back(key.name);
     return names;
 }
 
@@ -104,7 +104,8 @@ std::optional<std::string> SimProfiles::fileText(const std::string& file) const 
     for (const Section& section : it->second) {
         if (!text.empty()) text += "\r\n";
         text += "[" + section.name + "]\r\n";
-        for (const Key& key : section.keys) text += key.name + "=" + key.value + "\r\n";
+        for (const Key& key : section.keys)
+            text += key.name + "=" + key.value + "\r\n";
     }
     return text;
 }

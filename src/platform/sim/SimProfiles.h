@@ -15,7 +15,7 @@
 namespace zemok::sim {
 
 class SimProfiles : public Profiles {
-public:
+  public:
     explicit SimProfiles(const std::string& windowsDirectory) : windowsDirectory_(windowsDirectory) {}
 
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
@@ -47,7 +47,7 @@ public:
     FaultCountdown writeFaults; // a write that fires a fault changes nothing and returns false
     int writes = 0;             // writes asked for, refused ones included
 
-private:
+  private:
     struct Key {
         std::string name, value;
     };

@@ -10,9 +10,8 @@ std::string SimProfiles::winIniKeyList(const std::string& section, const std::st
                                        std::size_t bufferSize) {
     auto file = files_.find(winIniPath());
     if (file == files_.end()) return defaultValue;
-    auto named = std::find_if(file->second.begin(), file->second.end(), [&](const Section& s) {
-        return SimDesktop::fold(s.name) == SimDesktop::fold(section);
-    });
+    auto named = std::find_if(file->second.begin(), file->second.end(),
+                              [&](const Section& s) { return SimDesktop::fold(s.name) == SimDesktop::fold(section); });
     if (named == file->second.end() || named->keys.empty()) return defaultValue;
     // Each name with its zero byte, while there is room for it and the list's final second zero.
     std::string list;

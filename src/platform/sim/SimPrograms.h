@@ -29,7 +29,7 @@ struct RestartCall {
 };
 
 class SimPrograms {
-public:
+  public:
     // Programs are known by the file name they are started with, letter case ignored.
     void add(const std::string& file, SimProgram program);
     ProgramStart start(SimDesktop& desktop, const std::string& file);
@@ -40,7 +40,7 @@ public:
 
     std::vector<RestartCall> restarts; // every restart asked for, refused or not
 
-private:
+  private:
     struct Running {
         bool ended = false;
         WindowHandle window = 0;

@@ -7,7 +7,7 @@
 namespace zemok::win32 {
 
 class Win32Atoms : public Atoms {
-public:
+  public:
     Win32Atoms() = default;
     ~Win32Atoms() override;
     Win32Atoms(const Win32Atoms&) = delete;
@@ -19,7 +19,7 @@ public:
     bool lockGlobals() override;
     void unlockGlobals() override;
 
-private:
+  private:
     void* mutex_ = nullptr; // HANDLE of the named mutex, opened at the first lock
 };
 

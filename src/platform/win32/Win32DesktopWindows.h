@@ -6,7 +6,7 @@
 namespace zemok::win32 {
 
 class Win32DesktopWindows : public DesktopWindows {
-public:
+  public:
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;
     WindowHandle lastAtLevel(WindowHandle window) override;

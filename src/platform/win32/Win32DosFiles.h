@@ -6,7 +6,7 @@
 namespace zemok::win32 {
 
 class Win32DosFiles : public DosFiles {
-public:
+  public:
     char currentDrive() override;
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;

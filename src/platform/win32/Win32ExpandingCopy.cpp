@@ -1,6 +1,7 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 
 #include <windows.h>
+
 #include <lzexpand.h>
 
 namespace zemok::win32 {
@@ -8,7 +9,7 @@ namespace zemok::win32 {
 namespace {
 
 class Win32CopySource : public CopySource {
-public:
+  public:
     explicit Win32CopySource(INT handle) : handle(handle) {}
     ~Win32CopySource() override { LZClose(handle); }
     Win32CopySource(const Win32CopySource&) = delete;

@@ -6,7 +6,7 @@
 namespace zemok::win32 {
 
 class Win32ExpandingCopy : public ExpandingCopy {
-public:
+  public:
     std::unique_ptr<CopySource> openSource(const std::string& name) override;
     std::optional<std::string> createScratchFile(const std::string& directory) override;
     long copyTo(CopySource& source, const std::string& target) override;

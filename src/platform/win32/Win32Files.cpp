@@ -7,7 +7,7 @@ namespace zemok::win32 {
 namespace {
 
 class Win32InputFile : public InputFile {
-public:
+  public:
     explicit Win32InputFile(HANDLE file) : file_(file) {}
     ~Win32InputFile() override { CloseHandle(file_); }
     Win32InputFile(const Win32InputFile&) = delete;
@@ -19,7 +19,7 @@ public:
         return static_cast<long>(got);
     }
 
-private:
+  private:
     HANDLE file_;
 };
 
@@ -45,8 +45,10 @@ std::string fullPathOf(const std::string& path) {
 std::vector<std::string> searchPlaces() {
     std::vector<std::string> places;
     char buffer[MAX_PATH];
-    if (DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer); n > 0 && n < sizeof buffer) places.emplace_back(buffer, n);
-    if (UINT n = GetWindowsDirectoryA(buffer, sizeof buffer); n > 0 && n < sizeof buffer) places.emplace_back(buffer, n);
+    if (DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer); n > 0 && n < sizeof buffer)
+        places.emplace_back(buffer, n);
+    if (UINT n = GetWindowsDirectoryA(buffer, sizeof buffer); n > 0 && n < sizeof buffer)
+        places.emplace_back(buffer, n);
     if (UINT n = GetSystemDirectoryA(buffer, sizeof buffer); n > 0 && n < sizeof buffer) places.emplace_back(buffer, n);
     if (DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof buffer); n > 0 && n < sizeof buffer) {
         std::string program(buffer, n);
@@ -66,7 +68,8 @@ std::vector<std::string> searchPlaces() {
 
 } // namespace
 
-void Win32Files::findEntries(const std::string& pattern, unsigned, const std::function<bool(const std::string&)>& visit) {
+void Win32Files::findEntries(const std::string& pattern, unsigned,
+                             const std::function<bool(const std::string&)>& visit) {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return;
@@ -94,8 +97,8 @@ bool Win32Files::canOpenShared(const std::string& name) {
 }
 
 std::unique_ptr<InputFile> Win32Files::openRead(const std::string& name) {
-    HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32InputFile>(file);
 }

@@ -6,7 +6,7 @@
 namespace zemok::win32 {
 
 class Win32Files : public FileSystem {
-public:
+  public:
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;
     std::optional<std::string> searchPath(const std::string& name) override;

@@ -8,12 +8,12 @@
 namespace zemok::win32 {
 
 class Win32Icons : public Icons {
-public:
+  public:
     explicit Win32Icons(HINSTANCE instance) : instance_(instance) {}
     IconHandle loadStockIcon(int id) override;
     IconHandle extractIcon(const std::string& file, int index) override;
 
-private:
+  private:
     HINSTANCE instance_;
 };
 

@@ -70,8 +70,8 @@ WindowHandle Win32Windows::createMainWindow(const MainWindowSpec& spec, MainWind
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = spec.className.c_str();
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, spec.className.c_str(), spec.title.c_str(), spec.style, spec.x, spec.y,
-                                  spec.width, spec.height, nullptr, nullptr, instance_, &handlers);
+    HWND window = CreateWindowExA(0, spec.className.c_str(), spec.title.c_str(), spec.style, spec.x, spec.y, spec.width,
+                                  spec.height, nullptr, nullptr, instance_, &handlers);
     return fromHwnd(window);
 }
 

@@ -22,15 +22,14 @@ void Win32Messages::killTimer(unsigned id) { KillTimer(nullptr, id); }
 
 void Win32Messages::exitProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
-int Win32Dialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                             unsigned style) {
+int Win32Dialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
     return MessageBoxA(reinterpret_cast<HWND>(owner), text.c_str(), caption.c_str(), style);
 }
 
 namespace {
 
 class Win32DialogControls : public DialogControls {
-public:
+  public:
     explicit Win32DialogControls(HWND dialog) : dialog_(dialog) {}
     WindowHandle window() override { return reinterpret_cast<WindowHandle>(dialog_); }
     void setItemText(int id, const std::string& text) override { SetDlgItemTextA(dialog_, id, text.c_str()); }
@@ -38,7 +37,7 @@ public:
     void showItem(int id, bool show) override { ShowWindow(GetDlgItem(dialog_, id), show ? SW_SHOW : SW_HIDE); }
     void endDialog(int result) override { EndDialog(dialog_, result); }
 
-private:
+  private:
     HWND dialog_;
 };
 
@@ -66,8 +65,8 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int Win32Dialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
-    return static_cast<int>(DialogBoxParamA(instance_, resourceName.c_str(), reinterpret_cast<HWND>(owner),
-                                            dialogProc, reinterpret_cast<LPARAM>(&handlers)));
+    return static_cast<int>(DialogBoxParamA(instance_, resourceName.c_str(), reinterpret_cast<HWND>(owner), dialogProc,
+                                            reinterpret_cast<LPARAM>(&handlers)));
 }
 
 } // namespace zemok::win32

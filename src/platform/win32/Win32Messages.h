@@ -9,7 +9,7 @@
 namespace zemok::win32 {
 
 class Win32Messages : public MessageLoop {
-public:
+  public:
     std::optional<int> pumpMessages() override;
     void waitMessage() override;
     unsigned setWakeTimer(unsigned milliseconds) override;
@@ -18,13 +18,12 @@ public:
 };
 
 class Win32Dialogs : public Dialogs {
-public:
+  public:
     explicit Win32Dialogs(HINSTANCE instance) : instance_(instance) {}
-    int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                   unsigned style) override;
+    int messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) override;
     int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;
 
-private:
+  private:
     HINSTANCE instance_;
 };
 

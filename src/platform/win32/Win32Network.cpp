@@ -10,11 +10,10 @@ namespace zemok::win32 {
 namespace {
 
 // The network result codes of the interpreter (the WNet codes of the 16-bit services).
-constexpr unsigned netSuccess = 0x00, netNotSupported = 0x01, netError = 0x02, netMoreData = 0x03,
-                   netBadPointer = 0x04, netBadValue = 0x05, netBadPassword = 0x06, netAccessDenied = 0x07,
-                   netBusy = 0x08, netBadUser = 0x0A, netOutOfMemory = 0x0B, netCancelled = 0x0C,
-                   netNotConnected = 0x30, netOpenFiles = 0x31, netBadNetName = 0x32, netBadLocalName = 0x33,
-                   netAlreadyConnected = 0x34;
+constexpr unsigned netSuccess = 0x00, netNotSupported = 0x01, netError = 0x02, netMoreData = 0x03, netBadPointer = 0x04,
+                   netBadValue = 0x05, netBadPassword = 0x06, netAccessDenied = 0x07, netBusy = 0x08, netBadUser = 0x0A,
+                   netOutOfMemory = 0x0B, netCancelled = 0x0C, netNotConnected = 0x30, netOpenFiles = 0x31,
+                   netBadNetName = 0x32, netBadLocalName = 0x33, netAlreadyConnected = 0x34;
 
 struct ResultMapping {
     DWORD win32;

@@ -7,7 +7,7 @@
 namespace zemok::win32 {
 
 class Win32Network : public Network {
-public:
+  public:
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;

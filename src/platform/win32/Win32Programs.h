@@ -7,7 +7,7 @@
 namespace zemok::win32 {
 
 class Win32Programs : public Programs {
-public:
+  public:
     ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override;

@@ -49,7 +49,8 @@ std::vector<std::string> Win32Environment::environmentStrings() {
     std::vector<std::string> strings;
     char* block = GetEnvironmentStringsA();
     if (!block) return strings;
-    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1) strings.emplace_back(entry);
+    for (const char* entry = block; *entry; entry += std::strlen(entry) + 1)
+        strings.emplace_back(entry);
     FreeEnvironmentStringsA(block);
     return strings;
 }
@@ -75,8 +76,7 @@ unsigned Win32Environment::runningCopies() {
 int Win32Shell::shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) {
     HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
-                                     parameters.empty() ? nullptr : parameters.c_str(), directory.c_str(),
-                                     showCommand);
+                                     parameters.empty() ? nullptr : parameters.c_str(), directory.c_str(), showCommand);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 

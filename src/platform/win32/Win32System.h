@@ -6,7 +6,7 @@
 namespace zemok::win32 {
 
 class Win32Clock : public Clock {
-public:
+  public:
     DateTime now() override;
     bool setDate(int year, int month, int day) override;
     bool setTime(int hour, int minute, int second, int hundredths) override;
@@ -14,7 +14,7 @@ public:
 };
 
 class Win32Profiles : public Profiles {
-public:
+  public:
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
     // In Win32Profiles.cpp.
@@ -30,13 +30,13 @@ public:
 };
 
 class Win32Environment : public Environment {
-public:
+  public:
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
 };
 
 class Win32Shell : public Shell {
-public:
+  public:
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
 };

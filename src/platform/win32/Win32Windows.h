@@ -8,7 +8,7 @@
 namespace zemok::win32 {
 
 class Win32Windows : public WindowSystem {
-public:
+  public:
     explicit Win32Windows(HINSTANCE instance) : instance_(instance) {}
 
     WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override;
@@ -30,7 +30,7 @@ public:
     void setWindowIcon(WindowHandle window, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
 
-private:
+  private:
     HINSTANCE instance_;
 };
 

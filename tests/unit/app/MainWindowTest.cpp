@@ -25,7 +25,8 @@ TEST(MainWindowTest, WindowDuringTheRunIsATopmostIconWithTrimmedMenu) {
     ProgramRun run = startProgram(desktop, "/E c:\\s\\demo.scr Abc");
     auto& items = run.process->systemMenuItems;
     std::vector<std::string> texts;
-    for (auto& item : items) texts.push_back(item.second);
+    for (auto& item : items)
+        texts.push_back(item.second);
     EXPECT_EQ(texts, (std::vector<std::string>{"Move", "", "Close", "", "Help", "About...."}));
     EXPECT_EQ(items[4].first, 135u);
     EXPECT_EQ(items[5].first, 137u);

@@ -24,8 +24,8 @@ bool contains(const Lines& boxes, const std::string& text) {
 }
 
 struct RunsCase {
-    Lines before;         // lines run first (error levels, EXACT)
-    const char* ifLine;   // its then-part is "REM yes"
+    Lines before;       // lines run first (error levels, EXACT)
+    const char* ifLine; // its then-part is "REM yes"
     const char* parameters;
     bool runs;
 };
@@ -53,32 +53,34 @@ TEST(ConditionsScenario, ComparisonsOfTextsAndNumbers) {
         {{}, "IF %2==>10 REM yes", "-20", false},
         {{}, "IF %2==>10 REM yes", "abc", false}, // compared as the texts abc and >10
         {{}, "IF %2==>10 REM yes", ">10", true},
-        {{}, "IF %2 == 5 REM yes", "5", false},     // "5 " against the empty text
-        {{}, "IF ==x REM yes", "", false},          // "==" must not open the argument
+        {{}, "IF %2 == 5 REM yes", "5", false}, // "5 " against the empty text
+        {{}, "IF ==x REM yes", "", false},      // "==" must not open the argument
         {{}, "IF NOT ==x REM yes", "", false},
         {{}, "IF garbage REM yes", "", false},
         {{}, "IF NOT garbage REM yes", "", false},
         {{}, "IF not a==b REM yes", "", true},
     };
-    for (const RunsCase& c : cases) expectRuns(c);
+    for (const RunsCase& c : cases)
+        expectRuns(c);
 }
 
 TEST(ConditionsScenario, ErrorLevels) {
     const RunsCase cases[] = {
-        {{"MD"}, "IF ERRORLEVEL 2 REM yes", "", true},                 // MD without argument: 2
+        {{"MD"}, "IF ERRORLEVEL 2 REM yes", "", true},                    // MD without argument: 2
         {{"RENAME C:\\NONE.TXT X"}, "IF ERRORLEVEL 2 REM yes", "", true}, // 3
         {{"CD C:\\"}, "IF ERRORLEVEL 2 REM yes", "", false},              // 0
         {{"CD C:\\"}, "IF NOT ERRORLEVEL 2 REM yes", "", true},
-        {{"MD"}, "IF ERRORLEVEL 100 REM yes", "", false},                 // three characters
+        {{"MD"}, "IF ERRORLEVEL 100 REM yes", "", false}, // three characters
         {{"MD"}, "IF NOT ERRORLEVEL 100 REM yes", "", false},
         {{"CD C:\\"}, "IF ERRORLEVEL -1 REM yes", "", true},
         {{"MD"}, "IF ERRORLEVEL $2 REM yes", "", true},
         {{"MD"}, "IF ERRORLEVEL x REM yes", "", false},
         {{"MD"}, "IF NOT ERRORLEVEL x REM yes", "", false},
-        {{}, "IF ERRORLEVEL  0 REM yes", "", true},                       // blanks before the number
+        {{}, "IF ERRORLEVEL  0 REM yes", "", true}, // blanks before the number
         {{"MD"}, "IF ERRORLEVEL 2", "", false},
     };
-    for (const RunsCase& c : cases) expectRuns(c);
+    for (const RunsCase& c : cases)
+        expectRuns(c);
 }
 
 TEST(ConditionsScenario, Windows) {
@@ -99,11 +101,12 @@ TEST(ConditionsScenario, Windows) {
         {{"EXACT OFF"}, "IF WINDOW notepad REM yes", "", true},
         {{}, "IF NOT WINDOW Calculator REM yes", "", true},
         {{}, "IF NOT WINDOW Notepad REM yes", "", false},
-        {{}, "IF WINDOW \"Program Manager REM yes", "", false},  // no closing quote
+        {{}, "IF WINDOW \"Program Manager REM yes", "", false}, // no closing quote
         {{}, "IF NOT WINDOW \"Calculator REM yes", "", false},
         {{}, "IF WINDOW \"\" REM yes", "", false},
     };
-    for (const RunsCase& c : cases) expectRuns(c, windows);
+    for (const RunsCase& c : cases)
+        expectRuns(c, windows);
 }
 
 void dataFiles(sim::SimDesktop& desktop) {
@@ -121,8 +124,8 @@ TEST(ConditionsScenario, ExistSetsTheFourVariablesSeenByItsThenPart) {
                                    "IF EXIST *.BAT REM [%$FILE_P%] %$FILE_N%"});
     EXPECT_EQ(boxes, (Lines{"IF EXIST C:\\DATA\\A.TXT REM is", "REM is C:\\DATA\\A.TXT TXT C:\\DATA\\ A.TXT",
                             "IF EXIST c:\\data\\*.bin REM C:\\DATA\\A.TXT TXT C:\\DATA\\ A.TXT",
-                            "REM c:\\data\\B.BIN BIN c:\\data\\ B.BIN",
-                            "IF EXIST *.BAT REM [c:\\data\\] B.BIN", "REM [] AUTOEXEC.BAT"}));
+                            "REM c:\\data\\B.BIN BIN c:\\data\\ B.BIN", "IF EXIST *.BAT REM [c:\\data\\] B.BIN",
+                            "REM [] AUTOEXEC.BAT"}));
 }
 
 TEST(ConditionsScenario, ExistThatFailsOrHasNoThenPartSetsNothing) {
@@ -139,12 +142,13 @@ TEST(ConditionsScenario, ThenPartFallsBackToItsFirstExpansion) {
     dataFiles(desktop);
     // A then-part that begins with a reference is not found in the raw line: the values from
     // before the condition are shown.
-    Lines boxes = traced(desktop, {"IF EXIST C:\\DATA\\B.BIN REM", "IF EXIST C:\\DATA\\A.TXT %2 %$FILE_N%",
-                                   // the first word found within three characters falls back too
-                                   "IF REM==REM REM %$FILE_N%"},
+    Lines boxes = traced(desktop,
+                         {"IF EXIST C:\\DATA\\B.BIN REM", "IF EXIST C:\\DATA\\A.TXT %2 %$FILE_N%",
+                          // the first word found within three characters falls back too
+                          "IF REM==REM REM %$FILE_N%"},
                          "REM");
-    EXPECT_EQ(boxes, (Lines{"IF EXIST C:\\DATA\\B.BIN REM", "REM", "IF EXIST C:\\DATA\\A.TXT REM B.BIN",
-                            "REM B.BIN", "IF REM==REM REM A.TXT", "REM A.TXT"}));
+    EXPECT_EQ(boxes, (Lines{"IF EXIST C:\\DATA\\B.BIN REM", "REM", "IF EXIST C:\\DATA\\A.TXT REM B.BIN", "REM B.BIN",
+                            "IF REM==REM REM A.TXT", "REM A.TXT"}));
 }
 
 TEST(ConditionsScenario, BlanksAroundEqualsSignsEndTheRightTextAtOnce) {
@@ -159,9 +163,9 @@ TEST(ConditionsScenario, ThenPartMayBeAnotherIfAndRunsAtTheScriptsEnd) {
     dataFiles(desktop);
     Lines boxes = traced(desktop, {"  IF a==a IF EXIST C:\\DATA\\A.TXT REM is %$FILE_N%",
                                    "IF NOT a==b IF NOT a==a REM never", "IF x==x REM last"});
-    EXPECT_EQ(boxes, (Lines{"IF a==a IF EXIST C:\\DATA\\A.TXT REM is", "IF EXIST C:\\DATA\\A.TXT REM is",
-                            "REM is A.TXT", "IF NOT a==b IF NOT a==a REM never", "IF NOT a==a REM never",
-                            "IF x==x REM last", "REM last"}));
+    EXPECT_EQ(boxes,
+              (Lines{"IF a==a IF EXIST C:\\DATA\\A.TXT REM is", "IF EXIST C:\\DATA\\A.TXT REM is", "REM is A.TXT",
+                     "IF NOT a==b IF NOT a==a REM never", "IF NOT a==a REM never", "IF x==x REM last", "REM last"}));
 }
 
 TEST(ConditionsScenario, ThenPartIsFoundAsAWholeWord) {
@@ -172,8 +176,8 @@ TEST(ConditionsScenario, ThenPartIsFoundAsAWholeWord) {
 
 TEST(ConditionsScenario, ThenPartGotoAndExit) {
     sim::SimDesktop desktop;
-    Lines boxes = traced(desktop, {"IF %2==go GOTO there", "REM skipped", ":there", "IF %2==go EXIT", "REM not run"},
-                         "go");
+    Lines boxes =
+        traced(desktop, {"IF %2==go GOTO there", "REM skipped", ":there", "IF %2==go EXIT", "REM not run"}, "go");
     EXPECT_EQ(boxes, (Lines{"IF go==go GOTO there", "GOTO there", "IF go==go EXIT", "EXIT"}));
 }
 
@@ -211,7 +215,7 @@ TEST(ConditionsScenario, RemoteAndNetport) {
         {{}, "IF REMOTE draft ; yes", "REM 0 []", false}, // LPT1 is no port in WIN.INI
         {{}, "IF NOT REMOTE nowhere ; yes", "REM 0 []", true},
         {{}, "IF REMOTE server", "REM 0 [H:]", false},
-        {{0x02}, "IF REMOTE server ; yes", "REM 2 []", false}, // D: answers with a network error
+        {{0x02}, "IF REMOTE server ; yes", "REM 2 []", false},    // D: answers with a network error
         {{0x0133}, "IF REMOTE server ; yes", "REM 0 [F:]", true}, // only the low byte counts
         {{}, "IF NETPORT lpt2: ; yes", "REM 0 [\\\\PRINTSRV\\LASER]", true},
         {{}, "IF NETPORT F: ; yes", "REM 0 [\\\\Server1\\Public]", true},
@@ -235,7 +239,8 @@ TEST(ConditionsScenario, RemoteAndNetport) {
 
 TEST(ConditionsScenario, RemoteSearchesEveryPortNameOfTheKeyList) {
     sim::SimDesktop desktop;
-    for (int n = 10; n < 60; ++n) desktop.setProfile("WIN.INI", "ports", "COM" + std::to_string(n) + ":", "");
+    for (int n = 10; n < 60; ++n)
+        desktop.setProfile("WIN.INI", "ports", "COM" + std::to_string(n) + ":", "");
     desktop.setProfile("WIN.INI", "ports", "LPT3:", ""); // beyond the first 255 bytes of the list
     desktop.network.connect("LPT3", "\\\\PRINTSRV\\LASER");
     Lines boxes = traced(desktop, {"IF REMOTE laser ; yes", "REM [%$NET%]"});
@@ -245,16 +250,17 @@ TEST(ConditionsScenario, RemoteSearchesEveryPortNameOfTheKeyList) {
 // Random IF lines built from the conditions' own pieces run to the script's end: no crash (the
 // sanitizer build checks every cut and search), no hang.
 TEST(ConditionsScenario, RandomIfLinesEndCleanly) {
-    static const char* const pieces[] = {"IF ",    "NOT ",    "==",     "==>",   "ERRORLEVEL ", "WINDOW ", "EXIST ",
-                                         "REMOTE ", "NETPORT ", "\"",     "'",     " ",           "x",       "%$FILE%",
-                                         "REM",    "$",       "-",      "9",     "C:\\",        ":",       "LPT1:"};
+    static const char* const pieces[] = {"IF ",     "NOT ",     "==", "==>", "ERRORLEVEL ", "WINDOW ", "EXIST ",
+                                         "REMOTE ", "NETPORT ", "\"", "'",   " ",           "x",       "%$FILE%",
+                                         "REM",     "$",        "-",  "9",   "C:\\",        ":",       "LPT1:"};
     std::mt19937 rng(1996);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), count(0, 14);
     for (int round = 0; round < 150; ++round) {
         Lines lines = {"WAIT OFF"}; // then-parts that are program lines are started, not waited for
         for (int n = 1 + static_cast<int>(rng() % 6); n > 0; --n) {
             std::string line = "IF ";
-            for (std::size_t k = count(rng); k > 0; --k) line += pieces[pick(rng)];
+            for (std::size_t k = count(rng); k > 0; --k)
+                line += pieces[pick(rng)];
             lines.push_back(line);
         }
         sim::SimDesktop desktop;

@@ -80,11 +80,10 @@ TEST(ParsedLineTest, ConsumeOperandStepsOverItAndTheBlanksAfter) {
 }
 
 TEST(ParsedLineTest, TableHasThirtyFourEntriesInOrder) {
-    const char* words[] = {"CD",   "CLOSE",   "COPY",  "DEL",     "EXACT",   "EXIT",     "FONT",
-                           "GOTO", "ICON",    "IF",    "INC",     "///",     "LABEL",    "MD",
-                           "MENU", "MESSAGE", "NETADD", "NETSTOP", "PLAY",   "PRINT",    "PRINTER",
-                           "QUIT", "RD",      "REM",   "RENAME",  "RESTART", "RUN",      "SET",
-                           "SHOW", "SPLIT",   "TRACE", "WAIT",    "WAITCLOSE", "WAITOPEN"};
+    const char* words[] = {"CD",   "CLOSE", "COPY",    "DEL",   "EXACT", "EXIT",      "FONT",    "GOTO",    "ICON",
+                           "IF",   "INC",   "///",     "LABEL", "MD",    "MENU",      "MESSAGE", "NETADD",  "NETSTOP",
+                           "PLAY", "PRINT", "PRINTER", "QUIT",  "RD",    "REM",       "RENAME",  "RESTART", "RUN",
+                           "SET",  "SHOW",  "SPLIT",   "TRACE", "WAIT",  "WAITCLOSE", "WAITOPEN"};
     EXPECT_EQ(std::string(commandTable).size(), 188u);
     for (int i = 0; i < 34; ++i) {
         ParsedLine p;

@@ -10,11 +10,12 @@ namespace zemok::test {
 namespace {
 
 std::string randomLine(std::mt19937& rng) {
-    static const char* const pieces[] = {"GOTO ", ":", ";", "%", "%%", "%1", "%$A%", "|", "=", " ", "\t",
-                                         "TRACE", "EXACT", "REM", "$VAL", "x", "LABEL", "%$VAL%", "ä", "///"};
+    static const char* const pieces[] = {"GOTO ", ":",     ";",     "%",   "%%",   "%1", "%$A%",  "|",      "=", " ",
+                                         "\t",    "TRACE", "EXACT", "REM", "$VAL", "x",  "LABEL", "%$VAL%", "ä", "///"};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), count(0, 12);
     std::string line;
-    for (std::size_t n = count(rng); n > 0; --n) line += pieces[pick(rng)];
+    for (std::size_t n = count(rng); n > 0; --n)
+        line += pieces[pick(rng)];
     if (rng() % 50 == 0) line += std::string(300, 'y');
     return line;
 }
@@ -23,7 +24,8 @@ TEST(RobustnessTest, RandomScriptsEndCleanly) {
     std::mt19937 rng(2026);
     for (int round = 0; round < 200; ++round) {
         std::vector<std::string> lines;
-        for (int n = 1 + static_cast<int>(rng() % 12); n > 0; --n) lines.push_back(randomLine(rng));
+        for (int n = 1 + static_cast<int>(rng() % 12); n > 0; --n)
+            lines.push_back(randomLine(rng));
         // Every GOTO aims at a label no line has, so no jump can loop for ever; each search
         // still passes over the whole script.
         for (std::string& line : lines)

@@ -32,22 +32,23 @@ TEST(ScriptEngineScenario, TraceShowsEveryFollowingLineInOrder) {
 TEST(ScriptEngineScenario, GotoJumpsForwardAndBackward) {
     sim::SimDesktop desktop;
     ProgramRun run = runScript(desktop, {"TRACE", "GOTO forward", "REM skipped", ":back", "REM after back", "GOTO end",
-                                  ":FORWARD", "REM after forward", "GOTO Back", ":end", "REM last"});
-    EXPECT_EQ(run.boxTexts(), (Lines{"GOTO forward", "REM after forward", "GOTO Back", "REM after back",
-                                     "GOTO end", "REM last"}));
+                                         ":FORWARD", "REM after forward", "GOTO Back", ":end", "REM last"});
+    EXPECT_EQ(run.boxTexts(),
+              (Lines{"GOTO forward", "REM after forward", "GOTO Back", "REM after back", "GOTO end", "REM last"}));
 }
 
 TEST(ScriptEngineScenario, GotoLandsAfterTheFirstOfTwoLabelsAndMatchesBlanks) {
     sim::SimDesktop desktop;
-    ProgramRun run = runScript(desktop, {"TRACE", "GOTO two words", ":two words", "REM first", "EXIT", ":TWO WORDS",
-                                  "REM second"});
+    ProgramRun run =
+        runScript(desktop, {"TRACE", "GOTO two words", ":two words", "REM first", "EXIT", ":TWO WORDS", "REM second"});
     EXPECT_EQ(run.boxTexts(), (Lines{"GOTO two words", "REM first", "EXIT"}));
 }
 
 TEST(ScriptEngineScenario, MissingLabelPassesOverEveryLineThenReports) {
     for (const char* mode : {"", "/M"}) {
         sim::SimDesktop desktop;
-        ProgramRun run = runScript(desktop, {"TRACE", "REM one", "GOTO missing", "REM two", ":other", "REM three"}, mode);
+        ProgramRun run =
+            runScript(desktop, {"TRACE", "REM one", "GOTO missing", "REM two", ":other", "REM three"}, mode);
         ASSERT_EQ(run.process->boxes.size(), 3u) << mode;
         EXPECT_EQ(run.boxTexts()[1], "GOTO missing");
         const auto& box = run.process->boxes.back();
@@ -98,9 +99,8 @@ TEST(ScriptEngineScenario, NonTextScriptsAreRefusedAndNothingRuns) {
         const char* name;
         std::string content;
     };
-    const Case cases[] = {{"LF line ends", "TRACE\nREM x\n"},
-                          {"empty", ""},
-                          {"binary", std::string("TRACE\r\n\x01\x02\x03\x04", 11)}};
+    const Case cases[] = {
+        {"LF line ends", "TRACE\nREM x\n"}, {"empty", ""}, {"binary", std::string("TRACE\r\n\x01\x02\x03\x04", 11)}};
     for (const Case& c : cases) {
         sim::SimDesktop desktop;
         desktop.addFile("C:\\S\\BAD.SCR", c.content);
@@ -139,8 +139,8 @@ TEST(ScriptEngineScenario, ExactFollowsOffAnywhereInItsArgument) {
         const char* line;
         bool ignoreCase;
     };
-    for (Case c : {Case{"EXACT", false}, Case{"EXACT ON", false}, Case{"EXACT OFF", true},
-                   Case{"EXACT officE", true}}) {
+    for (Case c :
+         {Case{"EXACT", false}, Case{"EXACT ON", false}, Case{"EXACT OFF", true}, Case{"EXACT officE", true}}) {
         sim::SimDesktop desktop;
         ProgramRun run = runScript(desktop, {c.line});
         EXPECT_EQ(run.window->interpreter().state.ignoreCase, c.ignoreCase) << c.line;

@@ -36,13 +36,11 @@ struct NumberCase {
 
 TEST(NumberSyntax, AcceptsExactlyTheDocumentedForms) {
     const NumberCase cases[] = {
-        {"0", true, 0},          {"  42", true, 42},        {"+7", true, 7},
-        {"-7", true, -7},        {"$ff", true, 255},        {"$FFFFFFFF", true, -1},
-        {"-$10", true, -16},     {"2147483647", true, 2147483647},
-        {"2147483648", false, 0}, {"$123456789", false, 0}, {"", false, 0},
-        {"-", false, 0},         {"$", false, 0},           {"12 ", false, 0},
-        {"\t12", false, 0},      {"1a", false, 0},          {"- 1", false, 0},
-        {"$G", false, 0},        {"--1", false, 0},         {"-2147483647", true, -2147483647},
+        {"0", true, 0},           {"  42", true, 42},       {"+7", true, 7},     {"-7", true, -7},
+        {"$ff", true, 255},       {"$FFFFFFFF", true, -1},  {"-$10", true, -16}, {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"$123456789", false, 0}, {"", false, 0},      {"-", false, 0},
+        {"$", false, 0},          {"12 ", false, 0},        {"\t12", false, 0},  {"1a", false, 0},
+        {"- 1", false, 0},        {"$G", false, 0},         {"--1", false, 0},   {"-2147483647", true, -2147483647},
     };
     for (const NumberCase& c : cases) {
         auto n = parseNumber(c.text);

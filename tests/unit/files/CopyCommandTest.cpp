@@ -35,7 +35,8 @@ TEST(CopyCommand, CopiesAndExpands) {
         std::string content;
     } const cases[] = {
         {"COPY C:\\SRC\\A.TXT C:\\DST\\B.TXT", "C:\\DST\\B.TXT", "plain text"},
-        {"COPY C:\\SRC\\SETUP.EX_ C:\\DST\\SETUP.EXE", "C:\\DST\\SETUP.EXE", std::string("MZ expanded program\0\x01", 22)},
+        {"COPY C:\\SRC\\SETUP.EX_ C:\\DST\\SETUP.EXE", "C:\\DST\\SETUP.EXE",
+         std::string("MZ expanded program\0\x01", 22)},
         {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", "C:\\DST\\OLD.TXT", "plain text"},
         {"COPY C:\\SRC\\A.TXT C:\\DST\\new name.txt", "C:\\DST\\NEW NAME.TXT", "plain text"},
         {"COPY WIN.CNF C:\\DST\\W.CNF", "C:\\DST\\W.CNF", "found on the path"},
@@ -46,7 +47,8 @@ TEST(CopyCommand, CopiesAndExpands) {
         EXPECT_EQ(f.run(runCopy, c.line), 0) << c.line;
         ASSERT_NE(f.desktop.file(c.destination), nullptr) << c.line;
         EXPECT_EQ(f.desktop.file(c.destination)->data, c.content) << c.line;
-        for (const std::string& name : filesIn(f.desktop, "C:\\DST")) EXPECT_EQ(name.find("ZMK"), std::string::npos);
+        for (const std::string& name : filesIn(f.desktop, "C:\\DST"))
+            EXPECT_EQ(name.find("ZMK"), std::string::npos);
     }
 }
 
@@ -68,10 +70,10 @@ TEST(CopyCommand, FailuresLeaveTheDestinationWholeAndNoScratchFile) {
         {"COPY C:\\SRC\\A.TXT", 2, false},
         {"COPY", 2, false},
         {"COPY C:\\SRC\\NONE.TXT C:\\DST\\OLD.TXT", 2, false},
-        {"COPY C:\\SRC\\A.TXT C:\\DST", 3, false},              // a directory is not completed
+        {"COPY C:\\SRC\\A.TXT C:\\DST", 3, false}, // a directory is not completed
         {"COPY C:\\SRC\\A.TXT C:\\DST\\", 3, false},
         {"COPY C:\\SRC\\A.TXT C:\\NODIR\\OLD.TXT", 3, false},
-        {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", 3, true},      // the copy fails half-way
+        {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", 3, true}, // the copy fails half-way
         {"COPY C:\\SRC\\SETUP.EX_ C:\\DST\\OLD.TXT", 3, true},
     };
     for (const Case& c : cases) {
@@ -88,8 +90,10 @@ TEST(CopyCommand, ReadOnlyOrOpenDestinationIsNotReplaced) {
     for (bool readOnly : {true, false}) {
         CopyFixture f;
         sim::SimFile* old = f.desktop.file("C:\\DST\\OLD.TXT");
-        if (readOnly) old->attributes = 0x21;
-        else old->lockedForWriting = true;
+        if (readOnly)
+            old->attributes = 0x21;
+        else
+            old->lockedForWriting = true;
         EXPECT_EQ(f.run(runCopy, "COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT"), 3);
         EXPECT_EQ(f.desktop.file("C:\\DST\\OLD.TXT")->data, "old content");
         EXPECT_EQ(filesIn(f.desktop, "C:\\DST"), Names{"OLD.TXT"});

@@ -20,11 +20,9 @@ TEST(DelCommand, ErrorLevelIsTheSystemsCode) {
         const char* line;
         int errorLevel;
     } const cases[] = {
-        {"DEL C:\\DATA\\A.TXT", 0},
-        {"DEL a.txt", 2},               // relative to C:\, where there is none
-        {"DEL C:\\DATA\\NONE.TXT", 2},
-        {"DEL C:\\NODIR\\A.TXT", 3},
-        {"DEL C:\\DATA", 5},            // a directory is refused
+        {"DEL C:\\DATA\\A.TXT", 0},    {"DEL a.txt", 2}, // relative to C:\, where there is none
+        {"DEL C:\\DATA\\NONE.TXT", 2}, {"DEL C:\\NODIR\\A.TXT", 3},
+        {"DEL C:\\DATA", 5}, // a directory is refused
     };
     for (const Case& c : cases) {
         CommandFixture f;
@@ -61,10 +59,10 @@ TEST(RenameCommand, ErrorLevelsAndResults) {
     } const cases[] = {
         {"RENAME C:\\A.TXT C:\\B.TXT", 0, "C:\\B.TXT"},
         {"RENAME a.txt b.txt", 0, "C:\\B.TXT"},
-        {"RENAME C:\\A.TXT C:\\SUB\\A.TXT", 0, "C:\\SUB\\A.TXT"},  // a move on the same drive
-        {"RENAME C:\\A.TXT new name.txt", 0, "C:\\NEW NAME.TXT"},  // the rest, blanks included
-        {"RENAME C:\\A.TXT C:\\OLD.TXT", 3, "C:\\A.TXT"},           // onto an existing file
-        {"RENAME C:\\A.TXT D:\\A.TXT", 3, "C:\\A.TXT"},             // across drives
+        {"RENAME C:\\A.TXT C:\\SUB\\A.TXT", 0, "C:\\SUB\\A.TXT"}, // a move on the same drive
+        {"RENAME C:\\A.TXT new name.txt", 0, "C:\\NEW NAME.TXT"}, // the rest, blanks included
+        {"RENAME C:\\A.TXT C:\\OLD.TXT", 3, "C:\\A.TXT"},         // onto an existing file
+        {"RENAME C:\\A.TXT D:\\A.TXT", 3, "C:\\A.TXT"},           // across drives
         {"RENAME C:\\A.TXT C:\\NODIR\\A.TXT", 3, "C:\\A.TXT"},
         {"RENAME C:\\NONE.TXT C:\\B.TXT", 3, "C:\\A.TXT"},
         {"RENAME C:\\A.TXT", 2, "C:\\A.TXT"},

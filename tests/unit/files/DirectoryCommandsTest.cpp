@@ -48,8 +48,8 @@ TEST(DirectoryCommands, ErrorLevelsAndCurrentDirectory) {
         {runMd, "MD C:\\NO\\SUB", 2, "C:\\WORK"},
         {runRd, "RD", 2, "C:\\WORK"},
         {runRd, "RD C:\\EMPTY", 0, "C:\\WORK"},
-        {runRd, "RD C:\\TEMP", 2, "C:\\WORK"},  // not empty
-        {runRd, "RD C:\\WORK", 2, "C:\\WORK"},  // has a subdirectory and is current
+        {runRd, "RD C:\\TEMP", 2, "C:\\WORK"}, // not empty
+        {runRd, "RD C:\\WORK", 2, "C:\\WORK"}, // has a subdirectory and is current
         {runRd, "RD C:\\NONE", 2, "C:\\WORK"},
     };
     for (const DirectoryCase& c : cases) {

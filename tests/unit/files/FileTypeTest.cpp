@@ -42,7 +42,8 @@ TEST(FileTypeTest, ClassifiesByTheFirstBytes) {
         {"line end after the window", pad + "\r\n", "OTHER"},
         {"CR then LF later decides TXT", "a\rbc\n", "TXT"},
     };
-    for (const Case& c : cases) EXPECT_EQ(typeOf(c.content), c.type) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(typeOf(c.content), c.type) << c.name;
 }
 
 TEST(FileTypeTest, MissingOrLockedIsErrorAndUnreadableIsOther) {

@@ -88,7 +88,8 @@ TEST(NetAddCommand, QuestionMarkTakesTheFirstFreeDriveFromD) {
 
 TEST(NetAddCommand, QuestionMarkStaysWhenEveryDriveExists) {
     NetFixture f;
-    for (char letter = 'D'; letter <= 'Z'; ++letter) f.desktop.addDirectory(std::string(1, letter) + ":\\");
+    for (char letter = 'D'; letter <= 'Z'; ++letter)
+        f.desktop.addDirectory(std::string(1, letter) + ":\\");
     EXPECT_EQ(f.run(runNetAdd, "NETADD ?: \\\\SERVER\\SHARE"), 0x33);
     EXPECT_EQ(f.network.calls.front().local, "?:");
     EXPECT_EQ(f.variable("$NET"), "");
@@ -147,11 +148,9 @@ TEST(NetStopCommand, ForceCurrentDriveAndResult) {
         int errorLevel;
     } const cases[] = {
         {"NETSTOP F:", false, "F:", "C:\\WINDOWS", 0x31}, // files are open on F:
-        {"NETSTOP QUIT F:", true, "F:", "C:\\WINDOWS", 0},
-        {"NETSTOP quit F:", true, "F:", "C:\\WINDOWS", 0},
-        {"NETSTOP quit f:", true, "f:", "F:\\", 0},        // the letter is compared as written
-        {"NETSTOP G:", false, "G:", "F:\\", 0x30},
-        {"NETSTOP QUIT", false, "QUIT", "F:\\", 0x33},
+        {"NETSTOP QUIT F:", true, "F:", "C:\\WINDOWS", 0}, {"NETSTOP quit F:", true, "F:", "C:\\WINDOWS", 0},
+        {"NETSTOP quit f:", true, "f:", "F:\\", 0}, // the letter is compared as written
+        {"NETSTOP G:", false, "G:", "F:\\", 0x30},         {"NETSTOP QUIT", false, "QUIT", "F:\\", 0x33},
     };
     for (const Case& c : cases) {
         NetFixture f;

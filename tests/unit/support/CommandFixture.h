@@ -27,8 +27,7 @@ struct CommandFixture {
         interpreter.state.ignoreCase = false;
     }
 
-    template <typename Handler>
-    int run(Handler handler, const std::string& text) {
+    template <typename Handler> int run(Handler handler, const std::string& text) {
         interpreter.state.errorLevel = untouchedErrorLevel;
         line = ParsedLine();
         line.line = ShortString(text);

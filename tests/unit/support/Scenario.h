@@ -15,7 +15,8 @@ namespace zemok::test {
 // Joins lines with CR LF after each, as a script file on disk has them.
 inline std::string crlf(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return text;
 }
 
@@ -26,7 +27,8 @@ struct ProgramRun {
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const auto& box : process->boxes) texts.push_back(box.text);
+        for (const auto& box : process->boxes)
+            texts.push_back(box.text);
         return texts;
     }
 };
@@ -50,7 +52,7 @@ inline ProgramRun startProgram(sim::SimDesktop& desktop, const std::string& comm
 
 // Writes `lines` as C:\S\TEST.SCR and runs it with the given switches before the name.
 inline ProgramRun runScript(sim::SimDesktop& desktop, const std::vector<std::string>& lines,
-                     const std::string& switches = "", const std::string& parameters = "") {
+                            const std::string& switches = "", const std::string& parameters = "") {
     desktop.addFile("C:\\S\\TEST.SCR", crlf(lines));
     std::string commandLine = switches + (switches.empty() ? "" : " ") + "C:\\S\\TEST.SCR";
     if (!parameters.empty()) commandLine += " " + parameters;

@@ -1,6 +1,6 @@
 // $TIME and $DATE set the (virtual) clock and are never stored; malformed texts change nothing.
-#include "platform/sim/SimProcess.h"
 #include "variables/ClockVariables.h"
+#include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
 
@@ -20,10 +20,10 @@ TEST(DateTimeField, TakesOneNumberFromTheFront) {
     const Case cases[] = {
         {"17:05:00", ':', 17, false, "05:00"},
         {" 8:30", ':', 8, false, "30"},
-        {"30", ':', 0, true, "30"},       // no separator: empty field, rest unchanged
-        {":30", ':', 0, true, "30"},      // empty field before the separator
+        {"30", ':', 0, true, "30"},  // no separator: empty field, rest unchanged
+        {":30", ':', 0, true, "30"}, // empty field before the separator
         {"x:30", ':', 0, true, "30"},
-        {"00", '\0', 0, false, "00"},     // without a separator the field is the whole rest
+        {"00", '\0', 0, false, "00"}, // without a separator the field is the whole rest
         {"00 PM", '\0', 0, true, "00 PM"},
         {"$1F", '\0', 31, false, "$1F"},
         {"", '\0', 0, true, ""},
@@ -38,7 +38,7 @@ TEST(DateTimeField, TakesOneNumberFromTheFront) {
 }
 
 class ClockVariables : public ::testing::Test {
-protected:
+  protected:
     ClockVariables() : process(desktop), interpreter(process.platform()) {
         interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
     }
@@ -67,9 +67,11 @@ TEST_F(ClockVariables, SettingMovesTheClockAndStoresNothing) {
 TEST_F(ClockVariables, MalformedOrRefusedTextsChangeNothing) {
     interpreter.state.errorLevel = 7;
     const char* times[] = {"8:30", "8:30:00 PM", "8:30:00 ", "25:00:00", "8:60:00", "a:b:c", ""};
-    for (const char* text : times) set("$TIME", text);
+    for (const char* text : times)
+        set("$TIME", text);
     const char* dates[] = {"1996/2/29", "2/29/96", "2/30/1996", "13/1/1996", "2/29", "2/29/1996x"};
-    for (const char* text : dates) set("$DATE", text);
+    for (const char* text : dates)
+        set("$DATE", text);
     EXPECT_EQ(read("$TIME"), "9:5:30");
     EXPECT_EQ(read("$DATE"), "3/7/1996");
     EXPECT_EQ(interpreter.state.errorLevel, 7);

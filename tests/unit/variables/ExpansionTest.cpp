@@ -1,5 +1,5 @@
-#include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
+#include "platform/sim/SimProcess.h"
 #include "variables/SetVariable.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace zemok {
 namespace {
 
 class ExpansionTest : public ::testing::Test {
-protected:
+  protected:
     ExpansionTest() : process(desktop), interpreter(process.platform()) {
         interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
         set("$A", "x");
@@ -31,12 +31,13 @@ TEST_F(ExpansionTest, ExpandsReferencesByTheDocumentedRules) {
         const char* expanded;
     };
     const Case cases[] = {
-        {"%$A%%$B%", "xy"},   {"%%$A%", "%$A%"},     {"%$a%", "x"},         {"100%", "100%"},
-        {"50% off", "50% off"}, {"a%b", "ab"},       {"%%", "%"},           {"%1%2", "AB"},
-        {"%12", "A2"},        {"[%$P%]", "[%$A%]"},  {"%$UNSET%", ""},      {"%$X %", ""},
-        {"%", "%"},           {"no refs", "no refs"}, {"%3", ""},           {"%$VER%", "228"},
+        {"%$A%%$B%", "xy"}, {"%%$A%", "%$A%"}, {"%$a%", "x"},  {"100%", "100%"},       {"50% off", "50% off"},
+        {"a%b", "ab"},      {"%%", "%"},       {"%1%2", "AB"}, {"%12", "A2"},          {"[%$P%]", "[%$A%]"},
+        {"%$UNSET%", ""},   {"%$X %", ""},     {"%", "%"},     {"no refs", "no refs"}, {"%3", ""},
+        {"%$VER%", "228"},
     };
-    for (const Case& c : cases) EXPECT_EQ(expand(c.line), c.expanded) << "line '" << c.line << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(expand(c.line), c.expanded) << "line '" << c.line << "'";
 }
 
 TEST_F(ExpansionTest, ResultIsCutTo255Characters) {

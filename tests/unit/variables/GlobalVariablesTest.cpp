@@ -1,8 +1,8 @@
 // Global variables on the simulated desktop: the atom's text, the WIN.INI key that names it,
 // reference-counted release, stale and foreign atoms, refusals that must lose nothing.
+#include "variables/GlobalVariables.h"
 #include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
-#include "variables/GlobalVariables.h"
 #include "variables/SetVariable.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ struct Copy {
 };
 
 class GlobalVariables : public ::testing::Test {
-protected:
+  protected:
     std::string recordedNumber() { return desktop.profiles.readProfile("ZEMOK", "global.20", "<missing>"); }
     Atom recordedAtom() { return static_cast<Atom>(std::stoul(recordedNumber())); }
     std::string atomText() { return desktop.atoms.atomName(recordedAtom()); }
@@ -104,7 +104,8 @@ TEST_F(GlobalVariables, StaleOrForeignAtomsAreIgnoredAndNotReleased) {
 TEST_F(GlobalVariables, NoMoreThanElevenReleasesOfASharedAtom) {
     a.set("$$A", "1");
     Atom shared = recordedAtom();
-    for (int i = 0; i < 14; ++i) desktop.atoms.addAtom("$$A=1\t"); // other copies hold 15 references
+    for (int i = 0; i < 14; ++i)
+        desktop.atoms.addAtom("$$A=1\t"); // other copies hold 15 references
     desktop.atoms.deleteCalls = 0;
     a.set("$$A", "2");
     EXPECT_EQ(desktop.atoms.deleteCalls, 11);
@@ -148,8 +149,8 @@ TEST_F(GlobalVariables, RefusedWinIniWriteCorruptsNothing) {
     a.set("$$A", "1");
     Snapshot before = snapshot();
     desktop.profiles.writeFaults.failAfter(1, true);
-    a.set("$$A", "2");   // the new atom is made, then given back
-    a.set("$$A", "");    // deleting the last global cannot record 0
+    a.set("$$A", "2"); // the new atom is made, then given back
+    a.set("$$A", "");  // deleting the last global cannot record 0
     EXPECT_EQ(desktop.profiles.writeFaults.fired, 2);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(a.read("$$A"), "1");

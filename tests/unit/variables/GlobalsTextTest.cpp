@@ -16,12 +16,12 @@ TEST(GlobalsText, FindsValuesOnlyAtEntryStarts) {
     const Case cases[] = {
         {"$$USER=Anna\t$$N=3\t", "$$USER", "Anna"},
         {"$$USER=Anna\t$$N=3\t", "$$N", "3"},
-        {"$$AB=5\t$$A=1\t", "$$A", "1"},      // "$$A=" inside "$$AB=" is no entry start
+        {"$$AB=5\t$$A=1\t", "$$A", "1"}, // "$$A=" inside "$$AB=" is no entry start
         {"$$AB=5\t$$A=1\t", "$$AB", "5"},
-        {"$$A=$$B=1\t", "$$B", ""},           // a value that looks like an entry is none
+        {"$$A=$$B=1\t", "$$B", ""}, // a value that looks like an entry is none
         {"$$A=$$B=1\t", "$$A", "$$B=1"},
         {"$$A=x\t", "$$", ""},
-        {"$$A=no end", "$$A", "no end"},      // a text without its last TAB still reads
+        {"$$A=no end", "$$A", "no end"}, // a text without its last TAB still reads
         {"", "$$A", ""},
     };
     for (const Case& c : cases)
@@ -38,7 +38,7 @@ TEST(GlobalsText, RemovesTheWholeEntryAndNothingElse) {
 
 TEST(GlobalsText, AppendsWithinTheLimitOf254) {
     EXPECT_EQ(appendGlobal("$$B=2\t", "$$A", "3"), "$$B=2\t$$A=3\t");
-    std::string text(247, 'x');                                       // 247 + "$$A=12" TAB = 254
+    std::string text(247, 'x'); // 247 + "$$A=12" TAB = 254
     EXPECT_EQ(appendGlobal(text, "$$A", "12")->size(), 254u);
     EXPECT_FALSE(appendGlobal(text, "$$A", "123").has_value());
 }

@@ -1,8 +1,8 @@
 // INI references: how a name splits into file, section and key, and what reads and writes do
 // to the simulated INI files.
+#include "variables/IniReference.h"
 #include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
-#include "variables/IniReference.h"
 #include "variables/SetVariable.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(IniReference, SplitsIntoFileSectionAndKey) {
 }
 
 class IniAccess : public ::testing::Test {
-protected:
+  protected:
     IniAccess() : process(desktop), interpreter(process.platform()) {
         interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
         desktop.setProfile("MYAPP.INI", "Options", "Color", "blue");

@@ -1,9 +1,9 @@
 // SET, INC and SPLIT, each line parsed as the run loop parses it and handed to its command.
+#include "variables/VariableCommands.h"
 #include "engine/ScriptEngine.h"
 #include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
-#include "variables/VariableCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +47,12 @@ TEST(VariableCommands, SetSplitsNameAndValueAtTheFirstEquals) {
         const char* value;
     };
     const Case cases[] = {
-        {"SET $A=1", "$A", "1"},
-        {"set $b=Mixed Case", "$B", "Mixed Case"},
-        {"SET $A=b=c", "$A", "b=c"},
-        {"SET $A=  x  ", "$A", "x"},
-        {"SET $A = 1", "$A ", "1"},   // the blank belongs to the name
-        {"SET $A = 1", "$A", "<unset>"},
-        {"SET=$A=1", "$A", "1"},
-        {"SET $A", "$A", "<unset>"},  // no "="
-        {"SET =x", "X", "<unset>"},   // leading "=" signs are not part of the argument
+        {"SET $A=1", "$A", "1"},         {"set $b=Mixed Case", "$B", "Mixed Case"},
+        {"SET $A=b=c", "$A", "b=c"},     {"SET $A=  x  ", "$A", "x"},
+        {"SET $A = 1", "$A ", "1"}, // the blank belongs to the name
+        {"SET $A = 1", "$A", "<unset>"}, {"SET=$A=1", "$A", "1"},
+        {"SET $A", "$A", "<unset>"}, // no "="
+        {"SET =x", "X", "<unset>"},  // leading "=" signs are not part of the argument
         {"SET", "", "<unset>"},
     };
     for (const Case& c : cases) {
@@ -85,7 +82,7 @@ TEST(VariableCommands, IncAddsAStepOrReportsANonNumber) {
         {"41", "INC $N $10", "57", 0},
         {"41", "INC $N -$1", "40", 0},
         {"41", "INC $N two", "42", 0},
-        {"41", "INC $N 5 6", "42", 0},     // the step text "5 6" is no number
+        {"41", "INC $N 5 6", "42", 0}, // the step text "5 6" is no number
         {"41", "INC $N    3", "44", 0},
         {" 7", "INC $N", "8", 0},
         {"$FF", "INC $N", "256", 0},
@@ -121,9 +118,9 @@ TEST(VariableCommands, SplitByPositionOrSeparator) {
         {"SPLIT $D -5", "<unset>", "12/31/1996"},
         {"SPLIT $D 99", "12/31/1996", "<unset>"},
         {"SPLIT $D 10", "12/31/1996", "<unset>"},
-        {"SPLIT $D 65539", "12/", "31/1996"},        // position in 16 bits: 3
+        {"SPLIT $D 65539", "12/", "31/1996"}, // position in 16 bits: 3
         {"SPLIT $D $3", "12/", "31/1996"},
-        {"SPLIT $D '3'", "12/", "1/1996"},           // quoted: the character "3"
+        {"SPLIT $D '3'", "12/", "1/1996"}, // quoted: the character "3"
         {"SPLIT $D \"/3\"", "12", "1/1996"},
         {"SPLIT $D '96x", "12/31/19", "<unset>"},    // the last character goes, whatever it is
         {"SPLIT $D 1996/", "<unset>", "12/31/1996"}, // not a number, not found
@@ -134,9 +131,9 @@ TEST(VariableCommands, SplitByPositionOrSeparator) {
         {"SPLIT $S \" \"", "John", "Smith"},
         {"SPLIT $S 'n S'", "Joh", "mith"},
         {"SPLIT $S ' Smith'", "John", "<unset>"},
-        {"SPLIT $S john", "<unset>", "John Smith"},  // exact comparison while ignoreCase is off
+        {"SPLIT $S john", "<unset>", "John Smith"}, // exact comparison while ignoreCase is off
         {"SPLIT $UNSET /", "<unset>", "<unset>"},
-        {"SPLIT $D", "old1", "old2"},                // no second word: nothing changes
+        {"SPLIT $D", "old1", "old2"}, // no second word: nothing changes
         {"SPLIT", "old1", "old2"},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@ namespace zemok {
 namespace {
 
 class VariableStoreTest : public ::testing::Test {
-protected:
+  protected:
     VariableStoreTest() : process(desktop), interpreter(process.platform()) {
         interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
         interpreter.state.systemMenu = process.systemMenu(0);
@@ -16,7 +16,8 @@ protected:
     VariableStore& store() { return *interpreter.state.variables; }
     std::vector<std::string> names() {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < store().count(); ++i) out.push_back(store().at(static_cast<int>(i)).name);
+        for (std::size_t i = 0; i < store().count(); ++i)
+            out.push_back(store().at(static_cast<int>(i)).name);
         return out;
     }
 

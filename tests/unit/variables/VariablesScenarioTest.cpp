@@ -13,10 +13,10 @@ std::string iniText(sim::SimDesktop& desktop, const char* file) {
 
 TEST(VariablesScenario, TwoCopiesRunningAtOnceShareAGlobal) {
     sim::SimDesktop desktop;
-    desktop.addFile("C:\\S\\B.SCR", crlf({"SET C:\\S\\OUT.INI|B|Saw=%$$X%", "SET C:\\S\\OUT.INI|B|Copies=%$INSTANCE%",
-                                          "SET $$X=2"}));
-    desktop.addFile("C:\\S\\A.SCR", crlf({"SET $$X=1", "TRACE", "REM copy B runs now", "TRACE OFF",
-                                          "SET C:\\S\\OUT.INI|A|Saw=%$$X%"}));
+    desktop.addFile("C:\\S\\B.SCR",
+                    crlf({"SET C:\\S\\OUT.INI|B|Saw=%$$X%", "SET C:\\S\\OUT.INI|B|Copies=%$INSTANCE%", "SET $$X=2"}));
+    desktop.addFile("C:\\S\\A.SCR",
+                    crlf({"SET $$X=1", "TRACE", "REM copy B runs now", "TRACE OFF", "SET C:\\S\\OUT.INI|A|Saw=%$$X%"}));
     ProgramRun copyB;
     ProgramRun copyA = startProgram(desktop, "C:\\S\\A.SCR", [&](sim::SimProcess& a) {
         a.whileBoxOpen = [&](const sim::RecordedBox& box) {

@@ -1,6 +1,6 @@
 // Where the program's own dialogs open: where SHOW placed the program, or centred; always topmost.
-#include "support/Scenario.h"
 #include "windows/PlaceDialog.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,9 @@ struct Case {
 
 TEST(PlaceDialog, DialogsOpenWhereShowPutThemOrCentred) {
     const Case cases[] = {
-        {{}, 288, 200, 176, 140},
-        {{}, 289, 201, 176, 140}, // halves truncate
-        {{}, 700, 500, -30, -10},
-        {{"SHOW 50:50"}, 288, 200, 320, 240},
-        {{"SHOW 0:10"}, 288, 200, 0, 48},
-        {{"SHOW 50:50", "SHOW 0:0"}, 288, 200, 176, 140},
+        {{}, 288, 200, 176, 140},         {{}, 289, 201, 176, 140}, // halves truncate
+        {{}, 700, 500, -30, -10},         {{"SHOW 50:50"}, 288, 200, 320, 240},
+        {{"SHOW 0:10"}, 288, 200, 0, 48}, {{"SHOW 50:50", "SHOW 0:0"}, 288, 200, 176, 140},
     };
     for (const Case& c : cases) {
         sim::SimDesktop desktop;

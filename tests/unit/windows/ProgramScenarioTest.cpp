@@ -60,8 +60,8 @@ TEST(ProgramScenario, ErrorLevelsOfAStart) {
         const char* line;
         const char* errorLevel;
     } cases[] = {
-        {"started.exe", "0"}, {"RUN started.exe", "0"}, {"missing.exe", "2"}, {"RUN missing.exe", "2"},
-        {"zero.exe", "25"},   {"RUN noassoc.doc", "31"}, {"RUN HIDE", "2"},   {"RUN", "2"},
+        {"started.exe", "0"}, {"RUN started.exe", "0"},  {"missing.exe", "2"}, {"RUN missing.exe", "2"},
+        {"zero.exe", "25"},   {"RUN noassoc.doc", "31"}, {"RUN HIDE", "2"},    {"RUN", "2"},
         {"RUN doc.txt", "0"},
     };
     for (const Case& c : cases) {
@@ -97,9 +97,9 @@ TEST(ProgramScenario, TheNextLineRunsOnlyAfterTheStartedProgramHasEnded) {
 TEST(ProgramScenario, WithWaitOffTheScriptGoesOnAtOnce) {
     sim::SimDesktop desktop;
     desktop.programs.add("setup.exe", runsFor(9000, "Setup"));
-    ProgramRun run = runWithDesktop(desktop, {"TRACE", "WAIT OFF", "setup.exe", "REM %$ERRORLEVEL%", "WAIT ON",
-                                              "setup.exe", "REM again"},
-                                    [](sim::SimProcess&) {});
+    ProgramRun run = runWithDesktop(
+        desktop, {"TRACE", "WAIT OFF", "setup.exe", "REM %$ERRORLEVEL%", "WAIT ON", "setup.exe", "REM again"},
+        [](sim::SimProcess&) {});
     EXPECT_EQ(tracedLine(run, "REM 0").atMs, 0u);
     EXPECT_EQ(tracedLine(run, "REM again").atMs, 9101u);
 }
@@ -120,8 +120,8 @@ TEST(ProgramScenario, ClosingTheProgramWindowEndsTheProgramWaitButNotTheStartedP
 TEST(ProgramScenario, WmQuitDuringAProgramWaitEndsTheProgramWithItsCode) {
     sim::SimDesktop desktop;
     desktop.programs.add("notepad.exe", runsFor(0, "Untitled - Notepad"));
-    ProgramRun run = runWithDesktop(desktop, {"TRACE", "notepad.exe", "REM never"},
-                                    [](sim::SimProcess& p) { p.quitAt(3000, 42); });
+    ProgramRun run =
+        runWithDesktop(desktop, {"TRACE", "notepad.exe", "REM never"}, [](sim::SimProcess& p) { p.quitAt(3000, 42); });
     EXPECT_EQ(run.boxTexts(), (Lines{"notepad.exe"}));
     EXPECT_EQ(run.exitCode, 42);
 }

@@ -1,6 +1,6 @@
 // The show keywords in front of RUN's and SHOW's words, and showing hidden windows as icons.
-#include "platform/sim/SimProcess.h"
 #include "windows/ShowModes.h"
+#include "platform/sim/SimProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,10 @@ TEST(WaitPeriods, LongWaitsWakeLessOften) {
     struct Case {
         std::int32_t seconds;
         unsigned period;
-    } cases[] = {{-5, 0}, {0, 0},     {1, 0},     {2, 2},       {65, 65},    {66, 33},  {100, 50},
+    } cases[] = {{-5, 0},   {0, 0},    {1, 0},     {2, 2},     {65, 65},    {66, 33},        {100, 50},
                  {130, 65}, {131, 33}, {1000, 62}, {3600, 56}, {32767, 64}, {2147483647, 64}};
-    for (const Case& c : cases) EXPECT_EQ(wakeUpPeriodSeconds(c.seconds), c.period) << c.seconds;
+    for (const Case& c : cases)
+        EXPECT_EQ(wakeUpPeriodSeconds(c.seconds), c.period) << c.seconds;
 }
 
 TEST(WaitScenario, WaitSecondsEndsAtTheFirstWakeUpPastItsTime) {
@@ -25,10 +26,10 @@ TEST(WaitScenario, WaitSecondsEndsAtTheFirstWakeUpPastItsTime) {
         const char* line;
         std::uint64_t endsAtMs;
     } cases[] = {
-        {"WAIT 5", 5001},         {"WAIT 100", 100001},      {"WAIT 66", 66001}, {"WAIT 1000", 1054001},
-        {"WAIT 3600", 3640001},   {"WAIT 1", 1001},          // polls: one pass a millisecond
-        {"WAIT 65541", 5001},     // low 16 bits: 5
-        {"WAIT abc", 0},          {"WAIT", 0},              {"WAIT 5 s", 0},
+        {"WAIT 5", 5001},       {"WAIT 100", 100001}, {"WAIT 66", 66001}, {"WAIT 1000", 1054001},
+        {"WAIT 3600", 3640001}, {"WAIT 1", 1001}, // polls: one pass a millisecond
+        {"WAIT 65541", 5001},                     // low 16 bits: 5
+        {"WAIT abc", 0},        {"WAIT", 0},          {"WAIT 5 s", 0},
     };
     for (const Case& c : cases) {
         sim::SimDesktop desktop;
@@ -48,8 +49,8 @@ TEST(WaitScenario, WaitNeverChangesTheErrorLevelAndLeavesWaitAbortedSet) {
 
 TEST(WaitScenario, WaitZeroSleepsUntilAWmQuitEndsTheProgramWithItsCode) {
     sim::SimDesktop desktop;
-    ProgramRun run = runWithDesktop(desktop, {"TRACE", "WAIT 0", "REM never"},
-                                    [](sim::SimProcess& p) { p.quitAt(250000, 7); });
+    ProgramRun run =
+        runWithDesktop(desktop, {"TRACE", "WAIT 0", "REM never"}, [](sim::SimProcess& p) { p.quitAt(250000, 7); });
     EXPECT_EQ(run.boxTexts(), (Lines{"WAIT 0"}));
     EXPECT_EQ(run.exitCode, 7);
     EXPECT_EQ(closesPostedToSelf(run), 0);
@@ -73,8 +74,8 @@ TEST(WaitScenario, WaitOnAndOffArePrefixes) {
     struct Case {
         const char* line;
         bool waitForPrograms;
-    } cases[] = {{"WAIT OFF", false}, {"WAIT offline", false}, {"WAIT ON", true}, {"WAIT once", true},
-                 {"WAIT O", false},   {"WAIT", false}};
+    } cases[] = {{"WAIT OFF", false}, {"WAIT offline", false}, {"WAIT ON", true},
+                 {"WAIT once", true}, {"WAIT O", false},       {"WAIT", false}};
     for (const Case& c : cases) {
         sim::SimDesktop desktop;
         ProgramRun run = runWithDesktop(desktop, {"WAIT OFF", c.line}, [](sim::SimProcess&) {});
@@ -85,11 +86,11 @@ TEST(WaitScenario, WaitOnAndOffArePrefixes) {
 TEST(WaitScenario, WaitDropTakesTheFirstFileDroppedWhileItWaits) {
     using Calls = std::vector<std::pair<WindowHandle, int>>;
     sim::SimDesktop desktop;
-    ProgramRun run = runWithDesktop(desktop, {"TRACE", "SHOW HIDE", "WAIT 2", "WAIT DROP", "REM %$DROP%"},
-                                    [](sim::SimProcess& p) {
-                                        p.dropFileAt(1000, "C:\\EARLY.TXT"); // before the wait: refused
-                                        p.dropFileAt(4000, "C:\\DATA\\REPORT.TXT");
-                                    });
+    ProgramRun run =
+        runWithDesktop(desktop, {"TRACE", "SHOW HIDE", "WAIT 2", "WAIT DROP", "REM %$DROP%"}, [](sim::SimProcess& p) {
+            p.dropFileAt(1000, "C:\\EARLY.TXT"); // before the wait: refused
+            p.dropFileAt(4000, "C:\\DATA\\REPORT.TXT");
+        });
     EXPECT_EQ(tracedLine(run, "REM C:\\DATA\\REPORT.TXT").atMs, 4001u);
     EXPECT_FALSE(run.process->acceptsDrops);
     const Calls& calls = run.process->showCalls;
@@ -110,7 +111,7 @@ TEST(WaitScenario, WaitOpenSeesAWindowAppear) {
 TEST(WaitScenario, WaitOpenOutcomes) {
     struct Case {
         const char* line;
-        const char* caption;    // of the window that opens
+        const char* caption;     // of the window that opens
         std::uint64_t opensAtMs; // 0: open before the script starts
         const char* errorLevel;
         std::uint64_t endsAtMs;
@@ -122,9 +123,9 @@ TEST(WaitScenario, WaitOpenOutcomes) {
         {"WAITOPEN 0 Notepad", "Untitled - Notepad", 2000, "0", 2101},
         {"WAITOPEN -4 Notepad", "Untitled - Notepad", 2000, "0", 2101},
         {"WAITOPEN 65546 Notepad", "Untitled - Notepad", 20000, "3", 10501}, // low 16 bits: 10
-        {"WAITOPEN 30", "Form 30", 2000, "0", 2101},                          // one word is the title
-        {"WAITOPEN Notepad", "Untitled - Notepad", 0, "2", 0},                // already there: no wait
-        {"WAITOPEN 5 Notepad", "untitled - notepad", 2000, "3", 5601},         // letter case counts
+        {"WAITOPEN 30", "Form 30", 2000, "0", 2101},                         // one word is the title
+        {"WAITOPEN Notepad", "Untitled - Notepad", 0, "2", 0},               // already there: no wait
+        {"WAITOPEN 5 Notepad", "untitled - notepad", 2000, "3", 5601},       // letter case counts
         {"WAITOPEN", "Untitled - Notepad", 2000, "2", 0},
     };
     for (const Case& c : cases) {

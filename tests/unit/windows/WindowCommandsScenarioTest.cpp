@@ -22,7 +22,9 @@ struct Desk {
         w.rect = {5, 5, 105, 105};
         notepad = desktop.addWindow(w);
     }
-    ProgramRun run(const Lines& lines) { return runWithDesktop(desktop, lines, [](sim::SimProcess&) {}); }
+    ProgramRun run(const Lines& lines) {
+        return runWithDesktop(desktop, lines, [](sim::SimProcess&) {});
+    }
 };
 
 std::vector<sim::PostedMessage> postedToOthers(const ProgramRun& run) {
@@ -39,10 +41,14 @@ TEST(WindowCommandsScenario, CloseAndQuitPostToTheFirstMatchingWindow) {
         unsigned message;
         const char* errorLevel;
     } cases[] = {
-        {"CLOSE Notepad", 1, WM_CLOSE_MESSAGE, "0"},      {"CLOSE OTHER.SCR", 2, WM_QUIT_MESSAGE, "0"},
-        {"QUIT Notepad", 1, WM_QUIT_MESSAGE, "0"},        {"QUIT OTHER", 2, WM_QUIT_MESSAGE, "0"},
-        {"CLOSE notepad", 0, 0, "2"},                     {"CLOSE", 0, 0, "2"},
-        {"QUIT", 0, 0, "2"},                              {"CLOSE Calculator", 0, 0, "2"},
+        {"CLOSE Notepad", 1, WM_CLOSE_MESSAGE, "0"},
+        {"CLOSE OTHER.SCR", 2, WM_QUIT_MESSAGE, "0"},
+        {"QUIT Notepad", 1, WM_QUIT_MESSAGE, "0"},
+        {"QUIT OTHER", 2, WM_QUIT_MESSAGE, "0"},
+        {"CLOSE notepad", 0, 0, "2"},
+        {"CLOSE", 0, 0, "2"},
+        {"QUIT", 0, 0, "2"},
+        {"CLOSE Calculator", 0, 0, "2"},
         {"CLOSE Untitled - Notepad", 1, WM_CLOSE_MESSAGE, "0"},
     };
     for (const Case& c : cases) {
@@ -104,7 +110,7 @@ TEST(WindowCommandsScenario, ShowPlacesAndShowsOtherWindows) {
         {"SHOW NORMAL Notepad", {5, 5, 105, 105}, {9}, true, "0"},
         {"SHOW ICON Notepad", {5, 5, 105, 105}, {2}, false, "0"},
         {"SHOW HIDE Notepad", {5, 5, 105, 105}, {0}, false, "0"},
-        {"SHOW 10: Notepad", {5, 5, 105, 105}, {}, false, "2"},      // title "10: Notepad"
+        {"SHOW 10: Notepad", {5, 5, 105, 105}, {}, false, "2"},        // title "10: Notepad"
         {"SHOW FULL 10:10 Notepad", {5, 5, 105, 105}, {}, false, "2"}, // title "10:10 Notepad"
         {"SHOW 25:25 FULL Notepad", {5, 5, 105, 105}, {}, false, "2"}, // title "FULL Notepad"
         {"SHOW Calculator", {5, 5, 105, 105}, {}, false, "2"},
@@ -118,7 +124,8 @@ TEST(WindowCommandsScenario, ShowPlacesAndShowsOtherWindows) {
                   std::vector<int>({c.rect.left, c.rect.top, c.rect.right, c.rect.bottom}))
             << c.line;
         Calls expected;
-        for (int command : c.shows) expected.emplace_back(d.notepad, command);
+        for (int command : c.shows)
+            expected.emplace_back(d.notepad, command);
         Calls shows;
         for (const auto& call : run.process->showCalls)
             if (call.first == d.notepad) shows.push_back(call);
@@ -136,12 +143,8 @@ TEST(WindowCommandsScenario, ShowWithoutTitleIsAboutThisProgram) {
         int x, y;
         std::vector<int> shows; // on the main window, after set-up's own
     } cases[] = {
-        {"SHOW 50:50", true, 320, 240, {}},
-        {"SHOW 25:50:90:90", true, 160, 240, {}},
-        {"SHOW FULL", false, 0, 0, {2}},
-        {"SHOW NORMAL", false, 0, 0, {2}},
-        {"SHOW ICON", false, 0, 0, {2}},
-        {"SHOW HIDE", false, 0, 0, {0}},
+        {"SHOW 50:50", true, 320, 240, {}}, {"SHOW 25:50:90:90", true, 160, 240, {}}, {"SHOW FULL", false, 0, 0, {2}},
+        {"SHOW NORMAL", false, 0, 0, {2}},  {"SHOW ICON", false, 0, 0, {2}},          {"SHOW HIDE", false, 0, 0, {0}},
     };
     for (const Case& c : cases) {
         Desk d;
@@ -152,7 +155,8 @@ TEST(WindowCommandsScenario, ShowWithoutTitleIsAboutThisProgram) {
         EXPECT_EQ(state.mainWindowY, c.y) << c.line;
         std::vector<int> shows;
         const auto& calls = run.process->showCalls;
-        for (std::size_t i = 1; i < calls.size(); ++i) shows.push_back(calls[i].second); // [0] is set-up's
+        for (std::size_t i = 1; i < calls.size(); ++i)
+            shows.push_back(calls[i].second); // [0] is set-up's
         EXPECT_EQ(shows, c.shows) << c.line;
     }
 }
@@ -163,7 +167,8 @@ TEST(WindowCommandsScenario, ShowZeroZeroCentresDialogsAgainAndIconAfterHideBrin
     EXPECT_FALSE(run.window->interpreter().state.mainWindowPosSet);
     const auto& calls = run.process->showCalls;
     std::vector<int> shows;
-    for (std::size_t i = 1; i < calls.size(); ++i) shows.push_back(calls[i].second);
+    for (std::size_t i = 1; i < calls.size(); ++i)
+        shows.push_back(calls[i].second);
     EXPECT_EQ(shows, (std::vector<int>{0, 2, 9, 2}));
 }
 
@@ -231,7 +236,7 @@ TEST(WindowCommandsScenario, FontChoosesTheDialogFont) {
         Lines lines;
         int font;
     } cases[] = {
-        {{"FONT fixed"}, 11},          {{"FONT prefix"}, 11}, {{"FONT anything"}, 13},
+        {{"FONT fixed"}, 11},         {{"FONT prefix"}, 11},      {{"FONT anything"}, 13},
         {{"FONT FIX", "FONT x"}, 13}, {{"FONT FIX", "FONT"}, 11}, {{"FONT"}, 13},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // Finding windows by a piece of their caption over the desktop's Z order.
-#include "platform/sim/SimProcess.h"
 #include "windows/WindowLookup.h"
+#include "platform/sim/SimProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,11 @@ TEST(WindowLookup, CaptionPiecesAndLetterCase) {
         bool ignoreCase;
         bool found;
     } cases[] = {
-        {"Notepad", false, true},  {"notepad", true, true},     {"notepad", false, false},
-        {"Untitled", false, true}, {"d - N", false, true},      {"Untitled - Notepad", false, true},
-        {"", false, false},        {"", true, false},           {"Notepad!", false, false},
-        {"UNTITLED - NOTEPAD", true, true},
+        {"Notepad", false, true},   {"notepad", true, true},
+        {"notepad", false, false},  {"Untitled", false, true},
+        {"d - N", false, true},     {"Untitled - Notepad", false, true},
+        {"", false, false},         {"", true, false},
+        {"Notepad!", false, false}, {"UNTITLED - NOTEPAD", true, true},
     };
     for (const Case& c : cases) {
         Desktop d;
@@ -71,7 +72,8 @@ TEST(WindowLookup, AtMost121WindowsAreExamined) {
     for (int above : {120, 121}) {
         Desktop d;
         WindowHandle target = d.open("Target");
-        for (int i = 0; i < above; ++i) d.open("Other " + std::to_string(i));
+        for (int i = 0; i < above; ++i)
+            d.open("Other " + std::to_string(i));
         EXPECT_EQ(d.find("Target"), above == 120 ? target : 0) << above << " windows above";
     }
 }
