@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang clang-format googletest libgtest-dev libgmock-dev
       g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
-      imagemagick netpbm mscompress xdotool)
+      imagemagick netpbm mscompress xdotool python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
