@@ -48,14 +48,23 @@ class SimInputFile : public InputFile {
 } // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop)
-    : desktop_(desktop), platform_{*this,         desktop.profiles,
-                                   desktop.atoms, *this,
-                                   *this,         *this,
-                                   *this,         *this,
-                                   *this,         *this,
-                                   *this,         *this,
-                                   *this,         *this,
-                                   *this} {
+    : desktop_(desktop), platform_{
+                             *this,            // clock
+                             desktop.profiles, // profiles
+                             desktop.atoms,    // atoms
+                             *this,            // files
+                             *this,            // environment
+                             *this,            // windows
+                             *this,            // messages
+                             *this,            // dialogs
+                             *this,            // shell
+                             *this,            // desktop windows
+                             *this,            // programs
+                             *this,            // icons
+                             *this,            // dos
+                             *this,            // copier
+                             *this,            // network
+                         } {
     ++desktop_.runningCopies;
 }
 

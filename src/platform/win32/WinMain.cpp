@@ -46,8 +46,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DosFiles dos;
     Win32ExpandingCopy copier;
     Win32Network network;
-    zemok::Platform platform{clock, profiles,       atoms,    files, environment, windows, messages, dialogs,
-                             shell, desktopWindows, programs, icons, dos,         copier,  network};
+    // clang-format off
+    zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs,
+                             shell, desktopWindows, programs, icons, dos, copier, network};
+    // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
     // so the show command Windows passes is not applied again.
