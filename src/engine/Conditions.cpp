@@ -19,14 +19,10 @@ const ConditionKind keywordKinds[] = {
     {"REMOTE ", remoteCondition},         {"NETPORT ", netportCondition},
 };
 
-bool beginsWith(const ShortString& text, std::string_view prefix) {
-    return text.str().compare(0, prefix.size(), prefix) == 0;
-}
-
 ConditionOutcome evaluateCondition(Interpreter& interpreter, ParsedLine& line) {
     ShortString upper = upperCase(line.argument);
     for (const ConditionKind& kind : keywordKinds)
-        if (beginsWith(upper, kind.keyword)) {
+        if (upper.startsWith(kind.keyword)) {
             line.argument.erase(0, std::string_view(kind.keyword).size());
             line.argument = trimLeftChar(line.argument, ' ');
             return kind.evaluate(interpreter, line);
@@ -66,7 +62,7 @@ void prepareThenPart(ScriptEngine& engine) {
 // IF [NOT] condition then-part
 void runIf(ScriptEngine& engine) {
     ParsedLine& line = engine.parsed;
-    bool notFlag = beginsWith(line.argumentUpper, "NOT ");
+    bool notFlag = line.argumentUpper.startsWith("NOT ");
     if (notFlag) line.argument.erase(0, 4);
     line.argument = trimLeftChar(line.argument, ' ');
     ConditionOutcome outcome = evaluateCondition(engine.interpreter, line);

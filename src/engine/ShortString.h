@@ -29,6 +29,7 @@ class ShortString {
     std::size_t find(std::string_view what, std::size_t from = 0) const { return text_.find(what, from); }
     std::size_t find(char what, std::size_t from = 0) const { return text_.find(what, from); }
     bool contains(std::string_view what) const { return text_.find(what) != npos; }
+    bool startsWith(std::string_view prefix) const { return text_.compare(0, prefix.size(), prefix) == 0; }
     ShortString substr(std::size_t from, std::size_t count = npos) const {
         return from >= text_.size() ? ShortString() : ShortString(std::string_view(text_).substr(from, count));
     }

@@ -9,6 +9,10 @@ namespace zemok::winapi {
 
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_QUIT = 0x0012;
+constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
+constexpr unsigned WM_DROPFILES = 0x0233;
+constexpr unsigned SC_CLOSE = 0xF060;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;

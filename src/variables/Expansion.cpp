@@ -16,7 +16,7 @@ constexpr int maxValChain = 16;
 ShortString evaluateChained(Interpreter& interpreter, std::string_view name, int depth) {
     ShortString upper = upperCase(name);
     if (isIniReference(upper)) return readIniReference(interpreter, upper);
-    if (upper.str().compare(0, 2, "$$") == 0) {
+    if (upper.startsWith("$$")) {
         ShortString value = readGlobal(interpreter, upper);
         return value.empty() ? environmentValue(interpreter, upper) : value;
     }

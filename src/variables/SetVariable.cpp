@@ -27,7 +27,7 @@ void setVariable(Interpreter& interpreter, std::string_view name, std::string_vi
         return;
     }
     ShortString upperName = upperCase(name);
-    if (upperName.str().compare(0, 2, "$$") == 0) {
+    if (upperName.startsWith("$$")) {
         writeGlobal(interpreter, upperName, value);
         return;
     }

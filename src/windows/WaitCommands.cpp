@@ -11,8 +11,6 @@ namespace zemok {
 
 namespace {
 
-bool beginsWith(const ShortString& text, std::string_view prefix) { return text.str().rfind(prefix, 0) == 0; }
-
 // Numbers of these commands keep their low 16 bits.
 std::optional<std::int32_t> shortNumber(std::string_view text) {
     std::optional<std::int32_t> n = parseNumber(text);
@@ -52,11 +50,11 @@ void waitForWindowCommand(ScriptEngine& engine, WindowWaitMode mode) {
 void runWait(ScriptEngine& engine) {
     Interpreter& interpreter = engine.interpreter;
     const ParsedLine& parsed = engine.parsed;
-    if (beginsWith(parsed.argumentUpper, "OFF")) {
+    if (parsed.argumentUpper.startsWith("OFF")) {
         interpreter.state.waitForPrograms = false;
-    } else if (beginsWith(parsed.argumentUpper, "ON")) {
+    } else if (parsed.argumentUpper.startsWith("ON")) {
         interpreter.state.waitForPrograms = true;
-    } else if (beginsWith(parsed.argumentUpper, "DROP")) {
+    } else if (parsed.argumentUpper.startsWith("DROP")) {
         showWindowAs(interpreter, interpreter.mainWindow, winapi::SW_SHOWMINIMIZED);
         waitForDrop(interpreter);
     } else if (std::optional<std::int32_t> seconds = shortNumber(parsed.argument)) {

@@ -1,15 +1,11 @@
 // What a user or another program does to this program at a scheduled virtual time.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/WinApiValues.h"
+
 namespace zemok::sim {
 
-namespace {
-
-constexpr unsigned WM_QUIT = 0x0012;
-constexpr unsigned WM_SYSCOMMAND = 0x0112;
-constexpr unsigned WM_DROPFILES = 0x0233;
-
-} // namespace
+using namespace zemok::winapi;
 
 // A window that does not accept files refuses the drop: nothing reaches it.
 void SimProcess::dropFileAt(std::uint64_t atMs, const std::string& file) {

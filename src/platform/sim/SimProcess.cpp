@@ -1,18 +1,17 @@
 #include "platform/sim/SimProcess.h"
 
+#include "platform/WinApiValues.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 namespace zemok::sim {
 
+using namespace zemok::winapi;
+
 namespace {
 
-constexpr unsigned WM_CLOSE = 0x0010;
-constexpr unsigned WM_QUIT = 0x0012;
-constexpr unsigned WM_SYSCOMMAND = 0x0112;
-constexpr unsigned WM_DROPFILES = 0x0233;
-constexpr unsigned SC_CLOSE = 0xF060;
 constexpr unsigned MF_BYCOMMAND_DELETE_ALL = 0;
 
 bool wildcardMatch(const char* pattern, const char* name) {
@@ -281,7 +280,7 @@ void SimProcess::waitMessage() {
         for (auto& timer : timers_)
             if (timer.second.due <= desktop_.nowMs) {
                 timer.second.due = desktop_.nowMs + timer.second.period;
-                queue_.push_back({0, 0x0113 /* WM_TIMER */, timer.first, 0});
+                queue_.push_back({0, WM_TIMER, timer.first, 0});
             }
     }
 }

@@ -1,13 +1,15 @@
 #include "platform/sim/SimPrograms.h"
 
+#include "platform/WinApiValues.h"
+
 #include "platform/sim/SimDesktop.h"
 
 namespace zemok::sim {
 
+using namespace zemok::winapi;
+
 namespace {
 
-constexpr unsigned WM_CLOSE = 0x0010;
-constexpr unsigned WM_QUIT = 0x0012;
 constexpr int fileNotFound = 2;
 
 } // namespace
