@@ -85,6 +85,29 @@ class FileCommandsTest(ZemokTestCase):
                          ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "REL.BIN", "RO.BIN", "SETUP.BI_", "T.SCR"])
         self.assertEqual(list((self.work.path / "DIR").iterdir()), [])
 
+    def test_copy_expands_from_and_to_paths_over_200_characters(self):
+        # A path of this length does not fit the 128 characters of OpenFile's OFSTRUCT.
+        original = b"a long way down\r\n" * 300
+        (self.work.path / "ORIG.BIN").write_bytes(original)
+        subprocess.run(["mscompress", str(self.work.path / "ORIG.BIN")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deep = self.work.path
+        while len(self.work.win) + len(str(deep.relative_to(self.work.path))) < 200:
+            deep = deep / "a-rather-long-directory-name"
+        deep.mkdir(parents=True)
+        os.rename(self.work.path / "ORIG.BIN_", deep / "SETUP.BI_")
+        long_source = self.work.win + "\\" + str(deep.relative_to(self.work.path)).replace("/", "\\")
+        self.assertGreater(len(long_source + "\\SETUP.BI_"), 200)
+        shown = self.reports([
+            f"CD {self.work.win}",
+            f"COPY {long_source}\\SETUP.BI_ OUT.BIN", REPORT,
+            f"COPY ORIG.BIN {long_source}\\COPY.BIN", REPORT,
+        ])
+        self.assertEqual([s.split()[0] for s in shown], ["0", "0"])
+        self.assertEqual((self.work.path / "OUT.BIN").read_bytes(), original)
+        self.assertEqual((deep / "COPY.BIN").read_bytes(), original)
+        self.assertEqual(sorted(p.name for p in deep.iterdir()), ["COPY.BIN", "SETUP.BI_"])
+
     def test_del_of_a_read_only_file_deletes_it(self):
         target = self.work.path / "RO.TXT"
         target.write_bytes(b"read only")

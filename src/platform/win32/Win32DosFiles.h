@@ -5,8 +5,11 @@
 
 namespace zemok::win32 {
 
+struct Win32Calls;
+
 class Win32DosFiles : public DosFiles {
   public:
+    explicit Win32DosFiles(Win32Calls& calls) : calls_(calls) {}
     char currentDrive() override;
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;
@@ -17,6 +20,9 @@ class Win32DosFiles : public DosFiles {
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override;
     std::string windowsDirectory() override;
+
+  private:
+    Win32Calls& calls_;
 };
 
 } // namespace zemok::win32

@@ -13,8 +13,11 @@ class Win32Clock : public Clock {
     std::uint32_t tickCount() override;
 };
 
+struct Win32Calls;
+
 class Win32Profiles : public Profiles {
   public:
+    explicit Win32Profiles(Win32Calls& calls) : calls_(calls) {}
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
     // In Win32Profiles.cpp.
@@ -27,6 +30,9 @@ class Win32Profiles : public Profiles {
     // In Win32WinIni.cpp.
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override;
+
+  private:
+    Win32Calls& calls_;
 };
 
 class Win32Environment : public Environment {
