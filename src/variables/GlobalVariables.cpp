@@ -14,12 +14,15 @@ const char* const appSection = "ZEMOK";
 const char* const atomKey = "global.20";
 constexpr int maxAtomReleases = 11; // references other copies may hold on one text
 
-// Holds the lock on the globals' atom for one read or change.
+// Holds the lock on the globals' atom for one read or change, unless a transaction of this copy
+// holds it already.
 class GlobalsLock {
   public:
-    explicit GlobalsLock(Atoms& atoms) : atoms_(atoms), held_(atoms.lockGlobals()) {}
+    explicit GlobalsLock(Interpreter& interpreter)
+        : atoms_(interpreter.platform.atoms), taken_(!interpreter.state.globalsLocked && atoms_.lockGlobals()),
+          held_(taken_ || interpreter.state.globalsLocked) {}
     ~GlobalsLock() {
-        if (held_) atoms_.unlockGlobals();
+        if (taken_) atoms_.unlockGlobals();
     }
     GlobalsLock(const GlobalsLock&) = delete;
     GlobalsLock& operator=(const GlobalsLock&) = delete;
@@ -27,6 +30,7 @@ class GlobalsLock {
 
   private:
     Atoms& atoms_;
+    bool taken_; // by this lock, so it gives it back
     bool held_;
 };
 
@@ -98,15 +102,27 @@ void publishChangeOfCase(Interpreter& interpreter, const std::string& before, co
 
 } // namespace
 
+GlobalsTransaction::GlobalsTransaction(Interpreter& interpreter) : interpreter_(interpreter) {
+    if (interpreter.state.globalsLocked || !interpreter.platform.atoms.lockGlobals()) return;
+    held_ = true;
+    interpreter.state.globalsLocked = true;
+}
+
+GlobalsTransaction::~GlobalsTransaction() {
+    if (!held_) return;
+    interpreter_.state.globalsLocked = false;
+    interpreter_.platform.atoms.unlockGlobals();
+}
+
 ShortString readGlobal(Interpreter& interpreter, std::string_view name) {
-    GlobalsLock lock(interpreter.platform.atoms); // a read changes nothing, so it goes on without the lock
+    GlobalsLock lock(interpreter); // a read changes nothing, so it goes on without the lock
     std::string text;
     if (!loadGlobals(interpreter, text)) return ShortString();
     return ShortString(globalValue(text, upperCase(name)));
 }
 
 void writeGlobal(Interpreter& interpreter, std::string_view name, std::string_view value) {
-    GlobalsLock lock(interpreter.platform.atoms);
+    GlobalsLock lock(interpreter);
     if (!lock.held()) return;
     ShortString upperName = upperCase(name);
     // A TAB ends an entry: what follows it could never be read back and would stay in the text
