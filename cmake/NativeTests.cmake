@@ -2,10 +2,7 @@
 find_package(GTest REQUIRED)
 enable_testing()
 
-file(GLOB_RECURSE ZEMOK_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp)
-add_library(zemok_sim STATIC ${ZEMOK_SIM_SOURCES})
-target_link_libraries(zemok_sim PUBLIC zemok_core)
-target_compile_options(zemok_sim PRIVATE ${ZEMOK_WARNINGS})
+include(cmake/SimDesktop.cmake)
 
 file(GLOB_RECURSE ZEMOK_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 add_executable(zemok_tests ${ZEMOK_TEST_SOURCES})
