@@ -108,6 +108,25 @@ class FileCommandsTest(ZemokTestCase):
         self.assertEqual((deep / "COPY.BIN").read_bytes(), original)
         self.assertEqual(sorted(p.name for p in deep.iterdir()), ["COPY.BIN", "SETUP.BI_"])
 
+    def test_the_open_script_cannot_be_deleted_renamed_or_replaced(self):
+        # The script is open for reading while it runs; Windows refuses to let it go.
+        (self.work.path / "OTHER.TXT").write_bytes(b"other\r\n")
+        w = self.work.win
+        lines = ["TRACE",
+                 "DEL %0", REPORT,
+                 f"RENAME %0 {w}\\MOVED.SCR", REPORT,
+                 f"COPY {w}\\OTHER.TXT %0", REPORT,
+                 "REM the script goes on to its end"]
+        script = self.work.write_script("T.SCR", lines)
+        run = self.zemok(script.win)
+        shown = [box.text for box in run.collect_boxes("command:")]
+        self.assertEqual(run.wait(), 0, run.logs())
+        reports = [text.split()[1] for text in shown if text.startswith("REM ") and text[4].isdigit()]
+        self.assertEqual(reports, ["32", "3", "3"])
+        self.assertEqual(shown[-1], "REM the script goes on to its end")
+        self.assertEqual(script.path.read_bytes(), "".join(l + "\r\n" for l in lines).encode())
+        self.assertEqual(sorted(p.name for p in self.work.path.iterdir()), ["OTHER.TXT", "T.SCR"])
+
     def test_del_of_a_read_only_file_deletes_it(self):
         target = self.work.path / "RO.TXT"
         target.write_bytes(b"read only")
