@@ -85,7 +85,7 @@ TEST(MainWindowTest, DroppedFileSetsDropAndStopsAcceptingFiles) {
     sim::SimProcess process(desktop);
     MainWindow window(process.platform(), "C:\\S\\T.SCR");
     window.createAndSetUp();
-    window.interpreter().state.variables = std::make_unique<VariableStore>(16, 4);
+    window.interpreter().state.variables = std::make_unique<VariableStore>();
     window.interpreter().state.closing = false;
     process.acceptsDrops = true;
     window.onDropFile("C:\\DATA\\FIRST.TXT");
