@@ -29,11 +29,13 @@ class VariableStore {
     // Gives `upperName` the value (an empty value removes the entry), moving it to the end. False
     // when the store is full or memory runs out; then the store is as it was, old value included.
     bool assign(std::string_view upperName, std::string_view value);
+    // Appends an entry for a name the store does not hold yet; false when the store is full or
+    // memory runs out (nothing changes).
+    bool append(std::string_view upperName, std::string_view value);
 
   private:
     void remove(int index);
     bool replace(int index, std::string_view value);
-    bool append(std::string_view upperName, std::string_view value);
 
     std::vector<std::unique_ptr<VariableEntry>> entries_;
 };

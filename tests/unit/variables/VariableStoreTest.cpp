@@ -71,7 +71,7 @@ TEST_F(VariableStoreTest, NothingIsSetWhileClosing) {
 
 TEST_F(VariableStoreTest, FullStoreRefusesNewNamesAndStaysUsable) {
     for (std::size_t i = 0; i < VariableStore::maxEntries; ++i)
-        ASSERT_TRUE(store().assign("V" + std::to_string(i), "x")) << i;
+        ASSERT_TRUE(store().append("V" + std::to_string(i), "x")) << i;
     EXPECT_FALSE(store().assign("ONE MORE", "x"));
     EXPECT_EQ(store().findVariable("ONE MORE"), -1);
     setVariable(interpreter, "V5", "new"); // replacing still works
