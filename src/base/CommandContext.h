@@ -35,8 +35,8 @@ struct RunControl {
 
 struct CommandContext {
     Interpreter& interpreter;
-    ParsedLine& line;      // the expanded, parsed line; a then-part is left in line.line for RunThenPart
-    ShortString& rawLine;  // the line as read, before expansion (IF's then-part search)
+    ParsedLine& line;     // the expanded, parsed line; a then-part is left in line.line for RunThenPart
+    ShortString& rawLine; // the line as read, before expansion (IF's then-part search)
     LineSource& source;
     RunControl& run;
 };

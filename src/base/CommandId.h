@@ -51,9 +51,9 @@ enum class CommandId {
 
 // The command words, in the order of CommandId (the line kinds after WAITOPEN have none).
 inline constexpr std::string_view commandWords[] = {
-    "CD",      "CLOSE", "COPY", "DEL",  "EXACT",   "EXIT",    "FONT", "GOTO", "ICON",  "IF",    "INC",  "///",
-    "LABEL",   "MD",    "MENU", "MESSAGE", "NETADD", "NETSTOP", "PLAY", "PRINT", "PRINTER", "QUIT", "RD",  "REM",
-    "RENAME",  "RESTART", "RUN", "SET",  "SHOW",    "SPLIT",   "TRACE", "WAIT", "WAITCLOSE", "WAITOPEN"};
+    "CD",     "CLOSE",   "COPY", "DEL",     "EXACT",  "EXIT",    "FONT",  "GOTO",  "ICON",      "IF",      "INC", "///",
+    "LABEL",  "MD",      "MENU", "MESSAGE", "NETADD", "NETSTOP", "PLAY",  "PRINT", "PRINTER",   "QUIT",    "RD",  "REM",
+    "RENAME", "RESTART", "RUN",  "SET",     "SHOW",   "SPLIT",   "TRACE", "WAIT",  "WAITCLOSE", "WAITOPEN"};
 
 inline constexpr std::size_t commandWordCount = std::size(commandWords);
 inline constexpr std::size_t commandIdCount = static_cast<std::size_t>(CommandId::LabelLine) + 1;

@@ -6,8 +6,8 @@
 #include "base/LineList.h"
 #include "base/ScriptFile.h"
 #include "base/ShortString.h"
-#include "platform/Platform.h"
 #include "base/VariableStore.h"
+#include "platform/Platform.h"
 
 #include <cstdint>
 #include <memory>

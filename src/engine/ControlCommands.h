@@ -6,10 +6,10 @@
 
 namespace zemok {
 
-Flow runExact(CommandContext& ctx);  // EXACT [ON|OFF]
-Flow runTrace(CommandContext& ctx);  // TRACE [ON|OFF]
-Flow runExit(CommandContext& ctx);   // EXIT
-Flow runGoto(CommandContext& ctx);   // GOTO label
-Flow skipLine(CommandContext& ctx);  // ; comment, :label, REM text, /// text
+Flow runExact(CommandContext& ctx); // EXACT [ON|OFF]
+Flow runTrace(CommandContext& ctx); // TRACE [ON|OFF]
+Flow runExit(CommandContext& ctx);  // EXIT
+Flow runGoto(CommandContext& ctx);  // GOTO label
+Flow skipLine(CommandContext& ctx); // ; comment, :label, REM text, /// text
 
 } // namespace zemok

@@ -105,8 +105,8 @@ void ScriptEngine::run() {
         if (state.exitRequested) break;
     }
     if (control_.labelSearch)
-        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found",
-                                                 control_.labelTarget.str(), winapi::MB_OK | winapi::MB_ICONSTOP);
+        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
+                                                 winapi::MB_OK | winapi::MB_ICONSTOP);
     postClose();
 }
 

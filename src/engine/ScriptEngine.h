@@ -31,9 +31,9 @@ class ScriptEngine {
     Interpreter& interpreter_;
     ScriptSource source_;
     RunControl control_;
-    ParsedLine parsed_;     // the current line, parsed
-    ShortString rawLine_;   // the current line as read, before expansion (IF's then-part)
-    bool readNext_ = true;  // false: run parsed_.line again as it stands (IF's then-part)
+    ParsedLine parsed_;    // the current line, parsed
+    ShortString rawLine_;  // the current line as read, before expansion (IF's then-part)
+    bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
 };
 
 } // namespace zemok

@@ -5,7 +5,7 @@
 
 namespace zemok {
 
-Flow runPrint(CommandContext& ctx); // PRINT file
+Flow runPrint(CommandContext& ctx);   // PRINT file
 Flow runPrinter(CommandContext& ctx); // PRINTER digit printer-name
 
 } // namespace zemok

@@ -33,7 +33,7 @@ TEST(MainWindowTest, WindowDuringTheRunIsATopmostIconWithTrimmedMenu) {
     EXPECT_EQ(items[4].first, IDM_HELP);
     EXPECT_EQ(items[5].first, IDM_ABOUT);
     EXPECT_EQ(run.process->menuItemFlags.count(IDM_HELP), 0u); // no help file: never enabled
-    EXPECT_EQ(var(run, "=0"), "");                        // freed with the window
+    EXPECT_EQ(var(run, "=0"), "");                             // freed with the window
 }
 
 TEST(MainWindowTest, CaptionIsUpperCaseAndParametersKeepCaseWithExact) {
