@@ -3,7 +3,7 @@
 // first LF) becomes the value of "$VAL", so the fuzzer builds chains of its own, itself
 // included; the rest is the line to expand.
 #include "FuzzCheck.h"
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 #include "platform/sim/SimProcess.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
@@ -16,7 +16,7 @@ namespace {
 
 struct ExpansionBench {
     ExpansionBench() : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<zemok::VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<zemok::VariableStore>();
         desktop.environment = {"PATH=C:\\WINDOWS;C:\\DOS", "TEMP=C:\\TEMP", "$$ENV=from the environment"};
         desktop.profiles.set("MYAPP.INI", "Options", "Color", "red");
         desktop.profiles.set("WIN.INI", "Desktop", "Wallpaper", "%$A%");

@@ -1,7 +1,7 @@
 // One script line parsed: any bytes, as the run loop hands them over after expansion. The first
 // byte chooses whether a label search is running. What the parser promises is checked too.
 #include "FuzzCheck.h"
-#include "engine/ParsedLine.h"
+#include "base/ParsedLine.h"
 
 #include <cstddef>
 #include <cstdint>
