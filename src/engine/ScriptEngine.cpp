@@ -81,8 +81,12 @@ void ScriptEngine::run() {
     if (!load()) return;
     control_ = RunControl();
     state.errorLevel = 0;
-    for (;;) {
+    for (std::uint64_t budget = lineBudget_;; --budget) {
         if (state.closing) return;
+        if (budget == 0) {
+            postClose();
+            return;
+        }
         Take take = takeNextLine();
         if (take == Take::Failed) {
             postClose();
