@@ -50,6 +50,11 @@ bool loadGlobals(Interpreter& interpreter, std::string& text) {
     return true;
 }
 
+// The atom takes its text as a zero-terminated copy: a NUL in a name or a value would end the
+// whole text there and cut off the entry's TAB and every entry after it. Both are kept only up
+// to their first NUL, as any zero-terminated call would take them.
+std::string_view beforeNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 void releaseAtom(Atoms& atoms, Atom atom) {
     if (atom == 0) return;
     for (int i = 0; i < maxAtomReleases && atoms.deleteAtom(atom); ++i) {}
@@ -118,16 +123,16 @@ ShortString readGlobal(Interpreter& interpreter, std::string_view name) {
     GlobalsLock lock(interpreter); // a read changes nothing, so it goes on without the lock
     std::string text;
     if (!loadGlobals(interpreter, text)) return ShortString();
-    return ShortString(globalValue(text, upperCase(name)));
+    return ShortString(globalValue(text, upperCase(beforeNul(name))));
 }
 
 void writeGlobal(Interpreter& interpreter, std::string_view name, std::string_view value) {
     GlobalsLock lock(interpreter);
     if (!lock.held()) return;
-    ShortString upperName = upperCase(name);
+    ShortString upperName = upperCase(beforeNul(name));
     // A TAB ends an entry: what follows it could never be read back and would stay in the text
-    // as a stray piece, so the value is kept only up to its first TAB.
-    value = value.substr(0, value.find('\t'));
+    // as a stray piece, so the value is kept only up to its first TAB (or NUL, see beforeNul).
+    value = beforeNul(value.substr(0, value.find('\t')));
     std::string before;
     loadGlobals(interpreter, before);
     std::string after = before;

@@ -1,6 +1,7 @@
 #include "platform/sim/SimAtomTable.h"
 
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimText.h"
 
 namespace zemok::sim {
 
@@ -11,7 +12,8 @@ constexpr std::size_t maxAtomText = 255;
 
 } // namespace
 
-Atom SimAtomTable::addAtom(const std::string& text) {
+Atom SimAtomTable::addAtom(const std::string& given) {
+    std::string text = zeroTerminated(given);
     ++adds;
     if (addFaults.fire() || text.empty() || text.size() > maxAtomText) return 0;
     std::string folded = SimDesktop::fold(text);

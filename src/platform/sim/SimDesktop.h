@@ -25,6 +25,7 @@ struct SimFile {
     std::size_t readableBytes = std::string::npos; // a read that would reach past this many bytes fails
     unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
+    int openHolders = 0;                 // readers and copy sources of this desktop's programs that hold it open
 };
 
 struct SimWindow {

@@ -1,6 +1,8 @@
 #include "platform/sim/SimProcess.h"
 
 #include "platform/WinApiValues.h"
+#include "platform/sim/SimOpenFiles.h"
+#include "platform/sim/SimText.h"
 
 #include <climits>
 #include <cstdio>
@@ -14,36 +16,35 @@ namespace {
 
 constexpr unsigned MF_BYCOMMAND_DELETE_ALL = 0;
 
-bool wildcardMatch(const char* pattern, const char* name) {
-    if (*pattern == '\0') return *name == '\0';
-    if (*pattern == '*') return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
-    if (*name == '\0') return false;
-    return (*pattern == '?' || *pattern == *name) && wildcardMatch(pattern + 1, name + 1);
+// "*" matches any run of characters, "?" any one. A mismatch goes back only to the last "*" and
+// lets it take one more character: the earlier ones can never do better, so the match takes at
+// most pattern length times name length steps, however many stars the pattern has.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p, ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
 }
 
 // "*.*" matches every name, also one without a dot, as the system's directory search does.
 bool entryMatches(const std::string& mask, const std::string& name) {
     if (mask == "*.*") return true;
-    return wildcardMatch(mask.c_str(), name.c_str()) ||
-           (name.find('.') == std::string::npos && wildcardMatch(mask.c_str(), (name + ".").c_str()));
+    return wildcardMatch(mask, name) || (name.find('.') == std::string::npos && wildcardMatch(mask, name + "."));
 }
-
-class SimInputFile : public InputFile {
-  public:
-    explicit SimInputFile(const SimFile& file) : file_(file) {}
-    long read(char* buffer, std::size_t size) override {
-        if (file_.unreadable) return -1;
-        std::size_t n = std::min(size, file_.data.size() - std::min(position_, file_.data.size()));
-        if (n > 0 && position_ + n > file_.readableBytes) return -1;
-        file_.data.copy(buffer, n, position_);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-
-  private:
-    const SimFile& file_;
-    std::size_t position_ = 0;
-};
 
 } // namespace
 
@@ -68,7 +69,7 @@ SimProcess::SimProcess(SimDesktop& desktop)
     ++desktop_.runningCopies;
 }
 
-std::string SimProcess::fullPath(const std::string& name) const { return desktop_.resolve(name); }
+std::string SimProcess::fullPath(const std::string& name) const { return desktop_.resolve(zeroTerminated(name)); }
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
@@ -111,9 +112,9 @@ bool SimProcess::canOpenShared(const std::string& name) {
 }
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
-    SimFile* file = desktop_.file(fullPath(name));
-    if (!file) return nullptr;
-    return std::make_unique<SimInputFile>(*file);
+    std::string full = fullPath(name);
+    if (!desktop_.file(full)) return nullptr;
+    return std::make_unique<SimInputFile>(desktop_, full);
 }
 
 std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
@@ -136,7 +137,7 @@ WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindow
 }
 
 void SimProcess::setWindowText(WindowHandle window, const std::string& text) {
-    if (SimWindow* w = desktop_.window(window)) w->caption = text;
+    if (SimWindow* w = desktop_.window(window)) w->caption = zeroTerminated(text);
 }
 
 std::string SimProcess::windowText(WindowHandle window) {
@@ -310,7 +311,7 @@ void SimProcess::runMessageLoop() {
 
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
-    boxes.push_back({text, caption, style, owner, desktop_.nowMs});
+    boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
 }

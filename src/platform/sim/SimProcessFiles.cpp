@@ -1,19 +1,31 @@
 // The DOS file services and the expanding copy of a simulated program, on its desktop's files.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/sim/SimOpenFiles.h"
+#include "platform/sim/SimText.h"
+
 namespace zemok::sim {
 
 namespace {
 
-constexpr int fileNotFound = 2, pathNotFound = 3, accessDenied = 5;
+constexpr int fileNotFound = 2, pathNotFound = 3, accessDenied = 5, sharingViolation = 32;
 constexpr unsigned readOnly = 0x01;
 
 bool refusesWriting(const SimFile& file) { return (file.attributes & readOnly) || file.lockedForWriting; }
 
-// The source of a copy: what the expanding copy reads from it, taken when it was opened.
+// A name as the system's call takes it: up to its first NUL byte.
+bool noName(const std::string& name) { return zeroTerminated(name).empty(); }
+
+// A file held open by a program of this desktop cannot be deleted, replaced or renamed.
+bool heldOpen(const SimFile* file) { return file && file->openHolders > 0; }
+
+// The source of a copy, held open until the copy is done: what the expanding copy reads from it,
+// taken when it was opened.
 class SimCopySource : public CopySource {
   public:
-    SimCopySource(std::string content, bool unreadable) : content(std::move(content)), unreadable(unreadable) {}
+    SimCopySource(SimDesktop& desktop, const std::string& fullPath, const SimFile& file)
+        : hold(desktop, fullPath), content(file.expanded.value_or(file.data)), unreadable(file.unreadable) {}
+    SimFileHold hold;
     std::string content;
     bool unreadable;
 };
@@ -26,27 +38,28 @@ char SimProcess::currentDrive() { return desktop_.currentDrive(); }
 void SimProcess::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
 bool SimProcess::changeDirectory(const std::string& path) {
-    return !path.empty() && desktop_.enterDirectory(fullPath(path));
+    return !noName(path) && desktop_.enterDirectory(fullPath(path));
 }
 
 bool SimProcess::makeDirectory(const std::string& path) {
     std::string full = fullPath(path);
-    if (path.empty() || desktop_.isDirectory(full) || desktop_.file(full)) return false;
+    if (noName(path) || desktop_.isDirectory(full) || desktop_.file(full)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(full))) return false;
     desktop_.addDirectory(full);
     return true;
 }
 
 bool SimProcess::removeDirectory(const std::string& path) {
-    return !path.empty() && desktop_.removeDirectory(fullPath(path));
+    return !noName(path) && desktop_.removeDirectory(fullPath(path));
 }
 
 int SimProcess::deleteFile(const std::string& name) {
     std::string full = fullPath(name);
-    if (name.empty() || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return pathNotFound;
+    if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return pathNotFound;
     if (desktop_.isDirectory(full)) return accessDenied;
     SimFile* file = desktop_.file(full);
     if (!file) return fileNotFound;
+    if (heldOpen(file)) return sharingViolation;
     if (refusesWriting(*file)) return accessDenied; // read-only, or held open by another program
     desktop_.removeFile(full);
     return 0;
@@ -63,7 +76,8 @@ bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
 
 bool SimProcess::renameFile(const std::string& from, const std::string& to) {
     std::string source = fullPath(from), target = fullPath(to);
-    if (from.empty() || to.empty() || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (heldOpen(desktop_.file(source))) return false;
     if (desktop_.file(target) || desktop_.isDirectory(target)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(target))) return false;
     desktop_.moveFile(source, target);
@@ -80,10 +94,10 @@ std::string SimProcess::windowsDirectory() { return desktop_.windowsDirectory; }
 // --- ExpandingCopy ---
 std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
     std::string full = fullPath(name);
-    if (name.find_first_of("\\:") == std::string::npos) full = searchPath(name).value_or(full);
+    if (zeroTerminated(name).find_first_of("\\:") == std::string::npos) full = searchPath(name).value_or(full);
     SimFile* file = desktop_.file(full);
-    if (name.empty() || !file) return nullptr;
-    return std::make_unique<SimCopySource>(file->expanded.value_or(file->data), file->unreadable);
+    if (noName(name) || !file) return nullptr;
+    return std::make_unique<SimCopySource>(desktop_, full, *file);
 }
 
 std::optional<std::string> SimProcess::createScratchFile(const std::string& directory) {
@@ -102,7 +116,7 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
     std::string full = fullPath(target);
     if (desktop_.isDirectory(full) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return -1;
     SimFile* existing = desktop_.file(full);
-    if (existing && refusesWriting(*existing)) return -1;
+    if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
     std::string written = from.unreadable ? std::string() : from.content;
     bool fails = from.unreadable || desktop_.failNextCopyAfter.has_value();
     if (desktop_.failNextCopyAfter) written.resize(std::min(written.size(), *desktop_.failNextCopyAfter));
@@ -116,8 +130,9 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
 
 bool SimProcess::replaceFile(const std::string& from, const std::string& to) {
     std::string source = fullPath(from), target = fullPath(to);
-    if (!desktop_.file(source) || desktop_.isDirectory(target)) return false;
-    if (SimFile* existing = desktop_.file(target); existing && refusesWriting(*existing)) return false;
+    if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
+    if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
+        return false;
     desktop_.moveFile(source, target);
     return true;
 }

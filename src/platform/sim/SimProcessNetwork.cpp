@@ -1,6 +1,8 @@
 // The network services of a simulated program, on its desktop's shares and connections.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/sim/SimText.h"
+
 namespace zemok::sim {
 
 namespace {
@@ -29,7 +31,10 @@ template <typename Work> unsigned answer(SimNetwork& network, Work work) {
 
 } // namespace
 
-unsigned SimProcess::addConnection(const std::string& remote, const std::string& password, const std::string& local) {
+unsigned SimProcess::addConnection(const std::string& givenRemote, const std::string& givenPassword,
+                                   const std::string& givenLocal) {
+    std::string remote = zeroTerminated(givenRemote), password = zeroTerminated(givenPassword);
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"add", remote, password, local, false});
     return answer(network, [&]() -> unsigned {
@@ -44,7 +49,8 @@ unsigned SimProcess::addConnection(const std::string& remote, const std::string&
     });
 }
 
-unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
+unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force) {
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"cancel", "", "", local, force});
     return answer(network, [&]() -> unsigned {
@@ -57,7 +63,8 @@ unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
     });
 }
 
-unsigned SimProcess::getConnection(const std::string& local, std::string& remote) {
+unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& remote) {
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"get", "", "", local, false});
     remote.clear();

@@ -1,12 +1,15 @@
 // One simulated program starting others through the desktop's program table.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/sim/SimText.h"
+
 namespace zemok::sim {
 
 ProgramStart SimProcess::startProgram(WindowHandle, const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {
-    shellCalls.push_back({"", file, parameters, directory, showCommand});
-    return desktop_.programs.start(desktop_, file);
+    shellCalls.push_back(
+        {"", zeroTerminated(file), zeroTerminated(parameters), zeroTerminated(directory), showCommand});
+    return desktop_.programs.start(desktop_, zeroTerminated(file));
 }
 
 bool SimProcess::hasEnded(ProcessHandle process) { return desktop_.programs.hasEnded(process); }
