@@ -60,7 +60,7 @@ std::optional<ShortString> findRemoteDevice(Interpreter& interpreter, const Shor
 ConditionOutcome existCondition(Interpreter& interpreter, ParsedLine& line) {
     std::optional<ShortString> name = takeOperand(line);
     if (!name) return std::nullopt;
-    FoundFile found = locateFile(interpreter.platform.files, *name);
+    FoundFile found = locateFile(interpreter.platform, *name);
     if (!found.found) return false;
     const ShortString& full = found.fullName;
     std::size_t separator = full.str().find_last_of("\\:");

@@ -69,7 +69,7 @@ bool ScriptEngine::load() {
     }
     state.capacityOk = true;
     FileSystem& files = interpreter.platform.files;
-    FoundFile found = locateFile(files, state.scriptName);
+    FoundFile found = locateFile(interpreter.platform, state.scriptName);
     bool loaded = found.found && detectFileType(files, found.fullName.str()) == "TXT";
     if (loaded) {
         state.scriptName = found.fullName;
