@@ -5,6 +5,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Platform.h"
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimAtomTable.h"
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
@@ -21,9 +22,10 @@ namespace zemok::sim {
 
 struct SimFile {
     std::string data;
-    bool lockedForWriting = false;       // another program holds it open for writing
-    bool unreadable = false;             // opens, but every read fails
-    unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    bool lockedForWriting = false; // another program holds it open for writing
+    bool unreadable = false;       // opens, but every read fails
+    // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
 };
 
