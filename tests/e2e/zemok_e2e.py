@@ -9,6 +9,11 @@ scripts/wine-env.sh; scripts/test-e2e.sh sets it up and runs tests/e2e/run.py.
         assert [b.text for b in run.collect_boxes()] == ["REM hello", "EXIT"]
         assert run.wait() == 0
 
+Windows are looked at and acted on through winprobe (tests/e2e/tools/winprobe): one
+`winprobe serve` process answers every request of the run (see ProbeServer), so a poll or a
+button press costs milliseconds, not a Wine start. A test that only needs what a script found
+out can have the script write it into an INI file (Results) instead of showing TRACE boxes.
+
 Every wait has a time-out and raises HarnessError (an AssertionError, so unittest reports a
 failure) with the logs of the programs involved when the time is up. Wine programs write to
 files, never to pipes: Wine's background services inherit the handles of the program that
