@@ -27,6 +27,7 @@ import dataclasses
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -299,14 +300,16 @@ class ProbeServer:
         os.rename(staged, base.with_suffix(".req"))
         answer = base.with_suffix(".ans")
         # The first request also waits for the server's own start.
-        deadline = time.monotonic() + wait_ms / 1000 + WINE_START
+        asked = time.monotonic()
+        deadline = asked + wait_ms / 1000 + WINE_START
         while not answer.exists():
             if not self.running():
                 raise HarnessError(f"winprobe serve ended ({self.process.popen.returncode})\n{self.process.logs()}")
             if time.monotonic() > deadline:
                 self.process.kill()
                 raise HarnessError(f"winprobe serve gave no answer to {args}\n{self.process.logs()}")
-            time.sleep(0.002)
+            # Most answers come within milliseconds; a long wait is looked at less often.
+            time.sleep(0.002 if time.monotonic() - asked < 0.2 else 0.02)
         records = _records(answer.read_bytes().decode(ENCODING))
         answer.unlink()
         kind, code = records.pop()
@@ -323,6 +326,9 @@ class ProbeServer:
         except HarnessError:
             self.process.kill()
         shutil.rmtree(self.directory, ignore_errors=True)
+        complaints = _tail(self.process.stderr_path).strip()
+        if complaints:  # e.g. an answer file that could be written only at a second try
+            print(f"winprobe serve said:\n{complaints}", file=sys.stderr)
 
 
 _server: ProbeServer | None = None

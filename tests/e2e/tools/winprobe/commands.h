@@ -13,11 +13,20 @@ constexpr int kUsage = 2;
 
 using Args = std::vector<std::string>;
 
-// Where a command's records go: stdout for a one-shot call, an answer file when serving.
+// Where a command's records go: straight to stdout for a one-shot call (run tells its process id
+// while it still waits), into `text` when serving, to be written as one answer file.
 struct Answer {
-    std::FILE* out;
-    void put(const std::string& line) const { std::fwrite(line.data(), 1, line.size(), out); }
-    void flush() const { std::fflush(out); }
+    std::FILE* out = nullptr;
+    std::string text;
+    void put(const std::string& line) {
+        if (out)
+            std::fwrite(line.data(), 1, line.size(), out);
+        else
+            text += line;
+    }
+    void flush() const {
+        if (out) std::fflush(out);
+    }
 };
 
 struct Command {

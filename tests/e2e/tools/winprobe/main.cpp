@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "serve") return serve(argv[2]);
     const Command* command = argc >= 2 ? findCommand(argv[1]) : nullptr;
     if (command) {
-        Answer answer{stdout};
+        Answer answer;
+        answer.out = stdout;
         const int result = command->handler(Args(argv + 2, argv + argc), answer);
         if (result == kUsage) std::fprintf(stderr, "winprobe: wrong arguments for %s\n", argv[1]);
         answer.flush();

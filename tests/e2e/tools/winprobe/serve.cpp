@@ -12,6 +12,8 @@ namespace winprobe {
 namespace {
 
 constexpr DWORD kWakeMs = 100; // a look at the directory even if no change was signalled
+constexpr int kWriteAttempts = 10;
+constexpr DWORD kRetryMs = 50;
 
 bool exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -53,16 +55,35 @@ int answerRequest(const Args& fields, Answer& answer) {
     return result;
 }
 
-// Writes the answer to N.part and renames it N.ans. False when the answer cannot be written.
-bool writeAnswer(const std::string& base, const Args& fields) {
+// Writes the text to N.part and renames it N.ans. A failure is told with its error code.
+bool writeFileOnce(const std::string& base, const std::string& text) {
     const std::string part = base + ".part";
     std::FILE* out = std::fopen(part.c_str(), "wb");
-    if (!out) return false;
-    Answer answer{out};
+    if (!out) {
+        std::fprintf(stderr, "winprobe serve: cannot create %s (error %lu)\n", part.c_str(), GetLastError());
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fclose(out) != 0 || !written) {
+        std::fprintf(stderr, "winprobe serve: cannot write %s\n", part.c_str());
+        return false;
+    }
+    if (MoveFileExA(part.c_str(), (base + ".ans").c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    std::fprintf(stderr, "winprobe serve: cannot rename %s (error %lu)\n", part.c_str(), GetLastError());
+    return false;
+}
+
+// Runs the request once, then writes its answer; a file operation that fails is tried again a
+// few times, since the command cannot be undone and the caller waits for its answer.
+bool writeAnswer(const std::string& base, const Args& fields) {
+    Answer answer;
     const int result = answerRequest(fields, answer);
     answer.put(record({"result", std::to_string(result)}));
-    std::fclose(out);
-    return MoveFileA(part.c_str(), (base + ".ans").c_str()) != 0;
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (writeFileOnce(base, answer.text)) return true;
+        Sleep(kRetryMs);
+    }
+    return false;
 }
 
 } // namespace
