@@ -31,7 +31,6 @@ inline void populate(sim::SimDesktop& desktop) {
     desktop.addFile("C:\\ICONS\\APP.ICO", "icon");
     desktop.fileIcons["C:\\ICONS\\APP.ICO"] = 2;
     desktop.addFile("C:\\WINDOWS\\MYAPP.INI", "");
-    desktop.pathDirectories = {"C:\\DOS"};
 
     desktop.programs.add("NOTEPAD.EXE", {std::nullopt, false, 0, "Notepad - Untitled", "Notepad", 300, 200});
     desktop.programs.add("QUICK.EXE", {std::nullopt, false, 1500, "", "SimProgram", 0, 0});

@@ -4,7 +4,7 @@
 // file that shrinks under it ends the read, and a file a test removed fails it.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 // The DOS file services and the expanding copy of a simulated program, on its desktop's files.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimOpenFiles.h"
 #include "platform/sim/SimText.h"
 
@@ -8,10 +9,11 @@ namespace zemok::sim {
 
 namespace {
 
-constexpr int fileNotFound = 2, pathNotFound = 3, accessDenied = 5, sharingViolation = 32;
-constexpr unsigned readOnly = 0x01;
+using namespace zemok::winapi;
 
-bool refusesWriting(const SimFile& file) { return (file.attributes & readOnly) || file.lockedForWriting; }
+bool refusesWriting(const SimFile& file) {
+    return (file.attributes & FILE_ATTRIBUTE_READONLY) || file.lockedForWriting;
+}
 
 // A name as the system's call takes it: up to its first NUL byte.
 bool noName(const std::string& name) { return zeroTerminated(name).empty(); }
@@ -35,14 +37,16 @@ class SimCopySource : public CopySource {
 // --- DosFiles ---
 char SimProcess::currentDrive() { return desktop_.currentDrive(); }
 
+std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
+
 void SimProcess::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
 bool SimProcess::changeDirectory(const std::string& path) {
-    return !noName(path) && desktop_.enterDirectory(fullPath(path));
+    return !noName(path) && desktop_.enterDirectory(desktop_.resolve(path));
 }
 
 bool SimProcess::makeDirectory(const std::string& path) {
-    std::string full = fullPath(path);
+    std::string full = desktop_.resolve(path);
     if (noName(path) || desktop_.isDirectory(full) || desktop_.file(full)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(full))) return false;
     desktop_.addDirectory(full);
@@ -50,23 +54,23 @@ bool SimProcess::makeDirectory(const std::string& path) {
 }
 
 bool SimProcess::removeDirectory(const std::string& path) {
-    return !noName(path) && desktop_.removeDirectory(fullPath(path));
+    return !noName(path) && desktop_.removeDirectory(desktop_.resolve(path));
 }
 
 int SimProcess::deleteFile(const std::string& name) {
-    std::string full = fullPath(name);
-    if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return pathNotFound;
-    if (desktop_.isDirectory(full)) return accessDenied;
+    std::string full = desktop_.resolve(name);
+    if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return ERROR_PATH_NOT_FOUND;
+    if (desktop_.isDirectory(full)) return ERROR_ACCESS_DENIED;
     SimFile* file = desktop_.file(full);
-    if (!file) return fileNotFound;
-    if (heldOpen(file)) return sharingViolation;
-    if (refusesWriting(*file)) return accessDenied; // read-only, or held open by another program
+    if (!file) return ERROR_FILE_NOT_FOUND;
+    if (heldOpen(file)) return ERROR_SHARING_VIOLATION;
+    if (refusesWriting(*file)) return ERROR_ACCESS_DENIED; // read-only, or held open by another program
     desktop_.removeFile(full);
     return 0;
 }
 
 bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
-    std::string full = fullPath(name);
+    std::string full = desktop_.resolve(name);
     if (desktop_.isDirectory(full)) return true; // directory attributes are not kept
     SimFile* file = desktop_.file(full);
     if (!file) return false;
@@ -75,7 +79,7 @@ bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
 }
 
 bool SimProcess::renameFile(const std::string& from, const std::string& to) {
-    std::string source = fullPath(from), target = fullPath(to);
+    std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
     if (heldOpen(desktop_.file(source))) return false;
     if (desktop_.file(target) || desktop_.isDirectory(target)) return false;
@@ -90,18 +94,19 @@ bool SimProcess::drivePresent(char letter) {
 }
 
 std::string SimProcess::windowsDirectory() { return desktop_.windowsDirectory; }
+std::string SimProcess::systemDirectory() { return desktop_.systemDirectory; }
+std::string SimProcess::programDirectory() { return desktop_.programDirectory; }
 
 // --- ExpandingCopy ---
 std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
-    std::string full = fullPath(name);
-    if (zeroTerminated(name).find_first_of("\\:") == std::string::npos) full = searchPath(name).value_or(full);
+    std::string full = desktop_.resolve(name);
     SimFile* file = desktop_.file(full);
     if (noName(name) || !file) return nullptr;
     return std::make_unique<SimCopySource>(desktop_, full, *file);
 }
 
 std::optional<std::string> SimProcess::createScratchFile(const std::string& directory) {
-    std::string dir = fullPath(directory);
+    std::string dir = desktop_.resolve(directory);
     if (!desktop_.isDirectory(dir)) return std::nullopt;
     std::string name;
     do {
@@ -113,7 +118,7 @@ std::optional<std::string> SimProcess::createScratchFile(const std::string& dire
 
 long SimProcess::copyTo(CopySource& source, const std::string& target) {
     auto& from = static_cast<SimCopySource&>(source);
-    std::string full = fullPath(target);
+    std::string full = desktop_.resolve(target);
     if (desktop_.isDirectory(full) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return -1;
     SimFile* existing = desktop_.file(full);
     if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
@@ -129,7 +134,7 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
 }
 
 bool SimProcess::replaceFile(const std::string& from, const std::string& to) {
-    std::string source = fullPath(from), target = fullPath(to);
+    std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
     if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
         return false;

@@ -1,4 +1,4 @@
-// Win32 backend: the DOS file and directory services.
+// Win32 backend: the DOS file and directory services and the system's directories.
 #pragma once
 
 #include "platform/DosFiles.h"
@@ -11,6 +11,7 @@ class Win32DosFiles : public DosFiles {
   public:
     explicit Win32DosFiles(Win32Calls& calls) : calls_(calls) {}
     char currentDrive() override;
+    std::string currentDirectory() override;
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;
     bool makeDirectory(const std::string& path) override;
@@ -20,6 +21,8 @@ class Win32DosFiles : public DosFiles {
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override;
     std::string windowsDirectory() override;
+    std::string systemDirectory() override;
+    std::string programDirectory() override;
 
   private:
     Win32Calls& calls_;

@@ -17,8 +17,6 @@ class Win32CopySource : public CopySource {
     INT handle;
 };
 
-bool hasDirectory(const std::string& name) { return name.find_first_of("\\/:") != std::string::npos; }
-
 // The LZ services take the file handles of OpenFile, which are the system's file handles in an
 // INT. The files are opened here rather than by LZOpenFile, whose OFSTRUCT holds only 128
 // characters of a path.
@@ -32,12 +30,10 @@ HANDLE openForReading(const std::string& path) {
 
 } // namespace
 
-// A compressed file is opened for expansion and any other file as it is; a name without a
-// directory is also looked for where OpenFile would look.
+// A compressed file is opened for expansion and any other file as it is (the core has already
+// searched for a plain name).
 std::unique_ptr<CopySource> Win32ExpandingCopy::openSource(const std::string& name) {
     HANDLE file = openForReading(name);
-    if (file == INVALID_HANDLE_VALUE && !hasDirectory(name))
-        if (std::optional<std::string> found = files_.searchPath(name)) file = openForReading(*found);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     INT handle = LZInit(asFileHandle(file));
     if (handle < 0) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/ExpandingCopy.h"
-#include "platform/Platform.h"
 
 namespace zemok::win32 {
 
@@ -10,8 +9,7 @@ struct Win32Calls;
 
 class Win32ExpandingCopy : public ExpandingCopy {
   public:
-    // `files` finds a source named without a directory in the system's standard places.
-    Win32ExpandingCopy(Win32Calls& calls, FileSystem& files) : calls_(calls), files_(files) {}
+    explicit Win32ExpandingCopy(Win32Calls& calls) : calls_(calls) {}
     std::unique_ptr<CopySource> openSource(const std::string& name) override;
     std::optional<std::string> createScratchFile(const std::string& directory) override;
     long copyTo(CopySource& source, const std::string& target) override;
@@ -19,7 +17,6 @@ class Win32ExpandingCopy : public ExpandingCopy {
 
   private:
     Win32Calls& calls_;
-    FileSystem& files_;
 };
 
 } // namespace zemok::win32

@@ -52,16 +52,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Windows windows(instance);
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
-    Win32Shell shell;
     Win32DesktopWindows desktopWindows;
     Win32Programs programs(calls);
     Win32Icons icons(instance);
     Win32DosFiles dos(calls);
-    Win32ExpandingCopy copier(calls, files);
+    Win32ExpandingCopy copier(calls);
     Win32Network network;
     // clang-format off
-    zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs,
-                             shell, desktopWindows, programs, icons, dos, copier, network};
+    zemok::Platform platform{clock,          profiles, atoms, files, environment, windows, messages,
+                             dialogs,        desktopWindows, programs, icons, dos, copier, network};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
