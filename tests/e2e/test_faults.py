@@ -6,25 +6,31 @@ scratch file stays behind."""
 
 import unittest
 
-from zemok_e2e import ZemokTestCase
+from zemok_e2e import Results, ZemokTestCase
 from test_variables import ini_file, ini_sections
-
-REPORT = "REM %$ERRORLEVEL%"
 
 
 class FaultsTest(ZemokTestCase):
+    def setUp(self) -> None:
+        super().setUp()
+        self.results = Results()
+
+    def report(self) -> str:
+        """A script line that records the error level for `levels`."""
+        return self.results.line("%$ERRORLEVEL%")
+
     def run_script(self, name: str, lines: list[str], fault: str | None = None) -> None:
         env = {"ZEMOK_TEST_FAULTS": fault} if fault else None
         run = self.zemok(self.work.write_script(name, lines).win, env=env)
         self.assertEqual(run.wait(), 0, run.logs())
 
     def levels(self, lines: list[str], fault: str) -> list[str]:
-        """The error levels the REPORT lines among `lines` showed, with the fault installed."""
-        script = self.work.write_script("T.SCR", ["TRACE", *lines])
-        run = self.zemok(script.win, env={"ZEMOK_TEST_FAULTS": fault})
-        shown = [box.text for box in run.collect_boxes("command:")]
-        self.assertEqual(run.wait(), 0, run.logs())
-        return [text.split()[1] for text in shown if text.startswith("REM ")]
+        """The error levels the report lines among `lines` recorded, run with the fault installed."""
+        left = ini_file(self.results.path.parent, self.results.path.name)
+        if left:
+            left.unlink()  # an earlier run's
+        self.run_script("T.SCR", lines, fault)
+        return self.results.values()
 
     def ini(self, name: str) -> dict[str, list[tuple[str, str]]]:
         return ini_sections(ini_file(self.work.path, name))
@@ -43,7 +49,7 @@ class FaultsTest(ZemokTestCase):
     def test_a_failing_ini_file_write_is_silent_and_the_next_one_works(self):
         ini = self.work.win + "\\my.ini"
         self.assertEqual(
-            self.levels(["SET $ERRORLEVEL=5", f"SET {ini}|S|Lost=1", REPORT, f"SET {ini}|S|Kept=2"],
+            self.levels(["SET $ERRORLEVEL=5", f"SET {ini}|S|Lost=1", self.report(), f"SET {ini}|S|Kept=2"],
                         "WritePrivateProfileStringA:1"), ["0"])
         self.assertEqual(self.ini("MY.INI"), {"S": [("Kept", "2")]})
 
@@ -55,8 +61,8 @@ class FaultsTest(ZemokTestCase):
             with self.subTest(fault):
                 (self.work.path / "OLD.BIN").write_bytes(b"the old content")
                 levels = self.levels([
-                    f"COPY {w}\\NEW.BIN {w}\\OLD.BIN", REPORT,
-                    f"COPY {w}\\NEW.BIN {w}\\OTHER.BIN", REPORT,  # the fault fired once: this one works
+                    f"COPY {w}\\NEW.BIN {w}\\OLD.BIN", self.report(),
+                    f"COPY {w}\\NEW.BIN {w}\\OTHER.BIN", self.report(),  # the fault fired once: this one works
                 ], fault)
                 self.assertEqual(levels, ["3", "0"])
                 self.assertEqual((self.work.path / "OLD.BIN").read_bytes(), b"the old content")
@@ -67,7 +73,7 @@ class FaultsTest(ZemokTestCase):
 
     def test_a_failing_program_start_reports_the_shell_error(self):
         # SE_ERR_OOM (8) is what the shell reports when it has no memory to start a program.
-        self.assertEqual(self.levels(["WAIT OFF", "RUN notepad.exe", REPORT], "ShellExecuteExA:1"), ["8"])
+        self.assertEqual(self.levels(["WAIT OFF", "RUN notepad.exe", self.report()], "ShellExecuteExA:1"), ["8"])
 
     def test_a_fault_that_does_not_exist_ends_the_program_at_once(self):
         script = self.work.write_script("T.SCR", ["SET WIN|ZemokE2E|Never=1"])

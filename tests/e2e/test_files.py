@@ -102,8 +102,8 @@ class FileCommandsTest(ZemokTestCase):
         self.assertGreater(len(long_source + "\\SETUP.BI_"), 200)
         shown = self.reports([
             f"CD {self.work.win}",
-            f"COPY {long_source}\\SETUP.BI_ OUT.BIN", REPORT,
-            f"COPY ORIG.BIN {long_source}\\COPY.BIN", REPORT,
+            f"COPY {long_source}\\SETUP.BI_ OUT.BIN", self.report(),
+            f"COPY ORIG.BIN {long_source}\\COPY.BIN", self.report(),
         ])
         self.assertEqual([s.split()[0] for s in shown], ["0", "0"])
         self.assertEqual((self.work.path / "OUT.BIN").read_bytes(), original)
@@ -114,19 +114,12 @@ class FileCommandsTest(ZemokTestCase):
         # The script is open for reading while it runs; Windows refuses to let it go.
         (self.work.path / "OTHER.TXT").write_bytes(b"other\r\n")
         w = self.work.win
-        lines = ["TRACE",
-                 "DEL %0", REPORT,
-                 f"RENAME %0 {w}\\MOVED.SCR", REPORT,
-                 f"COPY {w}\\OTHER.TXT %0", REPORT,
-                 "REM the script goes on to its end"]
-        script = self.work.write_script("T.SCR", lines)
-        run = self.zemok(script.win)
-        shown = [box.text for box in run.collect_boxes("command:")]
-        self.assertEqual(run.wait(), 0, run.logs())
-        reports = [text.split()[1] for text in shown if text.startswith("REM ") and text[4].isdigit()]
-        self.assertEqual(reports, ["32", "3", "3"])
-        self.assertEqual(shown[-1], "REM the script goes on to its end")
-        self.assertEqual(script.path.read_bytes(), "".join(l + "\r\n" for l in lines).encode())
+        lines = ["DEL %0", self.report("%$ERRORLEVEL%"),
+                 f"RENAME %0 {w}\\MOVED.SCR", self.report("%$ERRORLEVEL%"),
+                 f"COPY {w}\\OTHER.TXT %0", self.report("%$ERRORLEVEL%"),
+                 self.report("the script goes on to its end")]
+        self.assertEqual(self.reports(lines), ["32", "3", "3", "the script goes on to its end"])
+        self.assertEqual((self.work.path / "T.SCR").read_bytes(), "".join(l + "\r\n" for l in lines).encode())
         self.assertEqual(sorted(p.name for p in self.work.path.iterdir()), ["OTHER.TXT", "T.SCR"])
 
     def test_del_of_a_read_only_file_deletes_it(self):
