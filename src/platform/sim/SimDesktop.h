@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimAtomTable.h"
+#include "platform/sim/SimFaults.h"
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
@@ -45,6 +46,9 @@ struct SimWindow {
 class SimDesktop {
   public:
     SimDesktop();
+
+    // Every failable call of every copy on this desktop asks this one injector.
+    SimFaults faults;
 
     // --- clock (virtual milliseconds since the desktop started) ---
     std::uint64_t nowMs = 0;
@@ -92,8 +96,8 @@ class SimDesktop {
     SimNetwork network;
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
-    SimProfiles profiles{windowsDirectory};
-    SimAtomTable atoms;
+    SimProfiles profiles{windowsDirectory, faults};
+    SimAtomTable atoms{faults};
     void setProfile(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);
     std::string profilePath(const std::string& file) const;

@@ -19,6 +19,7 @@ class SimFileHold {
     SimFileHold(const SimFileHold&) = delete;
     SimFileHold& operator=(const SimFileHold&) = delete;
     SimFile* file() const { return desktop_.file(path_); } // null once a test removed it
+    SimDesktop& desktop() const { return desktop_; }
 
   private:
     SimDesktop& desktop_;

@@ -68,15 +68,18 @@ SimProcess::SimProcess(SimDesktop& desktop)
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
-bool SimProcess::setDate(int year, int month, int day) { return desktop_.setDate(year, month, day); }
+bool SimProcess::setDate(int year, int month, int day) {
+    return !desktop_.faults.fire(SeamCall::SetDate) && desktop_.setDate(year, month, day);
+}
 bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
-    return desktop_.setTime(hour, minute, second, hundredths);
+    return !desktop_.faults.fire(SeamCall::SetTime) && desktop_.setTime(hour, minute, second, hundredths);
 }
 std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,
                              const std::function<bool(const std::string&)>& visit) {
+    if (desktop_.faults.fire(SeamCall::FindEntries)) return;
     std::string path = desktop_.resolve(pattern);
     std::size_t slash = path.rfind('\\');
     std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
@@ -92,18 +95,18 @@ void SimProcess::findEntries(const std::string& pattern, unsigned,
 
 std::optional<std::string> SimProcess::existingFile(const std::string& path) {
     std::string full = desktop_.resolve(path);
-    if (!desktop_.file(full)) return std::nullopt;
+    if (desktop_.faults.fire(SeamCall::ExistingFile) || !desktop_.file(full)) return std::nullopt;
     return full;
 }
 
 bool SimProcess::canOpenShared(const std::string& name) {
     SimFile* file = desktop_.file(desktop_.resolve(name));
-    return file && !file->lockedForWriting;
+    return !desktop_.faults.fire(SeamCall::CanOpenShared) && file && !file->lockedForWriting;
 }
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
     std::string full = desktop_.resolve(name);
-    if (!desktop_.file(full)) return nullptr;
+    if (desktop_.faults.fire(SeamCall::OpenRead) || !desktop_.file(full)) return nullptr;
     return std::make_unique<SimInputFile>(desktop_, full);
 }
 
@@ -113,6 +116,7 @@ unsigned SimProcess::runningCopies() { return desktop_.runningCopies; }
 
 // --- WindowSystem ---
 WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) {
+    if (desktop_.faults.fire(SeamCall::CreateMainWindow)) return 0;
     handlers_ = &handlers;
     SimWindow w;
     w.className = spec.className;
@@ -164,6 +168,7 @@ Rect SimProcess::windowRect(WindowHandle window) {
 void SimProcess::redrawNow(WindowHandle) {}
 
 bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (desktop_.faults.fire(SeamCall::PostMessage)) return false;
     posted.push_back({window, message, wParam, lParam});
     if (window == mainWindow)
         queue_.push_back({window, message, wParam, lParam});
@@ -177,6 +182,7 @@ int SimProcess::systemMetric(int index) { return index == SM_CXSCREEN ? 640 : in
 void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
 
 MenuHandle SimProcess::systemMenu(WindowHandle) {
+    if (desktop_.faults.fire(SeamCall::SystemMenu)) return 0;
     if (!mainSystemMenu) {
         mainSystemMenu = 0x7000;
         systemMenuItems = {{0xF120, "Restore"},  {0xF010, "Move"}, {0xF000, "Size"}, {0xF020, "Minimize"},
@@ -258,6 +264,7 @@ void SimProcess::waitMessage() {
 }
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
+    if (desktop_.faults.fire(SeamCall::SetWakeTimer)) return 0;
     unsigned id = nextTimer_++;
     timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
     return id;
@@ -281,6 +288,7 @@ void SimProcess::runMessageLoop() {
 
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
+    if (desktop_.faults.fire(SeamCall::MessageBox)) return 0; // no box was shown
     boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
@@ -307,6 +315,7 @@ class SimDialogControls : public DialogControls {
 } // namespace
 
 int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+    if (desktop_.faults.fire(SeamCall::RunModal)) return -1; // the dialog could not be made
     dialogs.push_back({resourceName, {}, {}, {}, std::nullopt});
     SimWindow w;
     w.className = "#32770";

@@ -5,10 +5,17 @@
 
 namespace zemok::sim {
 
+namespace {
+
+constexpr int outOfMemory = 8; // SE_ERR_OOM: what the shell answers when the system refuses a start
+
+} // namespace
+
 ProgramStart SimProcess::startProgram(WindowHandle, const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {
     shellCalls.push_back(
         {"", zeroTerminated(file), zeroTerminated(parameters), zeroTerminated(directory), showCommand});
+    if (desktop_.faults.fire(SeamCall::StartProgram)) return {outOfMemory, 0};
     return desktop_.programs.start(desktop_, zeroTerminated(file));
 }
 
@@ -20,12 +27,12 @@ void SimProcess::releaseProcess(ProcessHandle process) { releasedProcesses.push_
 int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) {
     shellCalls.push_back({operation, file, parameters, directory, showCommand});
-    return 33;
+    return desktop_.faults.fire(SeamCall::ShellExecute) ? outOfMemory : 33;
 }
 
 bool SimProcess::restartWith(const std::string& program, const std::string& parameters) {
     desktop_.programs.restarts.push_back({program, parameters});
-    return acceptRestart;
+    return !desktop_.faults.fire(SeamCall::RestartWith) && acceptRestart;
 }
 
 } // namespace zemok::sim
