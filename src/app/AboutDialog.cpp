@@ -44,7 +44,7 @@ void AboutDialog::onInit(DialogControls& controls) {
     controls.setItemText(idHelpMissing, "!!! The file " + upperCase(helpFile).str() + " is missing !!!");
 }
 
-bool AboutDialog::onCommand(DialogControls& controls, int id) {
+bool AboutDialog::onCommand(DialogControls& controls, int id, unsigned) {
     if (id != idHelp) return false;
     interpreter_.platform.shell.shellExecute(controls.window(), "open", helpFileName_.str(), "", ".\\",
                                              winapi::SW_SHOW);

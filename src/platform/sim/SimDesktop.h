@@ -9,6 +9,7 @@
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -99,11 +100,24 @@ class SimDesktop {
     std::vector<SimWindow> windows; // Z order, topmost first
     WindowHandle addWindow(SimWindow window);
     SimWindow* window(WindowHandle handle);
+    void removeWindow(WindowHandle handle); // the window is destroyed: it leaves the Z order
     unsigned runningCopies = 0;
     SimPrograms programs;
     // Icon, executable and library files (full path, upper case) with the number of icons each
     // holds; for any other file ExtractIcon answers 1.
     std::map<std::string, int> fileIcons;
+
+    // --- screen and text metrics ---
+    int screenWidth = 640, screenHeight = 480;
+    int fullScreenWidth = 640, fullScreenHeight = 461; // the client area of a maximised window
+    struct FontMetrics {
+        int charWidth, lineHeight;
+    };
+    std::map<int, FontMetrics> stockFonts = {{13, {8, 16}}, {11, {8, 12}}}; // SYSTEM_FONT, ANSI_FIXED_FONT
+    FontMetrics fontMetrics(int stockFont) const; // an unknown font measures as the system font
+    std::size_t listBoxCapacity = SIZE_MAX;       // lines a list box takes before it refuses more
+
+    WindowHandle newHandle() { return nextHandle_++; } // for a window the desktop does not list (a control)
 
     static std::string fold(const std::string& text); // ASCII upper case
 
