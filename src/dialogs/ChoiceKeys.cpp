@@ -1,7 +1,7 @@
 #include "dialogs/ChoiceKeys.h"
 
-#include "engine/NumberSyntax.h"
-#include "engine/TextOps.h"
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
 
 namespace zemok {
 

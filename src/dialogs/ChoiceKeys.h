@@ -8,8 +8,8 @@
 // reads as 1.
 #pragma once
 
+#include "base/ShortString.h"
 #include "dialogs/MessageRequest.h"
-#include "engine/ShortString.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "dialogs/EndLine.h"
 
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
 #include "dialogs/ChoiceKeys.h"
-#include "engine/NumberSyntax.h"
-#include "engine/TextOps.h"
 
 namespace zemok {
 

@@ -4,8 +4,8 @@
 //   .CHOICE items           a choice among keys; an item "#seconds" is the time-out
 #pragma once
 
+#include "base/ShortString.h"
 #include "dialogs/MessageRequest.h"
-#include "engine/ShortString.h"
 
 #include <cstdint>
 

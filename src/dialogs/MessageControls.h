@@ -3,8 +3,8 @@
 // controls take their keys themselves.
 #pragma once
 
+#include "base/Interpreter.h"
 #include "dialogs/MessageRequest.h"
-#include "engine/Interpreter.h"
 #include "platform/ControlHandlers.h"
 
 namespace zemok {

@@ -5,9 +5,9 @@
 // ordinary modal dialog. Results: the request's editText (question) and errorLevel (choice).
 #pragma once
 
+#include "base/Interpreter.h"
 #include "dialogs/MessageControls.h"
 #include "dialogs/MessageRequest.h"
-#include "engine/Interpreter.h"
 
 namespace zemok {
 

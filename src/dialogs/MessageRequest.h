@@ -1,7 +1,7 @@
 // MessageRequest: the texts MESSAGE hands to the message dialog and the answer it gets back.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 
 #include <cstdint>
 

@@ -91,8 +91,10 @@ bool buildDialog(const std::string& resource, SimDesktop& desktop, RecordedDialo
     Rect client = pixels(t.x, t.y, t.cx, t.cy);
     window.rect = {client.left - frameWidth, client.top - frameWidth - captionHeight, client.right + frameWidth,
                    client.bottom + frameWidth};
-    for (const ControlTemplate& c : t.controls)
+    for (const ControlTemplate& c : t.controls) {
         dialog.controls[c.id] = controlFrom(c, desktop.newHandle());
+        dialog.templateOrder.push_back(c.id);
+    }
     return true;
 }
 

@@ -40,7 +40,8 @@ struct RecordedDialog {
 
     WindowHandle window = 0;
     std::map<int, SimControl> controls;
-    int focus = 0; // the control with the focus; 0: none
+    std::vector<int> templateOrder; // the controls' ids in template order, the tab order
+    int focus = 0;                  // the control with the focus; 0: none
     std::uint64_t openedAtMs = 0;
     // The dialog when it ended: its caption, window rectangle and whether it was on screen.
     std::string caption;

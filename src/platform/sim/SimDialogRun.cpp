@@ -72,12 +72,14 @@ void SimProcess::runDialogLoop(OpenDialog& open) {
     RecordedDialog& record = *open.record;
     SimDialogControls controls(record, desktop_);
     open.managerActive = true;
-    for (auto& entry : record.controls)
-        if (entry.second.tabStop && entry.second.visible && entry.second.enabled) {
-            controls.focusItem(entry.first);
-            entry.second.textSelected = entry.second.className == "Edit";
+    for (int id : record.templateOrder) {
+        SimControl& c = *record.control(id);
+        if (c.tabStop && c.visible && c.enabled) {
+            controls.focusItem(id);
+            c.textSelected = c.className == "Edit";
             break;
         }
+    }
     while (!record.result) {
         if (std::optional<int> quit = pumpMessages()) {
             queue_.push_front({0, WM_QUIT, static_cast<std::uintptr_t>(*quit), 0});
