@@ -19,7 +19,7 @@ void addMessageLine(InterpreterState& state, MessageRequest& request, ShortStrin
 void includeTextFile(Interpreter& interpreter, const ShortString& name, MessageRequest& request) {
     InterpreterState& state = interpreter.state;
     FileSystem& files = interpreter.platform.files;
-    FoundFile found = locateFile(files, name);
+    FoundFile found = locateFile(interpreter.platform, name);
     if (!found.found || detectFileType(files, found.fullName.str()) != "TXT") return;
     std::unique_ptr<InputFile> file = files.openRead(found.fullName.str());
     if (!file) return;

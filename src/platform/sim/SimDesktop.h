@@ -3,7 +3,9 @@
 // timer or scheduled event, so a long wait costs nothing.
 #pragma once
 
+#include "platform/AsciiCase.h"
 #include "platform/Platform.h"
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimAtomTable.h"
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
@@ -24,7 +26,8 @@ struct SimFile {
     bool lockedForWriting = false;                 // another program holds it open for writing
     bool unreadable = false;                       // opens, but every read fails
     std::size_t readableBytes = std::string::npos; // a read that would reach past this many bytes fails
-    unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
 };
 
@@ -69,7 +72,6 @@ class SimDesktop {
     std::string windowsDirectory = "C:\\WINDOWS";
     std::string systemDirectory = "C:\\WINDOWS\\SYSTEM";
     std::string programDirectory = "C:\\ZEMOK";
-    std::vector<std::string> pathDirectories;
 
     // --- DOS file system: a drive exists when its root ("D:\\") is a directory ---
     std::map<char, std::string> driveDirectories; // current directory of each drive but the current one
@@ -120,7 +122,7 @@ class SimDesktop {
 
     WindowHandle newHandle() { return nextHandle_++; } // for a window the desktop does not list (a control)
 
-    static std::string fold(const std::string& text); // ASCII upper case
+    static std::string fold(const std::string& text) { return asciiUpper(text); }
 
   private:
     std::map<std::string, SimFile> files_;
