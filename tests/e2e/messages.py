@@ -130,7 +130,9 @@ def screenshot(path: Path, around: tuple[int, int, int, int] | None = None, marg
     if around:
         left, top = max(around[0] - margin, 0), max(around[1] - margin, 0)
         crop = ["-crop", f"{around[2] + margin - left}x{around[3] + margin - top}+{left}+{top}", "+repage"]
-    subprocess.run(["convert", "xwd:-", *crop, "png:" + str(path)], input=xwd, check=True, timeout=e2e.TIMEOUT)
+    # No time stamps in the file: the same picture gives the same bytes.
+    subprocess.run(["convert", "xwd:-", *crop, "-strip", "png:" + str(path)], input=xwd, check=True,
+                   timeout=e2e.TIMEOUT)
     return path
 
 

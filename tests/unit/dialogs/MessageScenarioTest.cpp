@@ -2,8 +2,10 @@
 // user does at the dialog (keys, typing, clicks and picks at virtual times) against its
 // time-outs. A script reports what MESSAGE left with a traced REM after it. A key or click at
 // T ms is handled in the program's next pass over its queue, at T + 1.
+#include "dialogs/MessageCommand.h"
 #include "dialogs/MessageDialog.h"
 #include "platform/WinApiValues.h"
+#include "support/CommandFixture.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +234,60 @@ TEST(MessageScenario, TheListCannotBeSelectedIn) {
     EXPECT_TRUE(d.controls[list].caretHidden);
     EXPECT_EQ(d.endedAtMs, 5001u);
     EXPECT_EQ(d.texts[button], "Fine");
+}
+
+TEST(MessageScenario, AnUnreadableBlockLineEndsTheRunAndShowsNothing) {
+    struct FailingSource : LineSource {
+        bool nextLine(ShortString&) override { return false; }
+        bool atEnd() override { return false; }
+        void rewind() override {}
+    } failing;
+    CommandFixture f;
+    ParsedLine line;
+    line.line = "MESSAGE x";
+    line.parseLine(false);
+    RunControl control;
+    CommandContext ctx{f.interpreter, line, line.line, failing, control};
+    EXPECT_EQ(runMessage(ctx), Flow::EndRun);
+    EXPECT_TRUE(f.process.dialogs.empty());
+    EXPECT_FALSE(f.interpreter.state.messageLines);
+}
+
+// A read that fails part-way through an included file keeps the lines before it.
+TEST(MessageScenario, AnIncludeWhoseReadFailsKeepsTheLinesBeforeIt) {
+    sim::SimDesktop desktop;
+    std::string text;
+    for (int i = 0; i < 300; ++i) // about 2900 bytes
+        text += "line " + std::to_string(i) + "\r\n";
+    desktop.addFile("C:\\S\\BAD.TXT", text);
+    desktop.file("C:\\S\\BAD.TXT")->readableBytes = 1000; // the type check reads the first 720
+    ProgramRun run = runWith(desktop, {"MESSAGE m", "@C:\\S\\BAD.TXT", "after", ".1"}, [](sim::SimProcess&) {});
+    ASSERT_EQ(run.process->dialogs.size(), 1u);
+    const Lines& lines = run.process->dialogs[0].controls[list].lines;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "line 0");
+    EXPECT_EQ(lines.back(), "after");
+    EXPECT_LT(lines.size(), 301u);
+}
+
+TEST(MessageScenario, ADialogWithoutTimeLimitEndsWithTheProgram) {
+    struct Case {
+        const char* what;
+        Prepare prepare;
+        int exitCode;
+    } cases[] = {
+        {"closed from its system menu", [](sim::SimProcess& p) { p.systemCommandAt(3000, SC_CLOSE); }, 0},
+        {"a WM_QUIT", [](sim::SimProcess& p) { p.quitAt(3000, 7); }, 7},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        ProgramRun run =
+            runWith(desktop, {"MESSAGE m", "No key reaches it", ".CHOICE #0", "TRACE", "REM never"}, c.prepare);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+        ASSERT_EQ(run.process->dialogs.size(), 1u) << c.what;
+        EXPECT_EQ(run.process->dialogs[0].endedAtMs, 3001u) << c.what;
+        EXPECT_TRUE(run.process->boxes.empty()) << c.what; // the run did not go on
+    }
 }
 
 } // namespace
