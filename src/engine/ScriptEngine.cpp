@@ -6,6 +6,7 @@
 #include "files/FileLookup.h"
 #include "files/FileType.h"
 #include "files/NetworkCommands.h"
+#include "files/PrintingCommands.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
 #include "variables/VariableCommands.h"
@@ -194,6 +195,9 @@ void ScriptEngine::dispatch() {
     case CommandId::RENAME: runRename(interpreter, parsed); break;
     case CommandId::NETADD: runNetAdd(interpreter, parsed); break;
     case CommandId::NETSTOP: runNetStop(interpreter, parsed); break;
+    case CommandId::PRINTER: runPrinter(interpreter, parsed); break;
+    case CommandId::PRINT: runPrint(interpreter, parsed); break;
+    case CommandId::PLAY: runPlay(interpreter, parsed); break;
     case CommandId::ProgramLine: runProgramLine(*this); break;
     case CommandId::RUN: runRun(*this); break;
     case CommandId::RESTART: runRestart(*this); break;
@@ -209,9 +213,6 @@ void ScriptEngine::dispatch() {
 
     // Commands of the subsystems still to come are recognised and do nothing yet.
     case CommandId::MENU:
-    case CommandId::PLAY:
-    case CommandId::PRINT:
-    case CommandId::PRINTER:
     case CommandId::MESSAGE: break;
     }
 }

@@ -6,6 +6,8 @@
 #include "platform/DosFiles.h"
 #include "platform/ExpandingCopy.h"
 #include "platform/Network.h"
+#include "platform/Sound.h"
+#include "platform/Spooler.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,6 +70,9 @@ class Profiles {
     // missing or empty.
     virtual std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                                       std::size_t bufferSize) = 0;
+    // WriteProfileString with all three arguments null: WIN.INI's cache is written out, so every
+    // program sees the changes.
+    virtual bool flushWinIni() = 0;
 };
 
 // A file opened for reading as a stream of bytes.
@@ -207,6 +212,8 @@ struct Platform {
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;
+    Spooler& spooler;
+    Sound& sound;
 };
 
 } // namespace zemok

@@ -63,6 +63,8 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // dos
                              *this,            // copier
                              *this,            // network
+                             *this,            // spooler
+                             *this,            // sound
                          } {
     ++desktop_.runningCopies;
 }
