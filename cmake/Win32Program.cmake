@@ -17,7 +17,7 @@ file(GLOB ZEMOK_E2E_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/tools/
 foreach(tool ${ZEMOK_E2E_TOOLS})
   get_filename_component(name ${tool} NAME_WE)
   add_executable(${name} ${tool})
-  target_link_libraries(${name} PRIVATE user32 gdi32 shell32)
+  target_link_libraries(${name} PRIVATE user32 gdi32 shell32 winspool)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
 endforeach()
