@@ -1,9 +1,9 @@
-#include "engine/TextOps.h"
+#include "base/MessagePump.h"
+#include "base/TextOps.h"
 #include "files/FileLookup.h"
+#include "files/PrintCommands.h"
 #include "files/PrinterEntries.h"
-#include "files/PrintingCommands.h"
 #include "files/ProfileKeys.h"
-#include "windows/MessagePump.h"
 
 namespace zemok {
 
@@ -32,8 +32,9 @@ void waitForSpoolJob(Interpreter& interpreter, SpoolJob job) {
     killWakeTimer(interpreter);
 }
 
-} // namespace
-
+// Hands the file to the spooler for the default printer of [windows] device and waits until the
+// spooler has finished with it; false when no job could be handed over, or it was handed over but
+// the spooler could not be reached afterwards.
 bool spoolAndWait(Interpreter& interpreter, const ShortString& file) {
     switchSpoolerOn(interpreter.platform.profiles);
     ValueCursor device(readProfileValue(interpreter.platform.profiles, "windows", "device", ",,", printerValueLimit));
@@ -49,12 +50,16 @@ bool spoolAndWait(Interpreter& interpreter, const ShortString& file) {
     return reachable;
 }
 
+} // namespace
+
 // PRINT file
-void runPrint(Interpreter& interpreter, const ParsedLine& line) {
+Flow runPrint(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
     interpreter.state.errorLevel = 2;
-    if (line.firstBlank == 0) return;
-    FoundFile found = locateFile(interpreter.platform.files, line.argument);
+    if (ctx.line.firstBlank == 0) return Flow::Next;
+    FoundFile found = locateFile(interpreter.platform.files, ctx.line.argument);
     if (found.found && spoolAndWait(interpreter, found.fullName)) interpreter.state.errorLevel = 0;
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -1,6 +1,6 @@
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
+#include "files/PrintCommands.h"
 #include "files/PrinterEntries.h"
-#include "files/PrintingCommands.h"
 #include "files/ProfileKeys.h"
 
 namespace zemok {
@@ -28,23 +28,26 @@ bool writeEntries(Profiles& profiles, const ShortString& printer, const PrinterE
 } // namespace
 
 // PRINTER digit printer-name
-void runPrinter(Interpreter& interpreter, const ParsedLine& line) {
+Flow runPrinter(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& line = ctx.line;
     interpreter.state.errorLevel = 2;
-    if (line.firstBlank == 0 || line.argument.empty()) return;
+    if (line.firstBlank == 0 || line.argument.empty()) return Flow::Next;
     char digit = line.argument[0];
-    if (digit < '1' || digit > '9') return;
+    if (digit < '1' || digit > '9') return Flow::Next;
     Profiles& profiles = interpreter.platform.profiles;
     ShortString port = listedPort(profiles, digit);
     // A printer installed a moment ago reaches [devices] only once the spooler has been asked.
     interpreter.platform.spooler.refreshPrinters();
     std::optional<ShortString> printer =
         findProfileKey(profiles, "devices", trimLeftChar(line.argument.substr(1), ' '));
-    if (!printer) return;
+    if (!printer) return Flow::Next;
     ValueCursor value(readProfileValue(profiles, "devices", printer->str(), ",,", printerValueLimit));
     std::optional<PrinterEntries> entries = assemblePrinterEntries(*printer, nextToken(value), port);
-    if (!entries || !writeEntries(profiles, *printer, *entries)) return;
+    if (!entries || !writeEntries(profiles, *printer, *entries)) return Flow::Next;
     profiles.flushWinIni();
     interpreter.state.errorLevel = 0;
+    return Flow::Next;
 }
 
 } // namespace zemok

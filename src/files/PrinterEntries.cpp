@@ -1,6 +1,6 @@
 #include "files/PrinterEntries.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 
 namespace zemok {
 

@@ -2,7 +2,7 @@
 // assembling the entries PRINTER writes for the default printer.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // single WIN.INI value read with a limit on its length.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 #include "platform/Platform.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // PRINT and PLAY on the simulated desktop: the raw job handed to the spooler for the default
 // printer, the wait until it has left the queue, spooling switched on, the failures; a sound
 // started without waiting.
-#include "files/PrintingCommands.h"
+#include "files/PrintCommands.h"
 #include "support/CommandFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct PrintFixture : CommandFixture {
 TEST(PrintCommand, SendsTheFileUnchangedAsOneRawJobAndWaitsUntilItHasLeftTheQueue) {
     PrintFixture f;
     f.spooler.jobsStayMs = 5000;
-    EXPECT_EQ(f.run(runPrint, "PRINT C:\\DATA\\JOB.PCL"), 0);
+    EXPECT_EQ(f.run("PRINT C:\\DATA\\JOB.PCL"), 0);
     ASSERT_EQ(f.spooler.jobs.size(), 1u);
     EXPECT_EQ(f.spooler.jobs[0].printer, "Capture");
     EXPECT_EQ(f.spooler.jobs[0].title, "print-job from ZEMOK");
@@ -60,7 +60,7 @@ TEST(PrintCommand, SwitchesSpoolingOnForGoodWhenItIsNotOn) {
         f.desktop.profiles.writeProfile("windows", std::string("spooler"),
                                         c.setting ? std::optional<std::string>(c.setting) : std::nullopt);
         f.desktop.profiles.flushes = 0;
-        EXPECT_EQ(f.run(runPrint, "PRINT C:\\DATA\\JOB.PCL"), 0) << (c.setting ? c.setting : "none");
+        EXPECT_EQ(f.run("PRINT C:\\DATA\\JOB.PCL"), 0) << (c.setting ? c.setting : "none");
         EXPECT_EQ(f.spoolerSetting(), c.after) << (c.setting ? c.setting : "none");
         EXPECT_EQ(f.desktop.profiles.flushes, c.flushes) << (c.setting ? c.setting : "none");
         EXPECT_EQ(f.spooler.jobs.size(), 1u) << (c.setting ? c.setting : "none");
@@ -92,7 +92,7 @@ TEST(PrintCommand, FailuresGiveTwo) {
         PrintFixture f;
         f.spooler.jobsStayMs = 3000;
         c.prepare(f);
-        EXPECT_EQ(f.run(runPrint, c.line), 2) << c.what;
+        EXPECT_EQ(f.run(c.line), 2) << c.what;
         EXPECT_EQ(f.spooler.jobs.size(), c.jobsHandedOver) << c.what;
         EXPECT_LT(f.desktop.nowMs, 100u) << c.what; // no wait
         EXPECT_EQ(f.interpreter.state.timerId, 0u) << c.what;
@@ -103,7 +103,7 @@ TEST(PrintCommand, ASpoolerThatGoesAwayDuringTheWaitEndsItWithSuccess) {
     PrintFixture f;
     f.spooler.jobsStayMs = 60000;
     f.desktop.schedule(2000, [&] { f.spooler.running = false; });
-    EXPECT_EQ(f.run(runPrint, "PRINT C:\\DATA\\JOB.PCL"), 0);
+    EXPECT_EQ(f.run("PRINT C:\\DATA\\JOB.PCL"), 0);
     EXPECT_GE(f.desktop.nowMs, 2000u);
     EXPECT_LT(f.desktop.nowMs, 2000u + 720u);
     EXPECT_EQ(f.interpreter.state.timerId, 0u);
@@ -113,13 +113,13 @@ TEST(PrintCommand, OnlyTheJobOrAWmQuitEndsTheWait) {
     PrintFixture f; // a closing main window sets waitAborted: the wait does not look at it
     f.spooler.jobsStayMs = 10000;
     f.desktop.schedule(1000, [&] { f.interpreter.state.waitAborted = true; });
-    EXPECT_EQ(f.run(runPrint, "PRINT C:\\DATA\\JOB.PCL"), 0);
+    EXPECT_EQ(f.run("PRINT C:\\DATA\\JOB.PCL"), 0);
     EXPECT_GE(f.desktop.nowMs, 10000u);
 
     PrintFixture g;
     g.spooler.jobsStayMs = 10000;
     g.process.quitAt(3000, 5);
-    g.run(runPrint, "PRINT C:\\DATA\\JOB.PCL");
+    g.run("PRINT C:\\DATA\\JOB.PCL");
     EXPECT_EQ(g.process.exitCode, 5);
     EXPECT_LT(g.desktop.nowMs, 3000u + 720u);
     EXPECT_TRUE(g.interpreter.state.closing);
@@ -144,7 +144,7 @@ TEST(PlayCommand, StartsAFoundFileWithoutWaitingAndGivesZero) {
         f.desktop.addFile("C:\\SOUNDS\\DING.WAV", "RIFF....WAVEfmt ");
         f.desktop.addFile("C:\\SOUNDS\\NOTES.TXT", "not a sound");
         f.desktop.addFile("C:\\WINDOWS\\CHIMES.WAV", "RIFF....WAVEfmt ");
-        EXPECT_EQ(f.run(runPlay, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         if (!c.played) {
             EXPECT_TRUE(f.desktop.sounds.empty()) << c.line;
             continue;

@@ -1,6 +1,6 @@
 // PRINTER on the simulated desktop's WIN.INI: the port listed in [ports], the printer found in
 // [devices] by part of its name, the three entries rewritten and WIN.INI flushed.
-#include "files/PrintingCommands.h"
+#include "files/PrintCommands.h"
 #include "support/CommandFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ TEST(PrinterCommand, MakesTheFirstMatchingPrinterTheDefaultOnThePort) {
     };
     for (const Case& c : cases) {
         PrinterFixture f;
-        EXPECT_EQ(f.run(runPrinter, c.line), 0) << c.line;
+        EXPECT_EQ(f.run(c.line), 0) << c.line;
         EXPECT_EQ(f.winIni("windows", "device"), c.device) << c.line;
         EXPECT_EQ(f.winIni("devices", c.printer), c.devices) << c.line;
         EXPECT_EQ(f.winIni("PrinterPorts", c.printer), c.printerPorts) << c.line;
@@ -47,20 +47,20 @@ TEST(PrinterCommand, MakesTheFirstMatchingPrinterTheDefaultOnThePort) {
 
 TEST(PrinterCommand, TheOrderOfDevicesDecidesBetweenTwoMatchingPrinters) {
     PrinterFixture f; // HP LaserJet 4 is listed before Apple LaserWriter
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 1 LASER"), 0);
+    EXPECT_EQ(f.run("PRINTER 1 LASER"), 0);
     EXPECT_EQ(f.winIni("windows", "device"), "HP LASERJET 4,HPPCL5A,LPT1:");
 
     PrinterFixture g;
     g.profiles.writeProfile("devices", std::string("HP LaserJet 4"), std::nullopt); // listed again, now last
     g.profiles.set("WIN.INI", "devices", "HP LaserJet 4", "HPPCL5A,LPT2:");
-    EXPECT_EQ(g.run(runPrinter, "PRINTER 1 LASER"), 0);
+    EXPECT_EQ(g.run("PRINTER 1 LASER"), 0);
     EXPECT_EQ(g.winIni("windows", "device"), "APPLE LASERWRITER,PSCRIPT,LPT1:");
 }
 
 TEST(PrinterCommand, RefusedFormsGiveTwoAndLeaveWinIniAlone) {
     for (const char* line : {"PRINTER", "PRINTER 0 laser", "PRINTER A laser", "PRINTER -1 laser", "PRINTER laser"}) {
         PrinterFixture f;
-        EXPECT_EQ(f.run(runPrinter, line), 2) << line;
+        EXPECT_EQ(f.run(line), 2) << line;
         EXPECT_EQ(f.profiles.writes, 0) << line;
         EXPECT_EQ(f.profiles.flushes, 0) << line;
     }
@@ -68,7 +68,7 @@ TEST(PrinterCommand, RefusedFormsGiveTwoAndLeaveWinIniAlone) {
 
 TEST(PrinterCommand, NoMatchingPrinterGivesTwoButTheNewPortStaysListed) {
     PrinterFixture f;
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 3 no such printer"), 2);
+    EXPECT_EQ(f.run("PRINTER 3 no such printer"), 2);
     EXPECT_EQ(f.winIni("ports", "LPT3:"), "");
     EXPECT_EQ(f.winIni("windows", "device"), "Epson FX-80,EPSON9,LPT1:");
     EXPECT_EQ(f.profiles.writes, 1);
@@ -78,7 +78,7 @@ TEST(PrinterCommand, NoMatchingPrinterGivesTwoButTheNewPortStaysListed) {
 TEST(PrinterCommand, APortKeyThatContainsThePortNameIsTakenAsThePort) {
     PrinterFixture f;
     f.profiles.set("WIN.INI", "ports", "\\\\server\\lpt2:", "");
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 2 epson"), 0);
+    EXPECT_EQ(f.run("PRINTER 2 epson"), 0);
     EXPECT_EQ(f.winIni("windows", "device"), "EPSON FX-80,EPSON9,\\\\SERVER\\LPT2:");
     EXPECT_EQ(f.profiles.keyNames("WIN.INI", "ports"),
               (std::vector<std::string>{"LPT1:", "COM1:", "\\\\server\\lpt2:"}));
@@ -87,7 +87,7 @@ TEST(PrinterCommand, APortKeyThatContainsThePortNameIsTakenAsThePort) {
 TEST(PrinterCommand, ADriverNamedLikeThePortKeepsThePrintersPorts) {
     PrinterFixture f;
     f.profiles.set("WIN.INI", "devices", "Odd One", "xLPT1:,LPT2:");
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 1 odd"), 0);
+    EXPECT_EQ(f.run("PRINTER 1 odd"), 0);
     EXPECT_EQ(f.winIni("windows", "device"), "ODD ONE,xLPT1:,LPT1:");
     EXPECT_EQ(f.winIni("devices", "Odd One"), "xLPT1:,LPT2:");
     EXPECT_EQ(f.winIni("PrinterPorts", "Odd One"), "<none>");
@@ -102,7 +102,7 @@ TEST(PrinterCommand, AValueThatWouldPassEightyCharactersWritesNothingOfIt) {
         f.profiles.set("WIN.INI", "devices", longName, driver + ",LPT2:");
         f.profiles.set("WIN.INI", "devices", "Short", driver + ",LPT2:");
         std::string line = driver.size() > 60 ? "PRINTER 4 short" : "PRINTER 4 so long";
-        EXPECT_EQ(f.run(runPrinter, line), 2) << line;
+        EXPECT_EQ(f.run(line), 2) << line;
         EXPECT_EQ(f.winIni("windows", "device"), "Epson FX-80,EPSON9,LPT1:") << line;
         EXPECT_EQ(f.winIni("devices", longName), driver + ",LPT2:") << line;
         EXPECT_EQ(f.winIni("devices", "Short"), driver + ",LPT2:") << line;
@@ -115,7 +115,7 @@ TEST(PrinterCommand, AValueThatWouldPassEightyCharactersWritesNothingOfIt) {
 TEST(PrinterCommand, APrinterInstalledSinceIsFoundOnceTheSpoolerHasBeenAsked) {
     PrinterFixture f;
     f.desktop.spooler.installPrinter("zemokcapture", "winspool,CUPS:zemokcapture");
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 1 CAPTURE"), 0);
+    EXPECT_EQ(f.run("PRINTER 1 CAPTURE"), 0);
     EXPECT_EQ(f.desktop.spooler.refreshes, 1);
     EXPECT_EQ(f.winIni("windows", "device"), "ZEMOKCAPTURE,winspool,LPT1:");
 }
@@ -123,7 +123,7 @@ TEST(PrinterCommand, APrinterInstalledSinceIsFoundOnceTheSpoolerHasBeenAsked) {
 TEST(PrinterCommand, ARefusedWriteOfTheDefaultPrinterGivesTwo) {
     PrinterFixture f;
     f.profiles.writeFaults.failAfter(1); // [ports] already lists LPT1:, so the first write is the device
-    EXPECT_EQ(f.run(runPrinter, "PRINTER 1 laser"), 2);
+    EXPECT_EQ(f.run("PRINTER 1 laser"), 2);
     EXPECT_EQ(f.winIni("windows", "device"), "Epson FX-80,EPSON9,LPT1:");
     EXPECT_EQ(f.winIni("devices", "HP LaserJet 4"), "HPPCL5A,LPT2:,LPT3:");
     EXPECT_EQ(f.profiles.flushes, 0);

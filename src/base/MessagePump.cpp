@@ -1,0 +1,25 @@
+#include "base/MessagePump.h"
+
+namespace zemok {
+
+bool pumpMessages(Interpreter& interpreter) {
+    std::optional<int> quitCode = interpreter.platform.messages.pumpMessages();
+    if (!quitCode) return true;
+    interpreter.state.closing = true;
+    killWakeTimer(interpreter);
+    interpreter.platform.messages.exitProgram(*quitCode);
+    return false;
+}
+
+void startWakeTimer(Interpreter& interpreter, unsigned milliseconds) {
+    killWakeTimer(interpreter);
+    interpreter.state.timerId = interpreter.platform.messages.setWakeTimer(milliseconds);
+}
+
+void killWakeTimer(Interpreter& interpreter) {
+    if (interpreter.state.timerId == 0) return;
+    interpreter.platform.messages.killTimer(interpreter.state.timerId);
+    interpreter.state.timerId = 0;
+}
+
+} // namespace zemok
