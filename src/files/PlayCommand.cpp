@@ -10,7 +10,7 @@ Flow runPlay(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     interpreter.state.errorLevel = 2;
     if (ctx.line.firstBlank == 0) return Flow::Next;
-    FoundFile found = locateFile(interpreter.platform.files, ctx.line.argument);
+    FoundFile found = locateFile(interpreter.platform, ctx.line.argument);
     if (!found.found) return Flow::Next;
     interpreter.state.errorLevel = 0;
     interpreter.platform.sound.playAsync(found.fullName.str());

@@ -57,7 +57,7 @@ Flow runPrint(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     interpreter.state.errorLevel = 2;
     if (ctx.line.firstBlank == 0) return Flow::Next;
-    FoundFile found = locateFile(interpreter.platform.files, ctx.line.argument);
+    FoundFile found = locateFile(interpreter.platform, ctx.line.argument);
     if (found.found && spoolAndWait(interpreter, found.fullName)) interpreter.state.errorLevel = 0;
     return Flow::Next;
 }
