@@ -86,22 +86,26 @@ class PrinterSettingsGuard:
             set_win_ini("devices", name, None)
 
 
+SERVER: print_server.PrintServer | None = None
+
+
+def setUpModule() -> None:
+    global SERVER
+    reason = print_server.unusable_reason()
+    if reason:
+        raise unittest.SkipTest(reason)
+    SERVER = print_server.PrintServer.start()
+
+
+def tearDownModule() -> None:
+    if SERVER:
+        SERVER.stop()
+
+
 class PrintingTestCase(ZemokTestCase):
-    server: print_server.PrintServer
-
-    @classmethod
-    def setUpClass(cls) -> None:
-        reason = print_server.unusable_reason()
-        if reason:
-            raise unittest.SkipTest(reason)
-        cls.server = print_server.PrintServer.start()
-
-    @classmethod
-    def tearDownClass(cls) -> None:
-        cls.server.stop()
-
     def setUp(self) -> None:
         super().setUp()
+        self.server = SERVER
         self.guard = PrinterSettingsGuard()
         self.addCleanup(self.guard.restore)
         self.queue = self.server.capture_queue(self.work.path / "capture.bin")
