@@ -13,7 +13,7 @@ import time
 import unittest
 
 import print_server
-from zemok_e2e import ENCODING, TOOLS_DIR, WINE_START, WM_CLOSE, HarnessError, WineProcess, ZemokTestCase, post
+from zemok_e2e import TOOLS_DIR, WINE_START, WM_CLOSE, HarnessError, Results, WineProcess, ZemokTestCase, post
 
 PRINTPROBE = TOOLS_DIR / "printprobe.exe"
 
@@ -114,39 +114,35 @@ class PrintingTestCase(ZemokTestCase):
         # PRINTER finds the queue by a part of its name, in any letter case.
         self.queue_part = self.queue.name[len("Zemok"):].lower()
 
-    def run_script(self, lines: list[str], env: dict[str, str] | None = None, timeout: float = 30) -> dict[str, str]:
-        """Runs the script; what it stored in OUT.INI's section [r] with SET."""
+        self.results = Results()
+
+    def level(self) -> str:
+        """A script line that records the error level the line before left."""
+        return self.results.line("%$ERRORLEVEL%")
+
+    def run_script(self, lines: list[str], env: dict[str, str] | None = None, timeout: float = 30) -> list[str]:
+        """Runs the script; the error levels its level() lines recorded, in order."""
         script = self.work.write_script("T.SCR", lines)
         run = self.zemok(script.win, env=env)
         self.assertEqual(run.wait(timeout), 0, run.logs())
-        return self.results()
-
-    def results(self) -> dict[str, str]:
-        out = self.work.path / "OUT.INI"
-        if not out.exists():
-            return {}
-        lines = out.read_bytes().decode(ENCODING).splitlines()
-        return dict(line.split("=", 1) for line in lines if "=" in line)
-
-    def store(self, key: str) -> str:
-        return f"SET {self.work.win}\\OUT.INI|r|{key}=%$ERRORLEVEL%"
+        return self.results.values()
 
 
 class PrinterCommandTest(PrintingTestCase):
     def printer_while_running(self, part: str) -> tuple[str, str | None, str | None, str | None, str | None]:
         """Runs PRINTER 1 part; what it left, read while zemok.exe still runs: its error level,
         the default printer, [windows] device, and the printer's [devices] and [PrinterPorts]."""
-        script = self.work.write_script("PRINTER.SCR", [f"PRINTER 1 {part}", self.store("printer"), "WAIT 60"])
-        (self.work.path / "OUT.INI").unlink(missing_ok=True)
+        self.results = Results()
+        script = self.work.write_script("PRINTER.SCR", [f"PRINTER 1 {part}", self.level(), "WAIT 60"])
         run = self.zemok(script.win)
         deadline = time.monotonic() + 20
-        while "printer" not in self.results():
+        while not self.results.values():
             if not run.running() or time.monotonic() > deadline:
                 raise HarnessError(f"PRINTER did not finish\n{run.logs()}")
             time.sleep(0.1)
         device = win_ini("windows", "device")
         name = (device or "").split(",")[0]
-        seen = (self.results()["printer"], default_printer(), device, win_ini("devices", name),
+        seen = (self.results.values()[0], default_printer(), device, win_ini("devices", name),
                 win_ini("PrinterPorts", name))
         post("ZemokOwn", "PRINTER.SCR", WM_CLOSE)
         self.assertEqual(run.wait(), 0, run.logs())
@@ -175,28 +171,28 @@ class PrintCommandTest(PrintingTestCase):
         self.work.write_bytes("JOB.PCL", PCL_JOB)
         self.work.write_bytes("JOB.PS", POSTSCRIPT_JOB)
         set_win_ini("windows", "spooler", "NO")
-        results = self.run_script([
+        levels = self.run_script([
             f"PRINTER 1 {self.queue_part}",
-            f"PRINT {self.work.win}\\JOB.PCL", self.store("pcl"),
-            f"PRINT {self.work.win}\\JOB.PS", self.store("ps"),
+            f"PRINT {self.work.win}\\JOB.PCL", self.level(),
+            f"PRINT {self.work.win}\\JOB.PS", self.level(),
         ])
-        self.assertEqual(results, {"pcl": "0", "ps": "0"})
+        self.assertEqual(levels, ["0", "0"])
         # One job after the other, each byte for byte as the file holds it.
         self.assertEqual(self.queue.wait_for_bytes(len(PCL_JOB) + len(POSTSCRIPT_JOB)), PCL_JOB + POSTSCRIPT_JOB)
         self.assertEqual(win_ini("windows", "spooler"), "YES")
 
     def test_failures_give_2_and_print_nothing(self):
         self.work.write_bytes("JOB.PCL", PCL_JOB)
-        results = self.run_script([
+        levels = self.run_script([
             f"PRINTER 1 {self.queue_part}",
-            f"PRINT {self.work.win}\\NONE.PCL", self.store("missing"),
-            "PRINT", self.store("bare"),
-            f"PRINTER 0 {self.queue_part}", self.store("port0"),
-            "PRINTER 2 ZemokNoSuchPrinterAnywhere", self.store("unknown"),
+            f"PRINT {self.work.win}\\NONE.PCL", self.level(),  # a missing file
+            "PRINT", self.level(),
+            f"PRINTER 0 {self.queue_part}", self.level(),
+            "PRINTER 2 ZemokNoSuchPrinterAnywhere", self.level(),
             "SET WIN|windows|device=ZemokNoSuchPrinter,winspool,LPT1:",
-            f"PRINT {self.work.win}\\JOB.PCL", self.store("refused"),
+            f"PRINT {self.work.win}\\JOB.PCL", self.level(),  # the spooler refuses an unknown printer
         ])
-        self.assertEqual(results, {"missing": "2", "bare": "2", "port0": "2", "unknown": "2", "refused": "2"})
+        self.assertEqual(levels, ["2", "2", "2", "2", "2"])
         time.sleep(1)
         self.assertEqual(self.queue.pending_jobs(), [])
         self.assertEqual(self.queue.captured(), b"")
@@ -219,20 +215,21 @@ class PlayCommandTest(PrintingTestCase):
         self.work.write_bytes("NOTES.TXT", b"not a sound")
         env, capture = self.sound_home("long.raw")
         started = time.monotonic()
-        results = self.run_script([
-            f"PLAY {self.work.win}\\LONG.WAV", self.store("long"),
-            f"PLAY {self.work.win}\\NONE.WAV", self.store("missing"),
-            "PLAY", self.store("bare"),
-            f"PLAY {self.work.win}\\NOTES.TXT", self.store("text"),
+        levels = self.run_script([
+            f"PLAY {self.work.win}\\LONG.WAV", self.level(),
+            f"PLAY {self.work.win}\\NONE.WAV", self.level(),
+            "PLAY", self.level(),
+            f"PLAY {self.work.win}\\NOTES.TXT", self.level(),  # not a sound: still 0
         ], env=env)
         elapsed = time.monotonic() - started
-        self.assertEqual(results, {"long": "0", "missing": "2", "bare": "2", "text": "0"})
+        self.assertEqual(levels, ["0", "2", "2", "0"])
         self.assertLess(elapsed, 15, "PLAY waited for the 30-second sound")
         self.assertTrue(capture.exists(), "the sound never reached ALSA")
 
         tone = square_wave(0.5)
         self.work.write_bytes("TONE.WAV", wave(tone))
         env, capture = self.sound_home("tone.raw")
+        self.results = Results()
         self.run_script([f"PLAY {self.work.win}\\TONE.WAV", "WAIT 3"], env=env)
         self.assertIn(tone, capture.read_bytes())
 
