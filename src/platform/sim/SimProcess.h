@@ -47,6 +47,8 @@ class SimProcess : public Clock,
                    public DosFiles,
                    public ExpandingCopy,
                    public Network,
+                   public Spooler,
+                   public Sound,
                    public Keyboard {
   public:
     explicit SimProcess(SimDesktop& desktop);
@@ -140,6 +142,13 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
+    void refreshPrinters() override;
+    SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
+    SpoolJobState jobState(SpoolJob job) override;
+    void releaseJob(SpoolJob job) override;
+    void playAsync(const std::string& file) override;
+    std::vector<SpoolJob> releasedJobs;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;
