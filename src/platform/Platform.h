@@ -14,10 +14,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
 #include "platform/Icons.h"
+#include "platform/Keyboard.h"
 #include "platform/MessageLoop.h"
 #include "platform/Network.h"
 #include "platform/Profiles.h"
 #include "platform/Programs.h"
+#include "platform/Sound.h"
+#include "platform/Spooler.h"
 #include "platform/WindowSystem.h"
 
 namespace zemok {
@@ -38,6 +41,9 @@ struct Platform {
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;
+    Spooler& spooler;
+    Sound& sound;
+    Keyboard& keyboard;
 };
 
 } // namespace zemok

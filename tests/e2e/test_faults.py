@@ -4,6 +4,7 @@ fails the n-th call of that name once. Whatever fails, no global is lost, an INI
 COPY is whole or not made, the destination of a failed COPY keeps its old content, and no
 scratch file stays behind."""
 
+import os
 import unittest
 
 from zemok_e2e import Results, ZemokTestCase
@@ -20,7 +21,7 @@ class FaultsTest(ZemokTestCase):
         return self.results.line("%$ERRORLEVEL%")
 
     def run_script(self, name: str, lines: list[str], fault: str | None = None) -> None:
-        env = {"ZEMOK_TEST_FAULTS": fault} if fault else None
+        env = dict(os.environ, ZEMOK_TEST_FAULTS=fault) if fault else None
         run = self.zemok(self.work.write_script(name, lines).win, env=env)
         self.assertEqual(run.wait(), 0, run.logs())
 
@@ -77,7 +78,7 @@ class FaultsTest(ZemokTestCase):
 
     def test_a_fault_that_does_not_exist_ends_the_program_at_once(self):
         script = self.work.write_script("T.SCR", ["SET WIN|ZemokE2E|Never=1"])
-        run = self.zemok(script.win, env={"ZEMOK_TEST_FAULTS": "NoSuchCall:1"})
+        run = self.zemok(script.win, env=dict(os.environ, ZEMOK_TEST_FAULTS="NoSuchCall:1"))
         self.assertEqual(run.wait(), 99)
 
 

@@ -214,7 +214,7 @@ class WineProcess:
 
     def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None,
                  env: dict[str, str] | None = None):
-        """`env`: variables added to this process's environment."""
+        """`env`: the whole environment of the program (default: this process's)."""
         self.tag = tag
         self.stdout_path, self.stderr_path = _log_files(tag)
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
@@ -224,7 +224,7 @@ class WineProcess:
                 stdout=out,
                 stderr=err,
                 cwd=cwd,
-                env={**os.environ, **env} if env else None,
+                env=env,
             )
         self.started = time.monotonic()
 

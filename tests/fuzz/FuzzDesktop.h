@@ -1,7 +1,7 @@
 // A simulated desktop with something of everything a script can touch: plain, read-only, locked,
-// unreadable and compressed files, directories, programs that run, fail or show windows,
-// windows of other programs, network shares and a connection, INI keys and globals, a dropped
-// file. Each fuzz input gets a fresh one, so every run starts from the same state.
+// unreadable and compressed files, directories, programs that run, fail or show windows, windows
+// of other programs, a printer, network shares and a connection, INI keys and globals. Each fuzz
+// input gets a fresh one, so every run starts from the same state.
 #pragma once
 
 #include "platform/sim/SimDesktop.h"
@@ -40,6 +40,14 @@ inline void populate(sim::SimDesktop& desktop) {
     desktop.addWindow({0, "Progman", "Program Manager", true, false, false, {0, 0, 640, 480}, 0});
     desktop.addWindow({0, "Calc", "Calculator", true, true, false, {10, 10, 200, 200}, 0});
     desktop.addWindow({0, "Hidden", "Hidden Helper", false, false, false, {0, 0, 1, 1}, 0});
+
+    desktop.spooler.installPrinter("Capture", "RAW,LPT1:");
+    desktop.spooler.refresh(desktop);
+    desktop.spooler.jobsStayMs = 2'000;
+    desktop.profiles.set("WIN.INI", "windows", "device", "Capture,RAW,LPT1:");
+    desktop.addFile("C:\\DATA\\JOB.PCL", "\x1b"
+                                         "E job\r\n");
+    desktop.addFile("C:\\DATA\\TONE.WAV", "RIFF");
 
     desktop.network.addShare("\\\\SERVER\\SHARE", "secret");
     desktop.network.addShare("\\\\SERVER\\PRINTER");

@@ -37,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zemok::sim::SimProcess process(desktop);
     process.dialogButtons = {1, 2, 6, 7};
     process.dropFileAt(5'000, "C:\\DATA\\A.TXT");
+    // The user at any dialog that is open: types, presses a choice key, Enter, Esc.
+    process.typeAt(2'000, "typed");
+    process.keyAt(2'500, 'Y');
+    process.keyAt(3'000, zemok::winapi::VK_RETURN);
+    process.keyAt(40'000, zemok::winapi::VK_ESCAPE);
     process.systemCommandAt(closeAtMs, zemok::winapi::SC_CLOSE);
     process.quitAt(quitAtMs, 0);
     {

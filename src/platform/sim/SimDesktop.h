@@ -11,7 +11,9 @@
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
+#include "platform/sim/SimSpooler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +32,11 @@ struct SimFile {
     unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
     int openHolders = 0;                 // readers and copy sources of this desktop's programs that hold it open
+};
+
+struct SimSoundPlayed {
+    std::string file; // as the program named it
+    std::uint64_t atMs = 0;
 };
 
 struct SimWindow {
@@ -94,6 +101,8 @@ class SimDesktop {
     int scratchFiles = 0;
 
     SimNetwork network;
+    SimSpooler spooler;
+    std::vector<SimSoundPlayed> sounds; // every sound a program started, in order
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
     SimProfiles profiles{windowsDirectory, faults};
@@ -113,6 +122,18 @@ class SimDesktop {
     // Icon, executable and library files (full path, upper case) with the number of icons each
     // holds; for any other file ExtractIcon answers 1.
     std::map<std::string, int> fileIcons;
+
+    // --- screen and text metrics ---
+    int screenWidth = 640, screenHeight = 480;
+    int fullScreenWidth = 640, fullScreenHeight = 461; // the client area of a maximised window
+    struct FontMetrics {
+        int charWidth, lineHeight;
+    };
+    std::map<int, FontMetrics> stockFonts = {{13, {8, 16}}, {11, {8, 12}}}; // SYSTEM_FONT, ANSI_FIXED_FONT
+    FontMetrics fontMetrics(int stockFont) const; // an unknown font measures as the system font
+    std::size_t listBoxCapacity = SIZE_MAX;       // lines a list box takes before it refuses more
+
+    WindowHandle newHandle() { return nextHandle_++; } // for a window the desktop does not list (a control)
 
     static std::string fold(const std::string& text) { return asciiUpper(text); }
 

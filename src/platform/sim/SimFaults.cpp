@@ -41,6 +41,10 @@ const char* seamCallName(SeamCall call) {
     case SeamCall::LoadProgramIcon: return "LoadProgramIcon";
     case SeamCall::LoadStockIcon: return "LoadStockIcon";
     case SeamCall::ExtractIcon: return "ExtractIcon";
+    case SeamCall::FlushWinIni: return "FlushWinIni";
+    case SeamCall::SpoolFile: return "SpoolFile";
+    case SeamCall::JobState: return "JobState";
+    case SeamCall::KeyName: return "KeyName";
     }
     return "?";
 }

@@ -49,6 +49,10 @@ enum class SeamCall {
     LoadProgramIcon,
     LoadStockIcon,
     ExtractIcon,
+    FlushWinIni,
+    SpoolFile,
+    JobState,
+    KeyName,
 };
 
 const char* seamCallName(SeamCall call);

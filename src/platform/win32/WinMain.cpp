@@ -9,9 +9,12 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Icons.h"
+#include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
+#include "platform/win32/Win32Sound.h"
+#include "platform/win32/Win32Spooler.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -58,9 +61,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DosFiles dos(calls);
     Win32ExpandingCopy copier(calls);
     Win32Network network;
+    Win32Spooler spooler;
+    Win32Sound sound;
+    Win32Keyboard keyboard;
     // clang-format off
-    zemok::Platform platform{clock,          profiles, atoms, files, environment, windows, messages,
-                             dialogs,        desktopWindows, programs, icons, dos, copier, network};
+    zemok::Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
+                             dialogs, desktopWindows, programs, icons, dos,         copier,  network,
+                             spooler, sound,          keyboard};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),

@@ -33,7 +33,8 @@ const SeamCall everySeamCall[] = {
     SeamCall::GetConnection,    SeamCall::StartProgram,  SeamCall::ShellExecute,    SeamCall::RestartWith,
     SeamCall::CreateMainWindow, SeamCall::PostMessage,   SeamCall::SystemMenu,      SeamCall::SetWakeTimer,
     SeamCall::MessageBox,       SeamCall::RunModal,      SeamCall::LoadProgramIcon, SeamCall::LoadStockIcon,
-    SeamCall::ExtractIcon,
+    SeamCall::ExtractIcon,      SeamCall::FlushWinIni,   SeamCall::SpoolFile,       SeamCall::JobState,
+    SeamCall::KeyName,
 };
 
 const std::string oldCopy = "the old destination\r\n";
@@ -79,6 +80,10 @@ const std::vector<std::string> script = {
     "ICON C:\\ICONS\\APP.ICO",
     "SET $L_ICON=%$ERRORLEVEL%",
     "ICON STOP",
+    "PRINT C:\\DATA\\JOB.PCL",
+    "MESSAGE Go on?",
+    ".CHOICE Y,N,#5",
+    "SET $L_CHOICE=%$ERRORLEVEL%",
     "TRACE",
     "REM traced",
     "TRACE OFF",
@@ -102,6 +107,7 @@ const std::map<std::string, std::set<std::string>> documentedLevels = {
     {"$L_CLOSE", {"0", "2"}},
     {"$L_QUICK", {"0", "8"}},
     {"$L_ICON", {"0", "2", "3"}},
+    {"$L_CHOICE", {"0", "1"}},
 };
 
 // What a failing call makes its command report: one of these variables holds that level.
@@ -132,6 +138,12 @@ void populate(sim::SimDesktop& desktop) {
     desktop.programs.add("NOTEPAD.EXE", {std::nullopt, false, 0, "Notepad - Untitled", "Notepad", 300, 100});
     desktop.programs.add("QUICK.EXE", {std::nullopt, false, 1500, "", "SimProgram", 0, 0});
     desktop.network.addShare("\\\\SERVER\\SHARE", "secret");
+    desktop.addFile("C:\\DATA\\JOB.PCL", "\x1b"
+                                         "E job\r\n");
+    desktop.spooler.installPrinter("Capture", "RAW,LPT1:");
+    desktop.spooler.refresh(desktop);
+    desktop.spooler.jobsStayMs = 1000;
+    desktop.profiles.set("WIN.INI", "windows", "device", "Capture,RAW,LPT1:");
     desktop.profiles.set("MYAPP.INI", "S", "K", "old");
     Atom globals = desktop.atoms.addAtom("$$KEEP=1\t$$COUNT=41\t");
     desktop.profiles.set("WIN.INI", "ZEMOK", "global.20", std::to_string(globals));
@@ -149,6 +161,8 @@ SweepRun runWithFault(sim::SimDesktop& desktop, int n, bool persistent, const st
     populate(desktop);
     sim::SimProcess process(desktop);
     process.dialogButtons = {AboutDialog::idHelp};
+    for (std::uint64_t at = 100; at < 60'000; at += 100) // whenever the choice is open, Y is pressed
+        process.keyAt(at, 'Y');
     process.systemCommandAt(600'000, winapi::SC_CLOSE); // a user who has waited ten minutes
     desktop.faults.failAfter(n, persistent);
     SweepRun run;
@@ -256,7 +270,7 @@ TEST(FaultSweep, TheScriptRunsWithoutFaultsToItsEnd) {
     EXPECT_EQ(brokenPromises(desktop, run), std::vector<std::string>{});
     EXPECT_EQ(run.variables["$END"], "reached");
     for (const auto& [name, levels] : documentedLevels)
-        EXPECT_EQ(run.variables[name], "0") << name;
+        EXPECT_EQ(run.variables[name], name == "$L_CHOICE" ? "1" : "0") << name; // Y is the first choice
     EXPECT_GT(run.calls, 50);
 }
 
