@@ -27,10 +27,10 @@ struct Win32Calls {
 // The name of the environment variable that asks for test faults; unset in normal use.
 constexpr const char* testFaultsVariable = "ZEMOK_TEST_FAULTS";
 
-// Makes the calls named in `spec` fail: entries "Name:n" separated by ",", the n-th call of that
+// Makes the calls named in `request` fail: entries "Name:n" separated by ",", the n-th call of that
 // name (counted from 1) failing once, or from then on with "Name:n+". The names are those of the
 // system calls: GlobalAddAtomA, WriteProfileStringA, WritePrivateProfileStringA, LZCopy,
 // MoveFileExA, ShellExecuteExA. False when an entry is malformed or names no call of the table.
-bool installTestFaults(Win32Calls& calls, const std::string& spec);
+bool installTestFaults(Win32Calls& calls, const std::string& request);
 
 } // namespace zemok::win32

@@ -87,12 +87,12 @@ bool installEntry(Win32Calls& calls, const std::string& entry) {
 
 } // namespace
 
-bool installTestFaults(Win32Calls& calls, const std::string& spec) {
+bool installTestFaults(Win32Calls& calls, const std::string& request) {
     bool ok = true;
-    for (std::size_t from = 0; from < spec.size();) {
-        std::size_t to = spec.find(',', from);
-        if (to == std::string::npos) to = spec.size();
-        if (to > from) ok = installEntry(calls, spec.substr(from, to - from)) && ok;
+    for (std::size_t from = 0; from < request.size();) {
+        std::size_t to = request.find(',', from);
+        if (to == std::string::npos) to = request.size();
+        if (to > from) ok = installEntry(calls, request.substr(from, to - from)) && ok;
         from = to + 1;
     }
     return ok;

@@ -33,10 +33,10 @@ int runMessageLoop() {
 
 // The test faults the environment asks for; false when it asks for a fault that does not exist.
 bool installFaultsOfEnvironment(zemok::win32::Win32Calls& calls) {
-    char spec[1024];
-    DWORD n = GetEnvironmentVariableA(zemok::win32::testFaultsVariable, spec, sizeof spec);
+    char request[1024];
+    DWORD n = GetEnvironmentVariableA(zemok::win32::testFaultsVariable, request, sizeof request);
     if (n == 0) return true;
-    return n < sizeof spec && zemok::win32::installTestFaults(calls, std::string(spec, n));
+    return n < sizeof request && zemok::win32::installTestFaults(calls, std::string(request, n));
 }
 
 constexpr int badTestFaultsExitCode = 99; // a test that names a fault wrongly must not pass
