@@ -2,6 +2,7 @@
 
 #include "base/NumberSyntax.h"
 #include "base/WordTable.h"
+#include "zemok_version.h"
 
 namespace zemok {
 
@@ -25,7 +26,7 @@ std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortStr
     if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;
     switch (*entry) {
-    case 0: return ShortString("228");
+    case 0: return ShortString(ZEMOK_VER_VALUE);
     case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
     case 2: return ShortString(platform.dos.currentDirectory());
     case 3: return dateText(platform.clock.now());
