@@ -8,8 +8,6 @@ namespace zemok {
 
 namespace {
 
-const char* const builtinList = "|$VER|$INSTANCE|$CD|$DATE|$TIME|$ERRORLEVEL|$DAY|";
-
 ShortString dateText(const DateTime& t) {
     return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
 }
@@ -22,7 +20,7 @@ ShortString timeText(const DateTime& t) {
 
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
     // The entry in which the match begins selects the name, so "$VER|$INSTANCE" is "$VER".
-    std::optional<std::size_t> entry = findTableEntry(builtinList, upperName);
+    std::optional<std::size_t> entry = findTableEntry(builtinNameList, upperName);
     if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;
     switch (*entry) {
