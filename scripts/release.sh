@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target zemok
+cmake --build --preset win32 --target zemok -j "$jobs"
 
 header=build/win32/generated/zemok_version.h
 version=$(sed -n 's/^#define ZEMOK_VERSION_STRING "\(.*\)"$/\1/p' "$header")
