@@ -5,6 +5,7 @@ values they leave."""
 from __future__ import annotations
 
 import re
+import shutil
 import subprocess
 import threading
 import time
@@ -12,10 +13,11 @@ import unittest
 
 import print_server
 from leftovers import NOTEPAD, close_notepads
-from test_printing import PrinterSettingsGuard
+from messages import press_keys, read_dialog, type_text, wait_until
+from test_printing import PrinterSettingsGuard, win_ini
 from zemok_e2e import (
-    ROOT, ZemokTestCase, find_windows, ini_file, ini_sections, wait_gone, wait_window, window_rect, windows_path,
-    wineprefix,
+    ROOT, ZemokTestCase, find_windows, ini_file, ini_sections, linux_path, wait_gone, wait_window, window_rect,
+    windows_path, wineprefix,
 )
 
 EXAMPLES = ROOT / "examples"
@@ -130,6 +132,134 @@ class WatcherExampleTest(PrinterExampleTestCase):
         time.sleep(1)
         self.assertEqual(self.queue.captured(), b"")
 
+
+
+def replace_answer(text: str) -> None:
+    """Types the answer into the question's edit field in place of what it was filled with."""
+    press_keys("End", *["BackSpace"] * 40)
+    type_text(text)
+
+
+def dialog_closed(caption: str) -> None:
+    wait_until(lambda: not [w for w in find_windows("#32770", caption) if w.visible], what=f"{caption!r} closing")
+
+
+class LogonExampleTest(PrinterExampleTestCase):
+    def setUp(self) -> None:
+        super().setUp()
+        self.printer_part = self.queue.name[len("Zemok"):].lower()  # PRINTER matches in any case
+
+    def logon(self):
+        return self.zemok(windows_path(EXAMPLES / "logon.scr"), "\\\\NOSERVER\\USERS", self.printer_part)
+
+    def greeting(self) -> list[str]:
+        """The lines of the greeting, read while it is up, and the default printer then; the greeting
+        is closed with Enter."""
+        lines = read_dialog("Good morning", timeout=30).lines
+        # Read while zemok.exe still runs: Wine resets the default printer when a program loads
+        # the spooler alone.
+        self.assertEqual(win_ini("windows", "device").split(",")[::2], [self.queue.name.upper(), "LPT1:"])
+        press_keys("Return")
+        return lines
+
+    def test_first_logon_asks_and_keeps_the_answers_and_falls_back_without_a_network(self):
+        run = self.logon()
+        read_dialog("Welcome", timeout=30)
+        replace_answer("Anna Meier")
+        wait_until(lambda: read_dialog("Welcome").edit_text == "Anna Meier", what="the typed name")
+        press_keys("Return")
+        dialog_closed("Welcome")
+        read_dialog("Backups")
+        press_keys("w")
+        greeting = self.greeting()
+        self.assertEqual(run.wait(), 0, run.logs())
+        user = windows_ini("LOGON", "User")
+        home = linux_path(user["Home"])
+        self.addCleanup(shutil.rmtree, home, True)
+        self.assertTrue(home.is_dir())  # no network here: the local folder
+        self.assertTrue(user["Home"].upper().endswith("\\HOME"), user["Home"])
+        self.assertEqual((user["Name"], user["Backup"], user["Printer"]),
+                         ("Anna Meier", "weekly", self.queue.name.upper()))
+        self.assertEqual(greeting[0], "Good morning, Anna Meier.")
+
+        # The next logon knows the user: no questions, only the greeting, the answers kept.
+        first = user["Last logon"]
+        time.sleep(1)
+        run = self.logon()
+        greeting = self.greeting()
+        self.assertFalse(find_windows("#32770", "Welcome"))
+        self.assertEqual(run.wait(), 0, run.logs())
+        user = windows_ini("LOGON", "User")
+        self.assertEqual((user["Name"], user["Backup"]), ("Anna Meier", "weekly"))
+        self.assertNotEqual(user["Last logon"], first)
+        self.assertEqual(greeting[0], "Good morning, Anna Meier.")
+
+
+class InstallExampleTest(ZemokTestCase):
+    PROGRAM = b"MZ Notes, the program\r\n" + bytes(range(256)) * 8
+    README = b"Notes 1.0\r\n\r\nRead me first.\r\n" * 20
+
+    def setUp(self) -> None:
+        super().setUp()
+        # The setup disk: the installer and the compressed files beside it.
+        disk = self.work.path / "DISK"
+        disk.mkdir()
+        (disk / "INSTALL.SCR").write_bytes((EXAMPLES / "install.scr").read_bytes())
+        for name, data in (("NOTES.EXE", self.PROGRAM), ("README.TXT", self.README)):
+            (disk / name).write_bytes(data)
+            subprocess.run(["mscompress", str(disk / name)], check=True, capture_output=True)
+            (disk / name).unlink()
+            # mscompress appends its "_"; a setup disk's files have it in place of the last letter
+            (disk / (name + "_")).rename(disk / (name[:-1] + "_"))
+        self.installer = self.work.win + "\\DISK\\INSTALL.SCR"
+        self.suggested = self.work.win + "\\NOTES"
+
+    def test_installs_in_the_directory_typed_and_expands_the_files(self):
+        run = self.zemok(self.installer, self.suggested)
+        self.assertEqual(read_dialog("Install Notes: where", timeout=30).edit_text, self.suggested.upper())
+        press_keys("End")
+        type_text("2")  # NOTES2
+        press_keys("Return")
+        dialog_closed("Install Notes: where")
+        target = self.work.path / "NOTES2"
+        self.assertIn(self.suggested.upper() + "2", read_dialog("Install Notes: ready?").lines[0])
+        self.assertFalse(target.exists())  # nothing before the choice
+        press_keys("y")
+        self.assertEqual(read_dialog("Install Notes: done", timeout=30).lines[0],
+                         f"Notes is installed in {self.suggested.upper()}2.")
+        press_keys("Return")
+        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual((target / "NOTES.EXE").read_bytes(), self.PROGRAM)
+        self.assertEqual((target / "DOCS" / "README.TXT").read_bytes(), self.README)
+        self.assertEqual(windows_ini("NOTES", "Setup")["Directory"], self.suggested.upper() + "2")
+
+    def test_no_to_the_question_installs_nothing(self):
+        for key in ("n", "Escape"):
+            with self.subTest(key=key):
+                run = self.zemok(self.installer, self.suggested)
+                read_dialog("Install Notes: where", timeout=30)
+                press_keys("Return")
+                dialog_closed("Install Notes: where")
+                read_dialog("Install Notes: ready?")
+                press_keys(key)
+                self.assertEqual(run.wait(), 0, run.logs())
+                self.assertFalse((self.work.path / "NOTES").exists())
+                self.assertEqual(windows_ini("NOTES", "Setup"), {})
+
+    def test_a_missing_file_on_the_disk_is_reported_and_not_recorded(self):
+        (self.work.path / "DISK" / "README.TX_").unlink()
+        run = self.zemok(self.installer, self.suggested)
+        read_dialog("Install Notes: where", timeout=30)
+        press_keys("Return")
+        dialog_closed("Install Notes: where")
+        read_dialog("Install Notes: ready?")
+        press_keys("y")
+        failed = read_dialog("Install Notes: failed", timeout=30).lines
+        self.assertEqual(failed[0], f"A file could not be copied from {self.work.win.upper()}\\DISK\\ (error level 2).")
+        press_keys("Return")
+        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual((self.work.path / "NOTES" / "NOTES.EXE").read_bytes(), self.PROGRAM)
+        self.assertEqual(windows_ini("NOTES", "Setup"), {})
 
 
 if __name__ == "__main__":
