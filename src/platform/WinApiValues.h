@@ -25,6 +25,7 @@ constexpr int SW_RESTORE = 9;
 
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_ICONSTOP = 0x0010;
+constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_ICONINFORMATION = 0x0040;
 
 constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
