@@ -38,6 +38,7 @@ struct PostedMessage {
 struct ShellCall {
     std::string operation, file, parameters, directory;
     int showCommand;
+    std::uint64_t atMs; // virtual time of the start
 };
 
 class SimProcess : public Clock,
