@@ -18,6 +18,8 @@
 #include "platform/Network.h"
 #include "platform/Profiles.h"
 #include "platform/Programs.h"
+#include "platform/Sound.h"
+#include "platform/Spooler.h"
 #include "platform/WindowSystem.h"
 
 namespace zemok {
@@ -38,6 +40,8 @@ struct Platform {
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;
+    Spooler& spooler;
+    Sound& sound;
 };
 
 } // namespace zemok

@@ -52,7 +52,9 @@ class SimProcess : public Clock,
                    public Icons,
                    public DosFiles,
                    public ExpandingCopy,
-                   public Network {
+                   public Network,
+                   public Spooler,
+                   public Sound {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -143,6 +145,13 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
+    void refreshPrinters() override;
+    SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
+    SpoolJobState jobState(SpoolJob job) override;
+    void releaseJob(SpoolJob job) override;
+    void playAsync(const std::string& file) override;
+    std::vector<SpoolJob> releasedJobs;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;
