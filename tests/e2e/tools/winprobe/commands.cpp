@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "menu_items.h"
 #include "text.h"
 #include "window_facts.h"
 
@@ -221,6 +222,7 @@ constexpr Command kCommands[] = {
     {"run", run, false},
     {"kill", killProcess, true},
     {"rect", rect, true},
+    {"menu", menuItems, true},
 };
 
 } // namespace
