@@ -164,10 +164,16 @@ TEST(SystemMenuScenario, HelpRunsHelpOrSaysItWasNotFound) {
 
 TEST(SystemMenuScenario, AboutOpensTheAboutBoxAndTheWaitGoesOn) {
     sim::SimDesktop desktop;
-    ProgramRun run = runWithDesktop(desktop, {"TRACE", "WAIT 5", "REM after"},
-                                    [](sim::SimProcess& p) { p.systemCommandAt(1000, IDM_ABOUT); });
+    ProgramRun run = runWithDesktop(desktop, {"TRACE", "WAIT 5", "REM after"}, [&](sim::SimProcess& p) {
+        p.systemCommandAt(1000, IDM_ABOUT);
+        desktop.schedule(3000, [&p] { // the user closes the box from its frame
+            if (!p.dialogs.empty()) p.postToQueue({p.dialogs.back().window, winapi::WM_CLOSE, 0, 0});
+        });
+    });
     ASSERT_EQ(run.process->dialogs.size(), 1u);
     EXPECT_EQ(run.process->dialogs[0].resource, "About");
+    EXPECT_EQ(run.process->dialogs[0].openedAtMs, 1001u);
+    EXPECT_EQ(run.process->dialogs[0].endedAtMs, 3001u);
     EXPECT_EQ(tracedLine(run, "REM after").atMs, 5001u);
 }
 

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "menu_items.h"
+#include "message_dialog.h"
 #include "text.h"
 #include "window_facts.h"
 
@@ -223,6 +224,8 @@ constexpr Command kCommands[] = {
     {"kill", killProcess, true},
     {"rect", rect, true},
     {"menu", menuItems, true},
+    {"layout", layout, true},
+    {"text-extent", textExtent, true},
 };
 
 } // namespace
