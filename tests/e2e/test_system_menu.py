@@ -8,7 +8,7 @@ from pathlib import Path
 
 import menus
 from zemok_e2e import (
-    ROOT, SC_CLOSE, WM_SYSCOMMAND, HarnessError, ZemokTestCase, answer_box, find_windows, post, press, read_box,
+    ROOT, SC_CLOSE, WM_CLOSE, WM_SYSCOMMAND, HarnessError, ZemokTestCase, answer_box, find_windows, post, press, read_box,
     wait_gone, wait_window,
 )
 
@@ -34,8 +34,7 @@ def wait_file(path: Path, timeout: float = 15.0) -> str:
 class SystemMenuTest(ZemokTestCase):
     def start(self, name: str, lines: list[str]):
         script = self.work.write_script(name, lines)
-        run = self.zemok(script.win, env=menus.MENU_PROBE_ENV)
-        return run
+        return self.zemok(script.win, env=menus.MENU_PROBE_ENV)
 
     def close_icon(self, caption: str, run) -> None:
         post("ZemokOwn", caption, WM_SYSCOMMAND, SC_CLOSE)
@@ -97,7 +96,7 @@ class SystemMenuTest(ZemokTestCase):
 
     def close_notepads(self) -> None:
         for window in find_windows("Notepad"):
-            post("Notepad", window.caption, 0x0010)
+            post("Notepad", window.caption, WM_CLOSE)
 
     def test_help_with_a_missing_program_says_so_and_about_opens_the_about_box(self):
         run = self.start("HELP.SCR", ["SET $HELP=C:\\nowhere\\nohelp.exe", "WAIT 60"])
