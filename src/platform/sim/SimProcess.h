@@ -33,6 +33,7 @@ struct PostedMessage {
 struct ShellCall {
     std::string operation, file, parameters, directory;
     int showCommand;
+    std::uint64_t atMs; // virtual time of the start
 };
 
 class SimProcess : public Clock,
@@ -64,7 +65,7 @@ class SimProcess : public Clock,
     WindowHandle mainWindow = 0;
     MenuHandle mainSystemMenu = 0;
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
-    std::map<unsigned, unsigned> menuItemFlags;                    // EnableMenuItem per id
+    std::map<unsigned, unsigned> menuItemFlags; // EnableMenuItem per id, while the item is in the menu
     bool acceptsDrops = false;
 
     // Runs while a message box is open (before it is answered), as other programs run while
