@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/InterpreterState.h"
+#include "engine/LineObserver.h"
 #include "platform/Platform.h"
 
 namespace zemok {
@@ -12,6 +13,7 @@ struct Interpreter {
     InterpreterState state;
     Platform& platform;
     WindowHandle mainWindow = 0;
+    LineObserver* lineObserver = nullptr; // told of every executed line; none by default
 };
 
 } // namespace zemok

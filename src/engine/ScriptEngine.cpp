@@ -62,6 +62,7 @@ bool ScriptEngine::load() {
     InterpreterState& state = interpreter.state;
     if (state.exitRequested) {
         commandMode_ = true;
+        lineNumber_ = 1;
         parsed.line = state.scriptName;
         rawLine = state.scriptName;
         readNext = false;
@@ -92,9 +93,12 @@ bool ScriptEngine::nextScriptLine(ShortString& text) {
         if (!state.scriptLines || listIndex < 0 || static_cast<std::size_t>(listIndex) >= state.scriptLines->count())
             return false;
         text = ShortString(state.scriptLines->at(static_cast<std::size_t>(listIndex++)));
+        linesRead_ = listIndex;
         return true;
     }
-    return state.scriptFileOpen && state.scriptFile->readLine(text);
+    if (!state.scriptFileOpen || !state.scriptFile->readLine(text)) return false;
+    ++linesRead_;
+    return true;
 }
 
 bool ScriptEngine::atScriptEnd() {
@@ -108,6 +112,7 @@ bool ScriptEngine::atScriptEnd() {
 void ScriptEngine::rewindScript() {
     InterpreterState& state = interpreter.state;
     if (commandMode_) return;
+    linesRead_ = 0;
     if (state.memoryMode) {
         listIndex = 0;
         return;
@@ -133,6 +138,7 @@ bool ScriptEngine::takeNextLine() {
         return false;
     }
     parsed.line = rawLine;
+    lineNumber_ = linesRead_;
     return true;
 }
 
@@ -144,10 +150,13 @@ void ScriptEngine::runOneLine() {
         if (parsed.command == CommandId::LabelLine && parsed.argument == labelTarget) labelSearch = false;
         return;
     }
+    LineObserver* observer = interpreter.lineObserver;
+    if (observer) observer->lineStarts(lineNumber_, parsed);
     if (traceOn)
         interpreter.platform.dialogs.messageBox(interpreter.mainWindow, parsed.line.str(),
                                                 "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     dispatch();
+    if (observer) observer->lineRan(lineNumber_, interpreter.state.errorLevel);
 }
 
 void ScriptEngine::run() {

@@ -49,6 +49,8 @@ class ScriptEngine {
     bool runEnded_ = false;   // a handler ended the run at once
     bool scriptLost_ = false; // the script file could not be reopened
     bool commandMode_ = false;
+    int linesRead_ = 0;  // physical lines read since the script was (re)opened
+    int lineNumber_ = 0; // the number of the line that runs now
 };
 
 } // namespace zemok

@@ -1,0 +1,47 @@
+#include "dry/ObservedDialogs.h"
+
+namespace zemok::dry {
+
+namespace {
+
+std::string buttonList(unsigned style) {
+    std::string list;
+    for (const std::string& button : boxButtons(style))
+        list += (list.empty() ? "" : "|") + button;
+    return list;
+}
+
+// The texts a dialog's set-up put into its controls, by control id.
+std::string dialogTexts(const sim::RecordedDialog& dialog) {
+    std::string texts;
+    for (const auto& item : dialog.texts)
+        texts += " " + std::to_string(item.first) + "=" + quoted(item.second);
+    return texts;
+}
+
+} // namespace
+
+int ObservedDialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                                unsigned style) {
+    inner_.messageBox(owner, text, caption, style);
+    AnswerQueue::Choice choice = answers_.answerBox(style);
+    if (!choice.problem.empty()) recorder_.effect("scenario problem: " + choice.problem);
+    recorder_.effect("box " + quoted(caption) + ": " + quoted(text) + " [" + buttonList(style) + "] answered " +
+                     buttonName(choice.button) + (choice.fromScenario ? "" : " (default)"));
+    return choice.button;
+}
+
+int ObservedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
+    std::string problem;
+    std::optional<Answer> answer = answers_.takeButton(problem);
+    if (!problem.empty()) recorder_.effect("scenario problem: " + problem);
+    sim::SimProcess& process = recorder_.process;
+    process.dialogButtons.clear();
+    if (answer) process.dialogButtons.push_back(buttonId(answer->value) ? buttonId(answer->value) : 1);
+    int result = inner_.runModal(owner, resourceName, handlers);
+    recorder_.effect("dialog " + resourceName + dialogTexts(process.dialogs.back()) + " closed with " +
+                     buttonName(result));
+    return result;
+}
+
+} // namespace zemok::dry

@@ -1,0 +1,27 @@
+#include "dry/ObservedPlatform.h"
+
+namespace zemok::dry {
+
+ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std::uint64_t timeLimitMs)
+    : watch_(recorder), clock_(recorder), profiles_(recorder, recorder.desktop.profiles), windows_(recorder),
+      messages_(recorder, watch_, timeLimitMs), dialogs_(recorder, answers), shell_(recorder),
+      desktopWindows_(recorder), programs_(recorder), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
+      network_(recorder), platform_{
+                              clock_,                 // clock
+                              profiles_,              // profiles
+                              recorder.desktop.atoms, // atoms: the globals' changes are seen by the watch
+                              recorder.process,       // files (reading only)
+                              recorder.process,       // environment
+                              windows_,               // windows
+                              messages_,              // messages
+                              dialogs_,               // dialogs
+                              shell_,                 // shell
+                              desktopWindows_,        // desktop windows
+                              programs_,              // programs
+                              recorder.process,       // icons
+                              dos_,                   // dos
+                              copier_,                // copier
+                              network_,               // network
+                          } {}
+
+} // namespace zemok::dry

@@ -1,0 +1,66 @@
+// Programs, the shell, the network and the clock as a dry run watches them: programs started
+// (with their command line and show mode) and seen to end, restarts asked for, connections
+// made and cancelled (passwords never shown), the date and time set.
+#pragma once
+
+#include "dry/Recorder.h"
+#include "platform/Programs.h"
+
+#include <map>
+
+namespace zemok::dry {
+
+class ObservedPrograms : public Programs {
+  public:
+    explicit ObservedPrograms(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
+                              const std::string& directory, int showCommand) override;
+    bool hasEnded(ProcessHandle process) override;
+    void releaseProcess(ProcessHandle process) override { inner_.releaseProcess(process); }
+    bool restartWith(const std::string& program, const std::string& parameters) override;
+
+  private:
+    Recorder& recorder_;
+    Programs& inner_;
+    std::map<ProcessHandle, std::string> running_; // started and not yet seen to end
+};
+
+class ObservedShell : public Shell {
+  public:
+    explicit ObservedShell(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
+
+  private:
+    Recorder& recorder_;
+    Shell& inner_;
+};
+
+class ObservedNetwork : public Network {
+  public:
+    explicit ObservedNetwork(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
+    unsigned cancelConnection(const std::string& local, bool force) override;
+    unsigned getConnection(const std::string& local, std::string& remote) override {
+        return inner_.getConnection(local, remote);
+    }
+
+  private:
+    Recorder& recorder_;
+    Network& inner_;
+};
+
+class ObservedClock : public Clock {
+  public:
+    explicit ObservedClock(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    DateTime now() override { return inner_.now(); }
+    bool setDate(int year, int month, int day) override;
+    bool setTime(int hour, int minute, int second, int hundredths) override;
+    std::uint32_t tickCount() override { return inner_.tickCount(); }
+
+  private:
+    Recorder& recorder_;
+    Clock& inner_;
+};
+
+} // namespace zemok::dry
