@@ -1,6 +1,6 @@
 #include "dry/DesktopWatch.h"
 
-#include "engine/NumberSyntax.h"
+#include "base/NumberSyntax.h"
 
 namespace zemok::dry {
 

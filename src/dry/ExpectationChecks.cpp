@@ -2,7 +2,7 @@
 #include "dry/Expectations.h"
 
 #include "dry/LineDiff.h"
-#include "engine/NumberSyntax.h"
+#include "base/NumberSyntax.h"
 
 #include <functional>
 #include <map>

@@ -3,8 +3,8 @@
 // are written as "***".
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
+#include "base/Interpreter.h"
+#include "base/ParsedLine.h"
 
 #include <string>
 

@@ -2,13 +2,12 @@
 // result in errorLevel; NETADD reports the connected local name in $NET.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
+#include "base/CommandContext.h"
 
 namespace zemok {
 
-void runNetAdd(Interpreter& interpreter, ParsedLine& line);
-void runNetStop(Interpreter& interpreter, ParsedLine& line);
+Flow runNetAdd(CommandContext& ctx);
+Flow runNetStop(CommandContext& ctx);
 // The password a NETADD line (expanded) passes; empty for another line or none. It is always
 // the end of the line, so a log can hide it.
 ShortString netAddPassword(const ShortString& line);
