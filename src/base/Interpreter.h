@@ -6,6 +6,8 @@
 #include "base/LineObserver.h"
 #include "platform/Platform.h"
 
+#include <vector>
+
 namespace zemok {
 
 struct Interpreter {
@@ -13,7 +15,7 @@ struct Interpreter {
     InterpreterState state;
     Platform& platform;
     WindowHandle mainWindow = 0;
-    LineObserver* lineObserver = nullptr; // told of every executed line; none by default
+    std::vector<LineObserver*> lineObservers; // told of every executed line (trace log, dry run)
 };
 
 } // namespace zemok

@@ -62,7 +62,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     transcript_.block(desktop_.nowMs, "start " + quoted(commandLine));
     MainWindow window(observed_->platform(), commandLine);
     LineWriter writer(*recorder_, observed_->watch(), window.interpreter(), scenario_.run.lineLimit);
-    window.interpreter().lineObserver = &writer;
+    window.interpreter().lineObservers.push_back(&writer);
     window.createAndSetUp();
     process_->runMessageLoop();
     observed_->watch().look();

@@ -1,8 +1,8 @@
 // Each kind of assertion checked against the desktop and the transcript the run left.
 #include "dry/Expectations.h"
 
-#include "dry/LineDiff.h"
 #include "base/NumberSyntax.h"
+#include "dry/LineDiff.h"
 
 #include <functional>
 #include <map>

@@ -22,6 +22,7 @@ ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std
                               dos_,                   // dos
                               copier_,                // copier
                               network_,               // network
+                              recorder.process,       // logs: a trace log is a file on the desktop like any other
                           } {}
 
 } // namespace zemok::dry

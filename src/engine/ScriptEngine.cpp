@@ -71,14 +71,15 @@ Flow ScriptEngine::runOneLine() {
             control_.labelSearch = false;
         return Flow::Next;
     }
-    LineObserver* observer = interpreter_.lineObserver;
-    if (observer) observer->lineStarts(lineNumber_, parsed_);
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->lineStarts(lineNumber_, parsed_);
     if (control_.traceOn)
         interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, parsed_.line.str(),
                                                  "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     CommandContext ctx{interpreter_, parsed_, rawLine_, source_, control_};
     Flow flow = runCommand(ctx);
-    if (observer) observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
     return flow;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/DosFiles.h"
 #include "platform/ExpandingCopy.h"
+#include "platform/LogFiles.h"
 #include "platform/Network.h"
 
 #include <cstdint>
@@ -207,6 +208,7 @@ struct Platform {
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;
+    LogFiles& logs;
 };
 
 } // namespace zemok

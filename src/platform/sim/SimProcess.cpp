@@ -64,6 +64,7 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // dos
                              *this,            // copier
                              *this,            // network
+                             *this,            // logs
                          } {
     ++desktop_.runningCopies;
 }

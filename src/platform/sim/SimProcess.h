@@ -54,7 +54,8 @@ class SimProcess : public Clock,
                    public Icons,
                    public DosFiles,
                    public ExpandingCopy,
-                   public Network {
+                   public Network,
+                   public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -149,6 +150,8 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
+    std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;

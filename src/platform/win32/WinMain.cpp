@@ -8,6 +8,7 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Icons.h"
+#include "platform/win32/Win32LogFiles.h"
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
@@ -46,9 +47,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DosFiles dos;
     Win32ExpandingCopy copier;
     Win32Network network;
+    Win32LogFiles logs;
     // clang-format off
     zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs,
-                             shell, desktopWindows, programs, icons, dos, copier, network};
+                             shell, desktopWindows, programs, icons, dos, copier, network, logs};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
