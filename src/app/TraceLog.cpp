@@ -1,7 +1,5 @@
 #include "app/TraceLog.h"
 
-#include "engine/LoggedLine.h"
-
 #include <cstdio>
 
 namespace zemok {
@@ -30,7 +28,7 @@ std::string TraceLog::timeStamp() {
 void TraceLog::lineStarts(int, const ParsedLine& line) { line_ = line; }
 
 void TraceLog::lineRan(int number, std::int16_t errorLevel) {
-    file_->appendLine(timeStamp() + " " + std::to_string(number) + ": " + loggedLine(interpreter_, line_) + " => " +
+    file_->appendLine(timeStamp() + " " + std::to_string(number) + ": " + masker_.mask(interpreter_, line_) + " => " +
                       std::to_string(errorLevel));
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/Interpreter.h"
 #include "base/LineObserver.h"
+#include "engine/LoggedLine.h"
 #include "platform/LogFiles.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ class TraceLog : public LineObserver {
     Interpreter& interpreter_;
     std::unique_ptr<AppendFile> file_;
     ParsedLine line_; // the line that runs now, as it was before IF replaced it
+    LineMasker masker_;
 };
 
 } // namespace zemok

@@ -11,7 +11,19 @@ void DesktopWatch::settle() {
 
 void DesktopWatch::look() {
     compareWindows();
+    lookForEndedPrograms();
     compareGlobals();
+}
+
+void DesktopWatch::lookForEndedPrograms() {
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (!recorder_.desktop.programs.hasEnded(it->first)) {
+            ++it;
+            continue;
+        }
+        recorder_.effect("program ended " + quoted(it->second));
+        it = running_.erase(it);
+    }
 }
 
 // Every top-level window but the program's own icon.

@@ -21,7 +21,7 @@ class DryRun::LineWriter : public LineObserver {
     }
     void lineRan(int number, std::int16_t errorLevel) override {
         watch_.look();
-        recorder_.transcript.lineBlock(startMs_, number, loggedLine(interpreter_, line_), errorLevel);
+        recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_), errorLevel);
         endMs = recorder_.desktop.nowMs;
         lastErrorLevel = errorLevel;
         if (++linesRun == lineLimit_) {
@@ -36,6 +36,7 @@ class DryRun::LineWriter : public LineObserver {
     std::uint64_t linesRun = 0;
     std::uint64_t endMs = 0; // when the last line ended
     bool stopped = false;
+    LineMasker masker; // its secrets are masked in the whole transcript once the run is over
 
   private:
     Recorder& recorder_;
@@ -54,6 +55,7 @@ DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenari
     observed_ = std::make_unique<ObservedPlatform>(*recorder_, answers_, scenario.run.timeLimitMs);
     scheduleEvents(scenario, *recorder_);
     observed_->watch().settle();
+    desktop_.afterScheduledAction = [this] { observed_->watch().look(); };
 }
 
 DryRun::~DryRun() = default;
@@ -72,6 +74,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     outcome.linesRun = static_cast<int>(writer.linesRun);
     outcome.stoppedAtLimit = writer.stopped || observed_->timeLimitReached();
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
+    transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())
         transcript_.note("scenario problem: the answer on line " + std::to_string(answer.line) +
                          " was never asked for");

@@ -5,7 +5,7 @@ namespace zemok::dry {
 ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std::uint64_t timeLimitMs)
     : watch_(recorder), clock_(recorder), profiles_(recorder, recorder.desktop.profiles), windows_(recorder),
       messages_(recorder, watch_, timeLimitMs), dialogs_(recorder, answers), shell_(recorder),
-      desktopWindows_(recorder), programs_(recorder), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
+      desktopWindows_(recorder), programs_(recorder, watch_), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
       network_(recorder), platform_{
                               clock_,                 // clock
                               profiles_,              // profiles

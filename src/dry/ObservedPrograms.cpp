@@ -25,18 +25,9 @@ ProgramStart ObservedPrograms::startProgram(WindowHandle owner, const std::strin
     else if (start.process == 0)
         what += ", handed to a program already running";
     recorder_.effect(what);
-    if (start.process != 0) running_[start.process] = file;
+    if (start.process != 0) watch_.programStarted(start.process, file);
+    watch_.look(); // a window the program shows at once
     return start;
-}
-
-bool ObservedPrograms::hasEnded(ProcessHandle process) {
-    bool ended = inner_.hasEnded(process);
-    auto it = running_.find(process);
-    if (ended && it != running_.end()) {
-        recorder_.effect("program ended " + quoted(it->second));
-        running_.erase(it);
-    }
-    return ended;
 }
 
 bool ObservedPrograms::restartWith(const std::string& program, const std::string& parameters) {

@@ -3,6 +3,7 @@
 // made and cancelled (passwords never shown), the date and time set.
 #pragma once
 
+#include "dry/DesktopWatch.h"
 #include "dry/Recorder.h"
 #include "platform/Programs.h"
 
@@ -12,17 +13,18 @@ namespace zemok::dry {
 
 class ObservedPrograms : public Programs {
   public:
-    explicit ObservedPrograms(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    ObservedPrograms(Recorder& recorder, DesktopWatch& watch)
+        : recorder_(recorder), inner_(recorder.process), watch_(watch) {}
     ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
                               const std::string& directory, int showCommand) override;
-    bool hasEnded(ProcessHandle process) override;
+    bool hasEnded(ProcessHandle process) override { return inner_.hasEnded(process); }
     void releaseProcess(ProcessHandle process) override { inner_.releaseProcess(process); }
     bool restartWith(const std::string& program, const std::string& parameters) override;
 
   private:
     Recorder& recorder_;
     Programs& inner_;
-    std::map<ProcessHandle, std::string> running_; // started and not yet seen to end
+    DesktopWatch& watch_;
 };
 
 class ObservedShell : public Shell {

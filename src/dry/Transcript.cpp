@@ -54,6 +54,13 @@ void Transcript::note(const std::string& text) {
     lines_.push_back(text);
 }
 
+void Transcript::maskAll(const std::function<std::string(const std::string&)>& mask) {
+    for (std::string& line : lines_)
+        line = mask(line);
+    for (std::string& line : pending_)
+        line = mask(line);
+}
+
 const std::vector<std::string>& Transcript::lines() {
     flushEffects();
     return lines_;

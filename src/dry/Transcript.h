@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Transcript {
     void note(const std::string& text);
 
     const std::vector<std::string>& lines();
+    // Passes every line written so far through `mask` (secrets learnt late in the run).
+    void maskAll(const std::function<std::string(const std::string&)>& mask);
 
   private:
     std::vector<std::string> lines_;
