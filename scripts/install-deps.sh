@@ -18,5 +18,16 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "zemok: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >/dev/null || true
+# A mirror out of reach for a moment is tried again; after the last try the install would only
+# fail later with a less clear message (or install stale versions), so it stops here.
+tries=3
+for ((try = 1; ; try++)); do
+  apt-get update -qq --error-on=any >/dev/null && break
+  if [ "$try" -ge "$tries" ]; then
+    echo "zemok: apt-get update failed $tries times; check the network and the apt sources, then try again" >&2
+    exit 1
+  fi
+  echo "zemok: apt-get update failed (try $try of $tries); trying again" >&2
+  sleep $((try * 3))
+done
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -62,8 +62,9 @@ void MainWindow::setUp() {
     InterpreterState& state = interpreter_.state;
     WindowSystem& windows = interpreter_.platform.windows;
     WindowHandle window = interpreter_.mainWindow;
-    state.currentIcon = windows.loadProgramIcon("MAIN");
-    windows.setWindowIcon(window, state.currentIcon);
+    state.currentIcon = interpreter_.platform.icons.loadProgramIcon("MAIN");
+    state.currentIconOwned = false;
+    interpreter_.platform.icons.setWindowIcon(window, state.currentIcon);
     state.systemMenu = windows.systemMenu(window);
     if (state.commandMode) {
         windows.showWindow(window, winapi::SW_HIDE);
@@ -76,7 +77,7 @@ void MainWindow::setUp() {
         showAsIcon();
     }
     state.variables = std::make_unique<VariableStore>();
-    FoundFile help = locateFile(interpreter_.platform.files, ShortString(helpFileName));
+    FoundFile help = locateFile(interpreter_.platform, ShortString(helpFileName));
     if (help.found) setVariable(interpreter_, "$HELP", help.fullName);
     storeParameters();
     windows.dragAcceptFiles(window, false);
@@ -140,8 +141,9 @@ void MainWindow::onDestroy() {
         releasePending_ = true;
     else
         releaseOwnedState();
-    if (state.currentIcon) windows.destroyIcon(state.currentIcon);
+    if (state.currentIcon && state.currentIconOwned) interpreter_.platform.icons.destroyIcon(state.currentIcon);
     state.currentIcon = 0;
+    state.currentIconOwned = false;
 }
 
 } // namespace zemok

@@ -16,6 +16,7 @@ class ObservedDosFiles : public DosFiles {
     explicit ObservedDosFiles(Recorder& recorder, const std::set<std::string>& scratchFiles)
         : recorder_(recorder), inner_(recorder.process), scratchFiles_(scratchFiles) {}
     char currentDrive() override { return inner_.currentDrive(); }
+    std::string currentDirectory() override { return inner_.currentDirectory(); }
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;
     bool makeDirectory(const std::string& path) override;
@@ -25,6 +26,8 @@ class ObservedDosFiles : public DosFiles {
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override { return inner_.drivePresent(letter); }
     std::string windowsDirectory() override { return inner_.windowsDirectory(); }
+    std::string systemDirectory() override { return inner_.systemDirectory(); }
+    std::string programDirectory() override { return inner_.programDirectory(); }
 
   private:
     Recorder& recorder_;

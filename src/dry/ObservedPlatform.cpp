@@ -4,8 +4,8 @@ namespace zemok::dry {
 
 ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std::uint64_t timeLimitMs)
     : watch_(recorder), clock_(recorder), profiles_(recorder, recorder.desktop.profiles), windows_(recorder),
-      messages_(recorder, watch_, timeLimitMs), dialogs_(recorder, answers), shell_(recorder),
-      desktopWindows_(recorder), programs_(recorder, watch_), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
+      messages_(recorder, watch_, timeLimitMs), dialogs_(recorder, answers), desktopWindows_(recorder),
+      icons_(recorder), programs_(recorder, watch_), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
       network_(recorder), platform_{
                               clock_,                 // clock
                               profiles_,              // profiles
@@ -15,10 +15,9 @@ ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std
                               windows_,               // windows
                               messages_,              // messages
                               dialogs_,               // dialogs
-                              shell_,                 // shell
                               desktopWindows_,        // desktop windows
                               programs_,              // programs
-                              recorder.process,       // icons
+                              icons_,                 // icons
                               dos_,                   // dos
                               copier_,                // copier
                               network_,               // network

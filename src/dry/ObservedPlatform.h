@@ -25,8 +25,8 @@ class ObservedPlatform {
     ObservedWindows windows_;
     ObservedMessages messages_;
     ObservedDialogs dialogs_;
-    ObservedShell shell_;
     ObservedDesktopWindows desktopWindows_;
+    ObservedIcons icons_;
     ObservedPrograms programs_;
     ObservedCopier copier_;
     ObservedDosFiles dos_;

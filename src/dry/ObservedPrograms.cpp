@@ -36,8 +36,8 @@ bool ObservedPrograms::restartWith(const std::string& program, const std::string
     return accepted;
 }
 
-int ObservedShell::shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
-                                const std::string& parameters, const std::string& directory, int showCommand) {
+int ObservedPrograms::shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                                   const std::string& parameters, const std::string& directory, int showCommand) {
     int result = inner_.shellExecute(owner, operation, file, parameters, directory, showCommand);
     recorder_.effect("shell " + (operation.empty() ? std::string("open") : operation) + " " +
                      commandLine(file, parameters) + ", show " + showName(showCommand) + " => " +

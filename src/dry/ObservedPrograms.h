@@ -1,4 +1,4 @@
-// Programs, the shell, the network and the clock as a dry run watches them: programs started
+// Programs and documents started, the network and the clock as a dry run watches them: programs started
 // (with their command line and show mode) and seen to end, restarts asked for, connections
 // made and cancelled (passwords never shown), the date and time set.
 #pragma once
@@ -19,23 +19,14 @@ class ObservedPrograms : public Programs {
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override { return inner_.hasEnded(process); }
     void releaseProcess(ProcessHandle process) override { inner_.releaseProcess(process); }
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
     bool restartWith(const std::string& program, const std::string& parameters) override;
 
   private:
     Recorder& recorder_;
     Programs& inner_;
     DesktopWatch& watch_;
-};
-
-class ObservedShell : public Shell {
-  public:
-    explicit ObservedShell(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
-    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory, int showCommand) override;
-
-  private:
-    Recorder& recorder_;
-    Shell& inner_;
 };
 
 class ObservedNetwork : public Network {

@@ -56,9 +56,9 @@ void ObservedWindows::appendMenu(MenuHandle menu, unsigned flags, unsigned id, c
         recorder_.effect("system menu entry " + std::to_string(id) + " added: " + quoted(text));
 }
 
-void ObservedWindows::setWindowIcon(WindowHandle window, IconHandle icon) {
+void ObservedIcons::setWindowIcon(WindowHandle window, IconHandle icon) {
     inner_.setWindowIcon(window, icon);
-    if (watched(window)) recorder_.effect(ownOr(recorder_, window) + " given a new icon");
+    if (recorder_.scriptRunning) recorder_.effect(ownOr(recorder_, window) + " given a new icon");
 }
 
 void ObservedDesktopWindows::setActiveWindow(WindowHandle window) {

@@ -4,6 +4,7 @@
 
 #include "dry/Recorder.h"
 #include "platform/DesktopWindows.h"
+#include "platform/Icons.h"
 
 namespace zemok::dry {
 
@@ -30,14 +31,26 @@ class ObservedWindows : public WindowSystem {
     void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override {
         inner_.enableMenuItem(menu, id, flags);
     }
-    IconHandle loadProgramIcon(const std::string& name) override { return inner_.loadProgramIcon(name); }
-    void setWindowIcon(WindowHandle window, IconHandle icon) override;
-    void destroyIcon(IconHandle icon) override { inner_.destroyIcon(icon); }
 
   private:
     bool watched(WindowHandle window) const { return recorder_.scriptRunning || !recorder_.isMainWindow(window); }
     Recorder& recorder_;
     WindowSystem& inner_;
+};
+
+// The icons: the script giving its own icon a new picture.
+class ObservedIcons : public Icons {
+  public:
+    explicit ObservedIcons(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    IconHandle loadProgramIcon(const std::string& name) override { return inner_.loadProgramIcon(name); }
+    IconHandle loadStockIcon(int id) override { return inner_.loadStockIcon(id); }
+    IconHandle extractIcon(const std::string& file, int index) override { return inner_.extractIcon(file, index); }
+    void destroyIcon(IconHandle icon) override { inner_.destroyIcon(icon); }
+    void setWindowIcon(WindowHandle window, IconHandle icon) override;
+
+  private:
+    Recorder& recorder_;
+    Icons& inner_;
 };
 
 class ObservedDesktopWindows : public DesktopWindows {

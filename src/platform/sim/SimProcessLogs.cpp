@@ -24,7 +24,7 @@ class SimAppendFile : public AppendFile {
 } // namespace
 
 std::unique_ptr<AppendFile> SimProcess::openForAppend(const std::string& name) {
-    std::string path = fullPath(name);
+    std::string path = desktop_.resolve(name);
     if (name.empty() || desktop_.isDirectory(path) || !desktop_.isDirectory(SimDesktop::parentDirectory(path)))
         return nullptr;
     SimFile* existing = desktop_.file(path);

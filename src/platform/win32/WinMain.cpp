@@ -40,7 +40,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Windows windows(instance);
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
-    Win32Shell shell;
     Win32DesktopWindows desktopWindows;
     Win32Programs programs;
     Win32Icons icons(instance);
@@ -49,8 +48,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Network network;
     Win32LogFiles logs;
     // clang-format off
-    zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs,
-                             shell, desktopWindows, programs, icons, dos, copier, network, logs};
+    zemok::Platform platform{clock,          profiles, atoms, files, environment, windows, messages,
+                             dialogs,        desktopWindows, programs, icons, dos, copier, network, logs};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),
