@@ -38,10 +38,10 @@ std::vector<Step> middleSteps(const std::vector<std::string>& a, const std::vect
     while (i < n || j < m) {
         if (i < n && j < m && a[from + i] == b[from + j])
             steps.push_back({Op::keep, from + i++, from + j++});
-        else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j)))
-            steps.push_back({Op::add, from + i, from + j++});
-        else
+        else if (i < n && (j == m || at(i + 1, j) >= at(i, j + 1)))
             steps.push_back({Op::remove, from + i++, from + j});
+        else
+            steps.push_back({Op::add, from + i, from + j++});
     }
     return steps;
 }
