@@ -3,13 +3,13 @@
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
 #include "app/HelpFile.h"
+#include "base/MessagePump.h"
 #include "base/NumberSyntax.h"
 #include "base/SystemMenuItems.h"
 #include "base/TextOps.h"
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"
 #include "variables/SetVariable.h"
-#include "windows/MessagePump.h"
 
 namespace zemok {
 

@@ -84,6 +84,11 @@ void setUpDesktop(const Scenario& scenario, sim::SimDesktop& desktop, HostDrives
     for (const ProgramSetting& program : scenario.programs)
         desktop.programs.add(program.file, program.program);
     setUpNetwork(scenario, desktop);
+    for (const PrinterSetting& printer : scenario.printers)
+        desktop.spooler.installPrinter(printer.name, printer.devicesValue);
+    desktop.spooler.running = scenario.spooler.running;
+    desktop.spooler.jobsStayMs = scenario.spooler.jobsStayMs;
+    desktop.spooler.refusesJobs = scenario.spooler.refusesJobs;
     setUpClockAndEnvironment(scenario, desktop);
     if (!desktop.enterDirectory(scenario.currentDirectory))
         throw InputError(scenario.fileName, 0,

@@ -108,7 +108,6 @@ void ObservedProfiles::record(const std::string& file, const std::string& sectio
 bool ObservedProfiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
                                     const std::optional<std::string>& value) {
     bool written = inner_.writeProfile(section, key, value);
-    if (section.empty() && !key && !value) return written; // a flush of the cache changes nothing
     record("WIN.INI", section, key, value, written);
     return written;
 }

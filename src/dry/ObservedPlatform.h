@@ -6,6 +6,7 @@
 #include "dry/ObservedDialogs.h"
 #include "dry/ObservedFiles.h"
 #include "dry/ObservedMessages.h"
+#include "dry/ObservedPrinting.h"
 #include "dry/ObservedPrograms.h"
 #include "dry/ObservedWindows.h"
 
@@ -31,6 +32,8 @@ class ObservedPlatform {
     ObservedCopier copier_;
     ObservedDosFiles dos_;
     ObservedNetwork network_;
+    ObservedSpooler spooler_;
+    ObservedSound sound_;
     Platform platform_;
 };
 

@@ -17,6 +17,8 @@ struct Recorder {
     bool scriptRunning = false; // the first line has begun: the program's own window is watched from now on
 
     void effect(const std::string& text) { transcript.effect(desktop.nowMs, text); }
+    // An effect that took place earlier than it was seen (a print job leaving its queue).
+    void effectAt(std::uint64_t atMs, const std::string& text) { transcript.effect(atMs, text); }
     bool isMainWindow(WindowHandle window) const { return window != 0 && window == process.mainWindow; }
     // "window "Caption"", or the handle of a window that is gone.
     std::string windowName(WindowHandle window);

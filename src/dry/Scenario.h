@@ -67,6 +67,17 @@ struct TimedEvent {
     std::string argument; // the file dropped, the menu entry's id, the exit code
 };
 
+struct PrinterSetting {
+    std::string name;
+    std::string devicesValue; // driver "," port, as WIN.INI's [devices] lists it
+};
+
+struct SpoolerSetting {
+    bool running = true;
+    std::uint64_t jobsStayMs = 0; // how long each job stays in its printer's queue
+    bool refusesJobs = false;
+};
+
 struct Scenario {
     std::string fileName;      // "" when the run has no scenario file
     std::string baseDirectory; // relative host directories are taken from here
@@ -85,6 +96,8 @@ struct Scenario {
     bool networkAvailable = true;
     std::map<std::string, std::string> shares;      // remote name -> password
     std::map<std::string, std::string> connections; // local name -> remote name, connected at the start
+    std::vector<PrinterSetting> printers;
+    SpoolerSetting spooler;
     std::vector<Answer> answers;
     std::vector<TimedEvent> events;
 };

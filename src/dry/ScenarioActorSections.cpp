@@ -89,6 +89,26 @@ void readShareSection(SectionInput& input, Scenario& scenario) {
     scenario.shares[input.section.argument] = password;
 }
 
+// [printer HP LaserJet]: a printer the spooler knows, listed in [devices] once it is asked.
+void readPrinterSection(SectionInput& input, Scenario& scenario) {
+    PrinterSetting printer{input.section.argument, ""};
+    readSettings(input, {{"devices", [&](const ValueSource& s) { printer.devicesValue = s.entry.value; }}});
+    if (printer.devicesValue.empty())
+        throw InputError(input.file, input.section.line,
+                         "[printer] needs \"devices = DRIVER,PORT\", for example HPPCL,LPT1:");
+    scenario.printers.push_back(printer);
+}
+
+void readSpoolerSection(SectionInput& input, Scenario& scenario) {
+    SpoolerSetting& spooler = scenario.spooler;
+    readSettings(input,
+                 {
+                     {"running", [&](const ValueSource& s) { spooler.running = yesNoValue(s); }},
+                     {"jobs stay", [&](const ValueSource& s) { spooler.jobsStayMs = durationValue(s, s.entry.value); }},
+                     {"refuses jobs", [&](const ValueSource& s) { spooler.refusesJobs = yesNoValue(s); }},
+                 });
+}
+
 // The answers, in the order the boxes and dialogs will ask for them.
 void readAnswersSection(SectionInput& input, Scenario& scenario) {
     for (const IniEntry& entry : input.section.entries) {

@@ -25,6 +25,8 @@ const std::map<std::string, SectionReader>& sectionReaders() {
         {"window", readWindowSection},
         {"network", readNetworkSection},
         {"share", readShareSection},
+        {"printer", readPrinterSection},
+        {"spooler", readSpoolerSection},
         {"answers", readAnswersSection},
         {"events", readEventsSection},
     };
@@ -33,7 +35,7 @@ const std::map<std::string, SectionReader>& sectionReaders() {
 
 // Sections that describe one thing each need its name; the others take none.
 bool takesArgument(const std::string& name) {
-    return name == "ini" || name == "program" || name == "window" || name == "share";
+    return name == "ini" || name == "program" || name == "window" || name == "share" || name == "printer";
 }
 
 void checkHeader(const IniText& ini, const IniSection& section) {

@@ -34,6 +34,8 @@ void readProgramSection(SectionInput& input, Scenario& scenario);
 void readWindowSection(SectionInput& input, Scenario& scenario);
 void readNetworkSection(SectionInput& input, Scenario& scenario);
 void readShareSection(SectionInput& input, Scenario& scenario);
+void readPrinterSection(SectionInput& input, Scenario& scenario);
+void readSpoolerSection(SectionInput& input, Scenario& scenario);
 void readAnswersSection(SectionInput& input, Scenario& scenario);
 void readEventsSection(SectionInput& input, Scenario& scenario);
 

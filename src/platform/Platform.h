@@ -19,6 +19,8 @@
 #include "platform/Network.h"
 #include "platform/Profiles.h"
 #include "platform/Programs.h"
+#include "platform/Sound.h"
+#include "platform/Spooler.h"
 #include "platform/WindowSystem.h"
 
 namespace zemok {
@@ -39,6 +41,8 @@ struct Platform {
     DosFiles& dos;
     ExpandingCopy& copier;
     Network& network;
+    Spooler& spooler;
+    Sound& sound;
     LogFiles& logs;
 };
 

@@ -27,6 +27,9 @@ class Profiles {
     // missing or empty.
     virtual std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                                       std::size_t bufferSize) = 0;
+    // WriteProfileString with all three arguments null: WIN.INI's cache is written out, so every
+    // program sees the changes.
+    virtual bool flushWinIni() = 0;
 };
 
 } // namespace zemok

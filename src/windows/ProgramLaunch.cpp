@@ -1,6 +1,6 @@
 #include "windows/ProgramLaunch.h"
 
-#include "windows/MessagePump.h"
+#include "base/MessagePump.h"
 
 namespace zemok {
 

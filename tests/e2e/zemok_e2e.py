@@ -212,7 +212,9 @@ def _tail(path: Path, size: int = 2000) -> str:
 class WineProcess:
     """A program started with `wine`, its output going to files under build/e2e-logs."""
 
-    def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None):
+    def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None,
+                 env: dict[str, str] | None = None):
+        """`env`: the whole environment of the program (default: this process's)."""
         self.tag = tag
         self.stdout_path, self.stderr_path = _log_files(tag)
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
@@ -222,6 +224,7 @@ class WineProcess:
                 stdout=out,
                 stderr=err,
                 cwd=cwd,
+                env=env,
             )
         self.started = time.monotonic()
 
@@ -520,12 +523,13 @@ class ProgramRun:
     """One running program: zemok.exe or a test tool."""
 
     def __init__(self, exe: Path | None = None, args: list[str] | None = None,
-                 command_line: str | None = None, cwd: Path | None = None):
+                 command_line: str | None = None, cwd: Path | None = None,
+                 env: dict[str, str] | None = None):
         """Starts `wine exe args`, or a command line exactly as given through winprobe's
         CreateProcess (Wine re-quotes the arguments of `wine exe args`)."""
         self.exit_file: Path | None = None
         if command_line is None:
-            self.process = WineProcess(exe, list(args or []), exe.stem, cwd)
+            self.process = WineProcess(exe, list(args or []), exe.stem, cwd, env)
         else:
             self.exit_file = Path(_log_files("exit")[0])
             self.exit_file.unlink()
@@ -585,9 +589,9 @@ class ProgramRun:
         return self.process.logs()
 
 
-def start_zemok(*args: str, cwd: Path | None = None) -> ProgramRun:
+def start_zemok(*args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
     """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote)."""
-    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd)
+    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd, env=env)
 
 
 def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ProgramRun:
@@ -647,8 +651,8 @@ class ZemokTestCase(unittest.TestCase):
         self._runs.append(run)
         return run
 
-    def zemok(self, *args: str, cwd: Path | None = None) -> ProgramRun:
-        return self._track(start_zemok(*args, cwd=cwd))
+    def zemok(self, *args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
+        return self._track(start_zemok(*args, cwd=cwd, env=env))
 
     def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ProgramRun:
         return self._track(start_zemok_exact(arguments, cwd=cwd))

@@ -10,6 +10,7 @@
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
+#include "platform/sim/SimSpooler.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,11 @@ struct SimFile {
     // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
     unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
+};
+
+struct SimSoundPlayed {
+    std::string file; // as the program named it
+    std::uint64_t atMs = 0;
 };
 
 struct SimWindow {
@@ -91,6 +97,8 @@ class SimDesktop {
     int scratchFiles = 0;
 
     SimNetwork network;
+    SimSpooler spooler;
+    std::vector<SimSoundPlayed> sounds; // every sound a program started, in order
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
     SimProfiles profiles{windowsDirectory};

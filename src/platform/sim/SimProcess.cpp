@@ -61,6 +61,8 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // dos
                              *this,            // copier
                              *this,            // network
+                             *this,            // spooler
+                             *this,            // sound
                              *this,            // logs
                          } {
     ++desktop_.runningCopies;

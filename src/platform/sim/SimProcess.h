@@ -52,6 +52,8 @@ class SimProcess : public Clock,
                    public DosFiles,
                    public ExpandingCopy,
                    public Network,
+                   public Spooler,
+                   public Sound,
                    public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
@@ -145,6 +147,13 @@ class SimProcess : public Clock,
     unsigned getConnection(const std::string& local, std::string& remote) override;
     // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
     std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
+    // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
+    void refreshPrinters() override;
+    SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
+    SpoolJobState jobState(SpoolJob job) override;
+    void releaseJob(SpoolJob job) override;
+    void playAsync(const std::string& file) override;
+    std::vector<SpoolJob> releasedJobs;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;

@@ -29,6 +29,7 @@ class Win32Profiles : public Profiles {
     // In Win32WinIni.cpp.
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override;
+    bool flushWinIni() override;
 };
 
 class Win32Environment : public Environment {

@@ -12,6 +12,8 @@
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
+#include "platform/win32/Win32Sound.h"
+#include "platform/win32/Win32Spooler.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -46,10 +48,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32DosFiles dos;
     Win32ExpandingCopy copier;
     Win32Network network;
+    Win32Spooler spooler;
+    Win32Sound sound;
     Win32LogFiles logs;
     // clang-format off
-    zemok::Platform platform{clock,          profiles, atoms, files, environment, windows, messages,
-                             dialogs,        desktopWindows, programs, icons, dos, copier, network, logs};
+    zemok::Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
+                             dialogs, desktopWindows, programs, icons, dos,         copier,  network,
+                             spooler, sound, logs};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),

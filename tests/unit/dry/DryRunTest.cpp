@@ -82,6 +82,20 @@ TEST(DryRun, ProgramsAndWindowsShowWhenTheyStartOpenAndEnd) {
     EXPECT_TRUE(c.saw("3: SHOW 10:10 Backup => 2")) << "the window is gone by then";
 }
 
+TEST(DryRun, PrintJobsAndSoundsShowWithTheirPrinterAndTimes) {
+    DryCase c("[printer Laser]\ndevices = HPPCL,LPT1:\n[spooler]\njobs stay = 20s\n[files]\nC:\\R.PRN = data\n",
+              {"PRINTER 1 Laser", "PRINT C:\\R.PRN", "PLAY C:\\R.PRN"});
+    EXPECT_TRUE(
+        c.saw("[0:00:00.000]     print job \"print-job from ZEMOK\" of C:\\R.PRN to printer \"LASER\" handed over "
+              "(6 bytes)"));
+    EXPECT_TRUE(c.saw("[0:00:20.000]     print job left the queue"));
+    EXPECT_TRUE(c.saw("    sound played C:\\R.PRN"));
+    DryCase refused(
+        "[printer Laser]\ndevices = HPPCL,LPT1:\n[spooler]\nrefuses jobs = yes\n[files]\nC:\\R.PRN = data\n",
+        {"PRINTER 1 Laser", "PRINT C:\\R.PRN"});
+    EXPECT_TRUE(refused.saw("to printer \"LASER\" refused"));
+}
+
 TEST(DryRun, UnknownProgramsFailAsOnADesktopWithoutThem) {
     DryCase c("", {"NOTHERE.EXE arg"});
     EXPECT_TRUE(c.saw("1: NOTHERE.EXE arg => 2"));

@@ -26,6 +26,7 @@ TEST(ScenarioReader, ReadsEverySection) {
                       "[window Setup]\nopens = 0:01:30\ncloses = 2m\n"
                       "[network]\navailable = yes\nf: = \\\\SRV\\DATA\n"
                       "[share \\\\SRV\\PRIVATE]\npassword = pw\n"
+                      "[printer HP LaserJet]\ndevices = HPPCL,LPT1:\n[spooler]\njobs stay = 5s\nrunning = yes\n"
                       "[answers]\nbutton = Yes\ntype = my name\nkey = F1\n"
                       "[events]\ndrop = 5s C:\\WORK\\IN.TXT\nmenu = 1m 138\nclose = 1h\nquit = 2h 3\n");
     EXPECT_EQ(s.run.script, "C:\\S\\JOB.SCR");
@@ -51,6 +52,10 @@ TEST(ScenarioReader, ReadsEverySection) {
     EXPECT_EQ(s.windows[0].closesAtMs, std::optional<std::uint64_t>(120000));
     EXPECT_EQ(s.connections.at("F:"), "\\\\SRV\\DATA");
     EXPECT_EQ(s.shares.at("\\\\SRV\\PRIVATE"), "pw");
+    ASSERT_EQ(s.printers.size(), 1u);
+    EXPECT_EQ(s.printers[0].name, "HP LaserJet");
+    EXPECT_EQ(s.printers[0].devicesValue, "HPPCL,LPT1:");
+    EXPECT_EQ(s.spooler.jobsStayMs, 5000u);
     ASSERT_EQ(s.answers.size(), 3u);
     EXPECT_EQ(s.answers[1].kind, AnswerKind::text);
     EXPECT_EQ(s.answers[1].value, "my name");
@@ -107,6 +112,7 @@ TEST(ScenarioReader, FaultsNameTheFileAndLine) {
         {"[ini WIN.INI]\nx = 1\n", "stage.scenario:1: [ini] is named FILE|SECTION"},
         {"[globals]\nMODE = fast\n", "stage.scenario:2: a global's name begins with $$"},
         {"[files]\nC:\\DIR\\ = text\n", "a directory (a name ending in \\) takes no text"},
+        {"[printer P]\n", "stage.scenario:1: [printer] needs \"devices = DRIVER,PORT\""},
     };
     for (const Case& c : cases) {
         try {
