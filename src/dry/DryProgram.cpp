@@ -34,8 +34,13 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     DryRun run(scenario);
     if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
+    bool loadable = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
     DryRunOutcome outcome = run.run(placed.commandLine);
     writeTranscript(options, run.transcript(), out);
+    if (!loadable) {
+        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: it is no text file with CR LF line ends\n";
+        return exitBadInput;
+    }
     if (scenario.run.writeBack)
         for (const std::string& change : run.writeBack())
             err << "zemok-dry: written back: " << change << '\n';

@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "dry/DesktopSetup.h"
 #include "engine/LoggedLine.h"
+#include "files/FileType.h"
+#include "platform/WinApiValues.h"
 
 namespace zemok::dry {
 
@@ -52,13 +54,29 @@ DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenari
     drives_.snapshot(desktop_);
     process_ = std::make_unique<sim::SimProcess>(desktop_);
     recorder_ = std::make_unique<Recorder>(Recorder{desktop_, *process_, transcript_});
-    observed_ = std::make_unique<ObservedPlatform>(*recorder_, answers_, scenario.run.timeLimitMs);
+    observed_ = std::make_unique<ObservedPlatform>(*recorder_, answers_);
     scheduleEvents(scenario, *recorder_);
+    scheduleTimeLimit();
     observed_->watch().settle();
     desktop_.afterScheduledAction = [this] { observed_->watch().look(); };
 }
 
 DryRun::~DryRun() = default;
+
+// At the time limit the program's icon is closed, as a user who has waited long enough would
+// close it. Being scheduled, it also wakes a wait that nothing else would ever end (WAIT DROP
+// with no drop to come).
+void DryRun::scheduleTimeLimit() {
+    std::uint64_t limit = scenario_.run.timeLimitMs;
+    desktop_.schedule(limit, [this, limit] {
+        if (process_->exitCode) return;
+        timeLimitReached_ = true;
+        recorder_->effect("time limit " + clockText(limit) + " reached: the dry run closes the program");
+        process_->postToQueue({process_->mainWindow, winapi::WM_CLOSE, 0, 0});
+    });
+}
+
+std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {
     transcript_.block(desktop_.nowMs, "start " + quoted(commandLine));
@@ -68,11 +86,12 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     window.createAndSetUp();
     process_->runMessageLoop();
     observed_->watch().look();
+    if (writer.linesRun == 0) transcript_.flushEffects(); // a script that never ran: all belongs to the start
     DryRunOutcome outcome;
     outcome.exitCode = process_->exitCode.value_or(0);
     outcome.errorLevel = writer.lastErrorLevel;
     outcome.linesRun = static_cast<int>(writer.linesRun);
-    outcome.stoppedAtLimit = writer.stopped || observed_->timeLimitReached();
+    outcome.stoppedAtLimit = writer.stopped || timeLimitReached_;
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
     transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())

@@ -26,6 +26,9 @@ class DryRun {
     explicit DryRun(const Scenario& scenario);
     ~DryRun();
     DryRunOutcome run(const std::string& commandLine);
+    // The kind of file the script on the desktop is, as the program classifies it before it
+    // runs one ("TXT" for a script it can run; "BIN", "UNIX" ... for one it refuses).
+    std::string scriptType(const std::string& dosName);
 
     const std::vector<std::string>& transcript() { return transcript_.lines(); }
     sim::SimDesktop& desktop() { return desktop_; }
@@ -35,6 +38,7 @@ class DryRun {
 
   private:
     class LineWriter;
+    void scheduleTimeLimit();
     const Scenario& scenario_;
     sim::SimDesktop desktop_;
     std::unique_ptr<sim::SimProcess> process_;
@@ -43,6 +47,7 @@ class DryRun {
     AnswerQueue answers_;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<ObservedPlatform> observed_;
+    bool timeLimitReached_ = false;
 };
 
 } // namespace zemok::dry

@@ -2,11 +2,11 @@
 
 namespace zemok::dry {
 
-ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std::uint64_t timeLimitMs)
+ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers)
     : watch_(recorder), clock_(recorder), profiles_(recorder, recorder.desktop.profiles), windows_(recorder),
-      messages_(recorder, watch_, timeLimitMs), dialogs_(recorder, answers), desktopWindows_(recorder),
-      icons_(recorder), programs_(recorder, watch_), copier_(recorder), dos_(recorder, copier_.scratchFiles()),
-      network_(recorder), spooler_(recorder),
+      messages_(recorder, watch_), dialogs_(recorder, answers), desktopWindows_(recorder), icons_(recorder),
+      programs_(recorder, watch_), copier_(recorder), dos_(recorder, copier_.scratchFiles()), network_(recorder),
+      spooler_(recorder),
       sound_(recorder), platform_{
                             clock_,                 // clock
                             profiles_,              // profiles

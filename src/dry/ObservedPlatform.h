@@ -14,10 +14,9 @@ namespace zemok::dry {
 
 class ObservedPlatform {
   public:
-    ObservedPlatform(Recorder& recorder, AnswerQueue& answers, std::uint64_t timeLimitMs);
+    ObservedPlatform(Recorder& recorder, AnswerQueue& answers);
     Platform& platform() { return platform_; }
     DesktopWatch& watch() { return watch_; }
-    bool timeLimitReached() const { return messages_.timeLimitReached(); }
 
   private:
     DesktopWatch watch_;

@@ -39,6 +39,7 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     std::string script = file("job.scr", "REM x\r\n");
     std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");
     std::string badExpect = file("bad.expect", "[expect]\nexist = C:\\X\n");
+    std::string unixScript = file("unix.scr", "REM lines that end in LF alone\nREM x\n");
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -50,6 +51,7 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         {{"--scenario", (dir / "none.scenario").string(), script}, "none.scenario: no such file"},
         {{"--expect", badExpect, script}, badExpect + ":2: unknown expectation \"exist\""},
         {{}, "no script: name one, or give [run] script = in the scenario"},
+        {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: it is no text file with CR LF line ends"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--scenario"}, "--scenario needs a file name"},
     };

@@ -148,6 +148,12 @@ TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
     EXPECT_TRUE(wait.saw("time limit 0:10:00.000 reached: the dry run closes the program"));
     EXPECT_TRUE(wait.saw("program ends at once with exit code 0"));
     EXPECT_FALSE(wait.saw("REM not reached"));
+
+    // Nothing on the desktop would ever end this wait; the time limit still comes.
+    DryCase drop("[run]\ntime limit = 1h\n", {"WAIT DROP", "REM not reached"});
+    EXPECT_TRUE(drop.outcome.stoppedAtLimit);
+    EXPECT_TRUE(drop.saw("[1:00:00.000]     time limit 1:00:00.000 reached"));
+    EXPECT_FALSE(drop.saw("REM not reached"));
 }
 
 } // namespace
