@@ -26,11 +26,12 @@ void DesktopWatch::lookForEndedPrograms() {
     }
 }
 
-// Every top-level window but the program's own icon.
+// Every top-level window but the program's own icon and dialogs.
 std::map<WindowHandle, std::string> DesktopWatch::windows() const {
     std::map<WindowHandle, std::string> seen;
     for (const sim::SimWindow& window : recorder_.desktop.windows)
-        if (!recorder_.isMainWindow(window.handle)) seen[window.handle] = window.caption;
+        if (!recorder_.isMainWindow(window.handle) && !recorder_.isOwnDialog(window.handle))
+            seen[window.handle] = window.caption;
     return seen;
 }
 

@@ -1,5 +1,7 @@
 #include "dry/ObservedDialogs.h"
 
+#include "dry/MessageAnswers.h"
+
 namespace zemok::dry {
 
 namespace {
@@ -31,13 +33,22 @@ int ObservedDialogs::messageBox(WindowHandle owner, const std::string& text, con
     return choice.button;
 }
 
+// The message dialog takes its answer as a user's actions while it is open; any other dialog
+// (the About box) has its button pressed.
 int ObservedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
+    sim::SimProcess& process = recorder_.process;
+    if (sim::SimDesktop::fold(resourceName) == "MSGBOX") {
+        ScheduledAnswer answer = scheduleMessageAnswer(process, answers_.take());
+        if (!answer.problem.empty()) recorder_.effect("scenario problem: " + answer.problem);
+        int result = inner_.runModal(owner, resourceName, handlers);
+        recorder_.effect(describeMessageDialog(process.dialogs.back()) + " answered: " + answer.description);
+        return result;
+    }
     std::string problem;
     std::optional<Answer> answer = answers_.takeButton(problem);
     if (!problem.empty()) recorder_.effect("scenario problem: " + problem);
-    sim::SimProcess& process = recorder_.process;
     process.dialogButtons.clear();
-    if (answer) process.dialogButtons.push_back(buttonId(answer->value) ? buttonId(answer->value) : 1);
+    process.dialogButtons.push_back(answer && buttonId(answer->value) ? buttonId(answer->value) : 1);
     int result = inner_.runModal(owner, resourceName, handlers);
     recorder_.effect("dialog " + resourceName + dialogTexts(process.dialogs.back()) + " closed with " +
                      buttonName(result));

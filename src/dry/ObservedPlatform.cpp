@@ -24,6 +24,7 @@ ObservedPlatform::ObservedPlatform(Recorder& recorder, AnswerQueue& answers)
                             network_,               // network
                             spooler_,               // spooler
                             sound_,                 // sound
+                            recorder.process,       // keyboard
                             recorder.process,       // logs: a trace log is a file on the desktop like any other
                         } {}
 

@@ -37,7 +37,8 @@ void ObservedWindows::setWindowPos(WindowHandle window, WindowHandle insertAfter
 // The close that ends the run is the end block's business; a close or quit sent to another
 // program's window is the script's effect.
 bool ObservedWindows::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    if (!recorder_.isMainWindow(window) && (message == winapi::WM_CLOSE || message == winapi::WM_QUIT))
+    bool others = !recorder_.isMainWindow(window) && !recorder_.isOwnDialog(window);
+    if (others && (message == winapi::WM_CLOSE || message == winapi::WM_QUIT))
         recorder_.effect((message == winapi::WM_CLOSE ? "close sent to " : "quit sent to ") +
                          recorder_.windowName(window));
     return inner_.postMessage(window, message, wParam, lParam);
@@ -62,7 +63,7 @@ void ObservedIcons::setWindowIcon(WindowHandle window, IconHandle icon) {
 }
 
 void ObservedDesktopWindows::setActiveWindow(WindowHandle window) {
-    recorder_.effect(ownOr(recorder_, window) + " activated");
+    if (!recorder_.isOwnDialog(window)) recorder_.effect(ownOr(recorder_, window) + " activated");
     inner_.setActiveWindow(window);
 }
 

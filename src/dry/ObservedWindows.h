@@ -33,7 +33,10 @@ class ObservedWindows : public WindowSystem {
     }
 
   private:
-    bool watched(WindowHandle window) const { return recorder_.scriptRunning || !recorder_.isMainWindow(window); }
+    bool watched(WindowHandle window) const {
+        if (recorder_.isOwnDialog(window)) return false;
+        return recorder_.scriptRunning || !recorder_.isMainWindow(window);
+    }
     Recorder& recorder_;
     WindowSystem& inner_;
 };

@@ -20,6 +20,13 @@ struct Recorder {
     // An effect that took place earlier than it was seen (a print job leaving its queue).
     void effectAt(std::uint64_t atMs, const std::string& text) { transcript.effect(atMs, text); }
     bool isMainWindow(WindowHandle window) const { return window != 0 && window == process.mainWindow; }
+    // A dialog of the program's own (the message dialog, the About box): written as one effect
+    // when it closes, not as a window of its own.
+    bool isOwnDialog(WindowHandle window) const {
+        for (const sim::RecordedDialog& dialog : process.dialogs)
+            if (window != 0 && dialog.window == window) return true;
+        return false;
+    }
     // "window "Caption"", or the handle of a window that is gone.
     std::string windowName(WindowHandle window);
     // The full, upper-case name a script's name stands for on the desktop.

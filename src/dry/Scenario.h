@@ -51,7 +51,8 @@ struct WindowSetting {
     std::optional<std::uint64_t> closesAtMs;
 };
 
-enum class AnswerKind { button, text, key };
+// button: pressed; text: typed, then Enter; key: pressed; wait: the user does nothing.
+enum class AnswerKind { button, text, key, wait };
 
 struct Answer {
     AnswerKind kind = AnswerKind::button;

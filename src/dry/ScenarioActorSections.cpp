@@ -118,10 +118,12 @@ void readAnswersSection(SectionInput& input, Scenario& scenario) {
             answer.kind = AnswerKind::text;
         else if (kind == "key")
             answer.kind = AnswerKind::key;
+        else if (kind == "wait")
+            answer.kind = AnswerKind::wait;
         else if (kind != "button")
             throw InputError(input.file, entry.line,
-                             "an answer is \"button\", \"type\" or \"key\", not \"" + entry.key + "\"");
-        if (answer.kind != AnswerKind::text && answer.value.empty())
+                             "an answer is \"button\", \"type\", \"key\" or \"wait\", not \"" + entry.key + "\"");
+        if ((answer.kind == AnswerKind::button || answer.kind == AnswerKind::key) && answer.value.empty())
             throw InputError(input.file, entry.line, "\"" + entry.key + "\" needs a name");
         scenario.answers.push_back(answer);
     }

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
 #include "platform/Icons.h"
+#include "platform/Keyboard.h"
 #include "platform/LogFiles.h"
 #include "platform/MessageLoop.h"
 #include "platform/Network.h"
@@ -43,6 +44,7 @@ struct Platform {
     Network& network;
     Spooler& spooler;
     Sound& sound;
+    Keyboard& keyboard;
     LogFiles& logs;
 };
 

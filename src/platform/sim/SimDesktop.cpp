@@ -140,6 +140,11 @@ void SimDesktop::setProfile(const std::string& file, const std::string& section,
     profiles.set(file, section, key, value);
 }
 
+SimDesktop::FontMetrics SimDesktop::fontMetrics(int stockFont) const {
+    auto it = stockFonts.find(stockFont);
+    return it != stockFonts.end() ? it->second : stockFonts.at(13);
+}
+
 WindowHandle SimDesktop::addWindow(SimWindow window) {
     window.handle = nextHandle_++;
     windows.insert(windows.begin(), window);

@@ -12,6 +12,7 @@
 #include "platform/sim/SimPrograms.h"
 #include "platform/sim/SimSpooler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -118,6 +119,18 @@ class SimDesktop {
     // Icon, executable and library files (full path, upper case) with the number of icons each
     // holds; for any other file ExtractIcon answers 1.
     std::map<std::string, int> fileIcons;
+
+    // --- screen and text metrics ---
+    int screenWidth = 640, screenHeight = 480;
+    int fullScreenWidth = 640, fullScreenHeight = 461; // the client area of a maximised window
+    struct FontMetrics {
+        int charWidth, lineHeight;
+    };
+    std::map<int, FontMetrics> stockFonts = {{13, {8, 16}}, {11, {8, 12}}}; // SYSTEM_FONT, ANSI_FIXED_FONT
+    FontMetrics fontMetrics(int stockFont) const; // an unknown font measures as the system font
+    std::size_t listBoxCapacity = SIZE_MAX;       // lines a list box takes before it refuses more
+
+    WindowHandle newHandle() { return nextHandle_++; } // for a window the desktop does not list (a control)
 
     static std::string fold(const std::string& text) { return asciiUpper(text); }
 

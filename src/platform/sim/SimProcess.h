@@ -3,8 +3,10 @@
 // run the interpreter against it and look at what a user would have seen.
 #pragma once
 
+#include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimDialog.h"
 
 #include <deque>
 #include <functional>
@@ -19,13 +21,6 @@ struct RecordedBox {
     unsigned style = 0;
     WindowHandle owner = 0;
     std::uint64_t atMs = 0; // virtual time when it was shown
-};
-
-struct RecordedDialog {
-    std::string resource;
-    std::map<int, std::string> texts;
-    std::map<int, bool> enabled, shown;
-    std::optional<int> result;
 };
 
 struct PostedMessage {
@@ -54,6 +49,7 @@ class SimProcess : public Clock,
                    public Network,
                    public Spooler,
                    public Sound,
+                   public Keyboard,
                    public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
@@ -62,7 +58,7 @@ class SimProcess : public Clock,
 
     // What the user saw and what the program did.
     std::vector<RecordedBox> boxes;
-    std::vector<RecordedDialog> dialogs;
+    std::deque<RecordedDialog> dialogs; // in the order they opened; each stays where it is
     std::vector<PostedMessage> posted;
     std::vector<ShellCall> shellCalls;
     std::optional<int> exitCode; // set when the program has ended
@@ -75,7 +71,9 @@ class SimProcess : public Clock,
     // Runs while a message box is open (before it is answered), as other programs run while
     // this one waits for the user; a test starts another copy here.
     std::function<void(const RecordedBox&)> whileBoxOpen;
-    // Scripted answers: the button pressed in each dialog (default: Close, id 1).
+    // Scripted answers: the button pressed in each dialog. Without them a dialog runs its
+    // modal loop, taking the user's scheduled actions (below), and the button with id 1 is
+    // pressed once nothing more can happen.
     std::deque<int> dialogButtons;
     // A message posted to the program's own queue, as a user or another program would.
     void postToQueue(PostedMessage message) { queue_.push_back(message); }
@@ -182,6 +180,16 @@ class SimProcess : public Clock,
     void dropFileAt(std::uint64_t atMs, const std::string& file); // ignored unless drops are accepted
     void quitAt(std::uint64_t atMs, int exitCode);                // a WM_QUIT reaches the queue
     void systemCommandAt(std::uint64_t atMs, unsigned command);   // a system-menu entry is chosen
+    // The user at the open dialog: a key pressed (to the control with the focus), characters
+    // typed, a control clicked, and the entry of a combo box that begins with `entryStart`
+    // picked from its list. Nothing happens when no dialog is open.
+    void keyAt(std::uint64_t atMs, unsigned virtualKey);
+    void typeAt(std::uint64_t atMs, const std::string& text);
+    void clickAt(std::uint64_t atMs, int controlId);
+    void pickAt(std::uint64_t atMs, int controlId, const std::string& entryStart);
+
+    // Keyboard
+    std::string keyName(std::intptr_t keyData) override;
 
     // Icons (see SimIcons.cpp): the program's own and the stock icons are shared, with fixed
     // handles; a file's icons come from `fileIcons`, each a new icon of this program.
@@ -202,6 +210,22 @@ class SimProcess : public Clock,
 
   private:
     void dispatch(const PostedMessage& message);
+
+    // The dialogs open now, innermost last (SimDialogRun.cpp).
+    struct OpenDialog {
+        RecordedDialog* record;
+        DialogHandlers* handlers;
+        bool managerActive; // the modal loop runs: Enter and Esc press OK and Cancel
+    };
+    std::vector<OpenDialog> openDialogs_;
+    void runDialogLoop(OpenDialog& open);
+    void pressScriptedButtons(OpenDialog& open);
+    void dispatchToDialog(const PostedMessage& message);
+    void dispatchToControl(OpenDialog& open, int id, const PostedMessage& message);
+    void controlDefault(OpenDialog& open, int id, const PostedMessage& message);
+    void dialogCommand(OpenDialog& open, int id, unsigned notification);
+    bool canWake() const; // a message, a timer or a scheduled action can still come
+    OpenDialog* topDialog() { return openDialogs_.empty() ? nullptr : &openDialogs_.back(); }
 
     SimDesktop& desktop_;
     Platform platform_;

@@ -40,6 +40,19 @@ TEST(TraceLog, EveryExecutedLineIsAppendedWithItsNumberAndErrorLevel) {
                                                         }));
 }
 
+TEST(TraceLog, TheAnswerToAPasswordQuestionIsMaskedInEveryLaterLine) {
+    sim::SimDesktop desktop;
+    desktop.setProfile("zemok.ini", "default", "trace", "C:\\RUN.LOG");
+    desktop.addFile("C:\\S\\TEST.SCR", crlf({"MESSAGE Login", "Password?", ".ASK $PASSWORD", "REM got %$PASSWORD%"}));
+    startProgram(desktop, "C:\\S\\TEST.SCR", [](sim::SimProcess& process) {
+        process.typeAt(1, "hush");
+        process.keyAt(2, 0x0D);
+    });
+    EXPECT_EQ(logEntries(desktop, "C:\\RUN.LOG"),
+              (std::vector<std::string>{"start C:\\S\\TEST.SCR", "1: MESSAGE Login => 0", "4: REM got *** => 0"}));
+    EXPECT_EQ(desktop.file("C:\\RUN.LOG")->data.find("hush"), std::string::npos);
+}
+
 TEST(TraceLog, WithoutTheKeyOrWithAFileThatCannotBeMadeTheScriptRunsWithoutALog) {
     for (const char* trace : {"", "C:\\NO\\SUCH\\DIR\\RUN.LOG"}) {
         sim::SimDesktop desktop;

@@ -129,6 +129,35 @@ TEST(DryRun, BoxesTakeTheScenarioAnswersInOrderAndReportMisfits) {
     EXPECT_EQ(bare.back(), "scenario problem: the answer on line 5 was never asked for");
 }
 
+// The message dialog gets each answer as a user would give it, a moment after it opens.
+TEST(DryRun, MessageDialogsTakeTypedTextKeysAndTimeOuts) {
+    DryCase c("[answers]\ntype = Ada\ntype = sesam\nkey = N\nwait =\nkey = Ctrl-Z\n",
+              {"MESSAGE Who", "Your name?", ".ASK $NAME", "MESSAGE Secret", "Word?", ".ASK $PASSWORD", "MESSAGE Pick",
+               "Yes or no?", ".CHOICE Y,N", "MESSAGE Slow", "Times out", ".Go,5", "MESSAGE Keys", "Any key",
+               ".CHOICE Y,#3", "MESSAGE Last", "No answer left", ".", "REM %$NAME% %$PASSWORD%"});
+    Lines bare = c.bare();
+    EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1),
+              (Lines{
+                  "1: MESSAGE Who => 0",
+                  "    message \"Who\": \"Your name?\" [edit \"Ada\"] [OK] answered: typed \"Ada\"",
+                  "4: MESSAGE Secret => 0",
+                  "    message \"Secret\": \"Word?\" [edit \"***\"] [OK] answered: typed \"***\"",
+                  "7: MESSAGE Pick => 2",
+                  "    message \"Pick\": \"Yes or no?\" [choice \"N  \" \"Y  \"] answered: key N",
+                  "10: MESSAGE Slow => 0",
+                  "    message \"Slow\": \"Times out\" [Go] answered: nothing",
+                  "13: MESSAGE Keys => 1",
+                  "    scenario problem: the answer on line 6 names the key \"Ctrl-Z\", which the simulated keyboard "
+                  "does not have",
+                  "    message \"Keys\": \"Any key\" [choice \"Y  \"] answered: key Enter",
+                  "16: MESSAGE Last => 0",
+                  "    message \"Last\": \"No answer left\" [OK] answered: key Enter (no answer left)",
+                  "19: REM Ada *** => 0",
+              }));
+    EXPECT_TRUE(c.saw("[0:00:05.00")) << "the plain message ran to its 5-second time-out";
+    EXPECT_FALSE(c.saw("sesam"));
+}
+
 TEST(DryRun, ScheduledUserActionsReachTheProgram) {
     DryCase c("[events]\ndrop = 30s C:\\IN.TXT\nclose = 2m\n", {"WAIT DROP", "REM got %$DROP%", "WAIT 600"});
     EXPECT_TRUE(c.saw("[0:00:30.000]     user drops C:\\IN.TXT on the icon"));

@@ -106,7 +106,7 @@ TEST(ScenarioReader, FaultsNameTheFileAndLine) {
         {"[program X.EXE]\nfails with = 33\n", "33 lies outside 0 to 32"},
         {"[window W]\nopens = 2m\ncloses = 1m\n", "stage.scenario:1: the window \"W\" closes before it opens"},
         {"[network]\nprinter = \\\\S\\P\n", "stage.scenario:2: [network] takes \"available\" or a local name"},
-        {"[answers]\npress = OK\n", "stage.scenario:2: an answer is \"button\", \"type\" or \"key\""},
+        {"[answers]\npress = OK\n", "stage.scenario:2: an answer is \"button\", \"type\", \"key\" or \"wait\""},
         {"[events]\nexplode = 5s\n", "stage.scenario:2: an event is drop, menu, close or quit"},
         {"[events]\ndrop = 5s IN.TXT\n", "\"drop\": \"IN.TXT\" is not a full name"},
         {"[ini WIN.INI]\nx = 1\n", "stage.scenario:1: [ini] is named FILE|SECTION"},

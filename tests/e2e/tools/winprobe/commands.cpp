@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "message_dialog.h"
 #include "text.h"
 #include "window_facts.h"
 
@@ -221,6 +222,8 @@ constexpr Command kCommands[] = {
     {"run", run, false},
     {"kill", killProcess, true},
     {"rect", rect, true},
+    {"layout", layout, true},
+    {"text-extent", textExtent, true},
 };
 
 } // namespace
