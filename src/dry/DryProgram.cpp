@@ -25,6 +25,15 @@ void writeTranscript(const DryOptions& options, const std::vector<std::string>& 
     out.flush();
 }
 
+// False when the host refused a change.
+bool reportWriteBack(const HostDrives::WriteBack& report, std::ostream& err) {
+    for (const std::string& change : report.changes)
+        err << "zemok-dry: written back: " << change << '\n';
+    for (const std::string& failure : report.failures)
+        err << "zemok-dry: not written back: " << failure << '\n';
+    return report.failures.empty();
+}
+
 int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     Scenario scenario = options.scenarioFile ? readScenarioFile(*options.scenarioFile) : Scenario();
     if (options.writeBack) scenario.run.writeBack = true;
@@ -41,9 +50,7 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
         err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: it is no text file with CR LF line ends\n";
         return exitBadInput;
     }
-    if (scenario.run.writeBack)
-        for (const std::string& change : run.writeBack())
-            err << "zemok-dry: written back: " << change << '\n';
+    if (scenario.run.writeBack && !reportWriteBack(run.writeBack(), err)) return exitBadInput;
     if (outcome.stoppedAtLimit) {
         err << "zemok-dry: the run was stopped at its limit\n";
         return exitStoppedAtLimit;

@@ -34,7 +34,7 @@ class DryRun {
     sim::SimDesktop& desktop() { return desktop_; }
     // The globals as the run left them.
     std::map<std::string, std::string> globals() { return observed_->watch().globals(); }
-    std::vector<std::string> writeBack() { return drives_.writeBack(desktop_); }
+    HostDrives::WriteBack writeBack() { return drives_.writeBack(desktop_); }
 
   private:
     class LineWriter;

@@ -36,7 +36,11 @@ void writeHostFile(const fs::path& path, const std::string& data) {
         out << data;
         if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
     }
-    fs::rename(temporary, path);
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (!error) return;
+    fs::remove(temporary);
+    throw fs::filesystem_error("cannot replace", path, error);
 }
 
 } // namespace
@@ -132,33 +136,58 @@ std::string HostDrives::hostPathFor(const std::string& dosPath) const {
     return (fs::path(hostPathFor(dosPath.substr(0, slash))) / dosPath.substr(slash + 1)).string();
 }
 
-std::vector<std::string> HostDrives::writeBack(sim::SimDesktop& desktop) const {
-    std::vector<std::string> changes;
-    Listing now = listing(desktop);
-    // Deepest names first, so a directory is empty by the time it is removed.
-    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it)
-        if (!now.count(it->first)) {
-            fs::remove(hostPathFor(it->first));
-            changes.push_back("removed " + hostPathFor(it->first));
-        }
+// One change made on the host; one the host refuses is reported and the others are still made.
+void HostDrives::apply(WriteBack& report, const std::string& what, const std::function<void()>& change) {
+    try {
+        change();
+        report.changes.push_back(what);
+    } catch (const std::exception& error) {
+        report.failures.push_back(what + ": " + error.what());
+    }
+}
+
+// Deepest names first, so a directory is empty by the time it is removed.
+void HostDrives::removeGone(const Listing& now, WriteBack& report) const {
+    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it) {
+        if (now.count(it->first)) continue;
+        std::string host = hostPathFor(it->first);
+        apply(report, "removed " + host, [&] { fs::remove(host); });
+    }
+}
+
+void HostDrives::writeChanged(const Listing& now, WriteBack& report) const {
     for (const auto& entry : now) {
         auto before = initial_.find(entry.first);
-        if (before != initial_.end() && before->second.data == entry.second.data) continue;
+        if (before != initial_.end() && before->second.data == entry.second.data &&
+            before->second.directory == entry.second.directory)
+            continue;
         std::string host = hostPathFor(entry.first);
+        std::string what = (before == initial_.end() ? "made " : "changed ") + host;
         if (entry.second.directory)
-            fs::create_directory(host);
+            apply(report, what, [&] { fs::create_directory(host); });
         else
-            writeHostFile(host, entry.second.data);
-        changes.push_back((before == initial_.end() ? "made " : "changed ") + host);
+            apply(report, what, [&] { writeHostFile(host, entry.second.data); });
     }
+}
+
+// INI files as the profile services hold them: a key the script wrote is in its file's text.
+void HostDrives::writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const {
     for (const std::string& path : desktop.profiles.filePaths()) {
         std::string text = desktop.profiles.fileText(path).value_or("");
         auto before = iniTexts_.find(path);
         if (!onMappedDrive(path) || (before != iniTexts_.end() && before->second == text)) continue;
-        writeHostFile(hostPathFor(path), text);
-        changes.push_back("INI file written " + hostPathFor(path));
+        std::string host = hostPathFor(path);
+        apply(report, "INI file written " + host, [&] { writeHostFile(host, text); });
     }
-    return changes;
+}
+
+HostDrives::WriteBack HostDrives::writeBack(sim::SimDesktop& desktop) const {
+    WriteBack report;
+    Listing now = listing(desktop);
+    removeGone(now, report);
+    writeChanged(now, report);
+    writeIniFiles(desktop, report);
+    return report;
 }
 
 } // namespace zemok::dry

@@ -7,6 +7,7 @@
 #include "dry/Scenario.h"
 #include "platform/sim/SimDesktop.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ class HostDrives {
     // Takes the drives as the set-up left them as the state the changes are measured from.
     void snapshot(sim::SimDesktop& desktop);
     // Writes what the run changed on the mapped drives back to the host: files made or changed,
-    // files and directories removed, INI files written. Returns one line per change.
-    std::vector<std::string> writeBack(sim::SimDesktop& desktop) const;
+    // files and directories removed, INI files written. One line per change made, and one per
+    // change the host refused.
+    struct WriteBack {
+        std::vector<std::string> changes, failures;
+    };
+    WriteBack writeBack(sim::SimDesktop& desktop) const;
 
   private:
     struct Entry {
@@ -32,6 +37,10 @@ class HostDrives {
     using Listing = std::map<std::string, Entry>; // DOS name (upper case) -> entry
     void loadDrive(const Scenario& scenario, const HostDrive& drive, sim::SimDesktop& desktop);
     Listing listing(sim::SimDesktop& desktop) const;
+    static void apply(WriteBack& report, const std::string& what, const std::function<void()>& change);
+    void removeGone(const Listing& now, WriteBack& report) const;
+    void writeChanged(const Listing& now, WriteBack& report) const;
+    void writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const;
     std::string hostPathFor(const std::string& dosPath) const;
     bool onMappedDrive(const std::string& dosPath) const;
 

@@ -23,7 +23,7 @@ void write(const fs::path& path, const std::string& data) {
     std::ofstream(path, std::ios::binary) << data;
 }
 
-struct HostDrive : ::testing::Test {
+struct HostDriveRun : ::testing::Test {
     fs::path host = fs::temp_directory_path() / ("zemok-dry-host-" + std::to_string(std::random_device{}()));
     void SetUp() override {
         write(host / "data" / "keep.txt", "kept\r\n");
@@ -39,7 +39,7 @@ struct HostDrive : ::testing::Test {
                           "SET C:\\APP.INI|Main|Mode=%$SEEN%"};
 };
 
-TEST_F(HostDrive, TheScriptSeesTheHostFilesAndTheHostKeepsThem) {
+TEST_F(HostDriveRun, TheScriptSeesTheHostFilesAndTheHostKeepsThem) {
     DryCase c(scenario(false), script);
     EXPECT_TRUE(c.saw("5: SET C:\\APP.INI|Main|Mode=yes => 0"));
     EXPECT_TRUE(c.saw("    file deleted C:\\DATA\\OLD.TXT"));
@@ -49,10 +49,11 @@ TEST_F(HostDrive, TheScriptSeesTheHostFilesAndTheHostKeepsThem) {
     EXPECT_EQ(contentOf(host / "app.ini"), "[Main]\r\nMode=slow\r\n");
 }
 
-TEST_F(HostDrive, WritingBackGivesTheHostTheRunsChangesOnly) {
+TEST_F(HostDriveRun, WritingBackGivesTheHostTheRunsChangesOnly) {
     DryCase c(scenario(true), script);
-    std::vector<std::string> changes = c.run->writeBack();
-    EXPECT_EQ(changes.front(), "removed " + (host / "data" / "old.txt").string());
+    HostDrives::WriteBack report = c.run->writeBack();
+    EXPECT_EQ(report.failures, Lines{});
+    EXPECT_EQ(report.changes.front(), "removed " + (host / "data" / "old.txt").string());
     EXPECT_FALSE(fs::exists(host / "data" / "old.txt"));
     EXPECT_EQ(contentOf(host / "data" / "NEW.TXT"), "kept\r\n");
     EXPECT_TRUE(fs::is_directory(host / "OUT"));
@@ -61,7 +62,21 @@ TEST_F(HostDrive, WritingBackGivesTheHostTheRunsChangesOnly) {
     EXPECT_FALSE(fs::exists(host / "WINDOWS")) << "the desktop's own directories stay on the desktop";
 }
 
-TEST_F(HostDrive, TwoHostNamesThatAreOneDosNameAreRefused) {
+// The host changed meanwhile: a directory stands where the copy's file is to go. That change is
+// reported as refused; the others are still made.
+TEST_F(HostDriveRun, AChangeTheHostRefusesIsReportedAndTheOthersAreMade) {
+    DryCase c(scenario(true), script);
+    fs::create_directories(host / "data" / "NEW.TXT" / "inside");
+    HostDrives::WriteBack report = c.run->writeBack();
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].rfind("made " + (host / "data" / "NEW.TXT").string() + ": ", 0), 0u)
+        << report.failures[0];
+    EXPECT_FALSE(fs::exists(host / "data" / "old.txt"));
+    EXPECT_EQ(contentOf(host / "app.ini"), "[Main]\r\nMode=yes\r\n");
+    EXPECT_FALSE(fs::exists(host / "data" / "NEW.TXT.zemok-dry.tmp")) << "no half-written file is left";
+}
+
+TEST_F(HostDriveRun, TwoHostNamesThatAreOneDosNameAreRefused) {
     write(host / "DATA" / "KEEP.TXT", "other\r\n");
     if (fs::exists(host / "data" / "keep.txt") && fs::exists(host / "DATA" / "KEEP.TXT") &&
         fs::equivalent(host / "data", host / "DATA"))
