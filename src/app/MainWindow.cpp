@@ -83,10 +83,16 @@ void MainWindow::setUp() {
     windows.dragAcceptFiles(window, false);
     state.ignoreCase = false;
     state.globalsAtom = 0;
+    startTraceLog();
     running_ = true;
     engine_.run();
     running_ = false;
     if (releasePending_) releaseOwnedState();
+}
+
+void MainWindow::startTraceLog() {
+    traceLog_ = TraceLog::open(interpreter_);
+    if (traceLog_) interpreter_.lineObservers.push_back(traceLog_.get());
 }
 
 bool MainWindow::onQueryOpen() {

@@ -64,6 +64,7 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // spooler
                              *this,            // sound
                              *this,            // keyboard
+                             *this,            // logs
                          } {
     ++desktop_.runningCopies;
 }

@@ -50,7 +50,8 @@ class SimProcess : public Clock,
                    public Network,
                    public Spooler,
                    public Sound,
-                   public Keyboard {
+                   public Keyboard,
+                   public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -143,6 +144,8 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
+    std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
     // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
