@@ -11,6 +11,9 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OB
   "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
 target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
 
+include(cmake/ZemokDry.cmake)
+target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)
+
 # Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests, and so is each
 # directory there (all its .cpp files make one program of the directory's name).
 file(GLOB ZEMOK_E2E_TOOLS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/e2e/tools/*)

@@ -64,6 +64,7 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // spooler
                              *this,            // sound
                              *this,            // keyboard
+                             *this,            // logs
                          } {
     ++desktop_.runningCopies;
 }
@@ -199,6 +200,7 @@ void SimProcess::deleteMenuCommand(MenuHandle, unsigned id) {
     for (auto it = systemMenuItems.begin(); it != systemMenuItems.end(); ++it)
         if (it->first == id && id != 0) { // a separator (id 0) is no command
             systemMenuItems.erase(it);
+            menuItemFlags.erase(id); // an item appended again starts enabled
             return;
         }
 }
@@ -207,7 +209,11 @@ void SimProcess::appendMenu(MenuHandle, unsigned, unsigned id, const std::string
     systemMenuItems.emplace_back(id, text);
 }
 
-void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) { menuItemFlags[id] = flags; }
+// As the system's, it changes nothing when the menu has no item with that command.
+void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) {
+    for (const auto& item : systemMenuItems)
+        if (item.first == id && id != 0) menuItemFlags[id] = flags;
+}
 
 // --- MessageLoop ---
 void SimProcess::dispatch(const PostedMessage& message) {
