@@ -11,12 +11,13 @@ import threading
 import time
 import unittest
 
+import menus
 import print_server
 from leftovers import NOTEPAD, close_notepads
 from messages import press_keys, read_dialog, type_text, wait_until
 from test_printing import PrinterSettingsGuard, win_ini
 from zemok_e2e import (
-    ROOT, ZemokTestCase, find_windows, ini_file, ini_sections, linux_path, wait_gone, wait_window, window_rect,
+    ROOT, SC_CLOSE, WM_CLOSE, WM_SYSCOMMAND, ZemokTestCase, find_windows, post, ini_file, ini_sections, linux_path, wait_gone, wait_window, window_rect,
     windows_path, wineprefix,
 )
 
@@ -260,6 +261,38 @@ class InstallExampleTest(ZemokTestCase):
         self.assertEqual(run.wait(), 0, run.logs())
         self.assertEqual((self.work.path / "NOTES" / "NOTES.EXE").read_bytes(), self.PROGRAM)
         self.assertEqual(windows_ini("NOTES", "Setup"), {})
+
+
+class LauncherExampleTest(ZemokTestCase):
+    IDM_USER1, IDM_USER2 = 138, 139  # the script's two entries in the icon's menu
+
+    def setUp(self) -> None:
+        super().setUp()
+        self.addCleanup(close_notepads)
+        self.addCleanup(self.close_explorers)
+
+    def close_explorers(self) -> None:
+        for window in find_windows("ExplorerWClass"):
+            post("ExplorerWClass", window.caption, WM_CLOSE)
+
+    def test_entries_and_close(self):
+        # Its two entries start their programs, and Close backs the notes up. (A short test name:
+        # the work directory is named after it, and an entry's command line holds 80 characters.)
+        notes = self.work.write_bytes("NOTES.TXT", b"Call the printer man.\r\n")
+        run = self.zemok(windows_path(EXAMPLES / "launcher.scr"), self.work.win, env=menus.MENU_PROBE_ENV)
+        wait_window("ZemokOwn", "Launcher", 20)
+        wait_until(lambda: menus.program_entries("Launcher")[:2] == ["Notes", "Folder"], what="the entries")
+        self.assertEqual(menus.program_entries("Launcher"), ["Notes", "Folder", "Help(grey)", "About...."])
+        post("ZemokOwn", "Launcher", WM_SYSCOMMAND, self.IDM_USER1)
+        wait_window(NOTEPAD, "NOTES.TXT", 20)
+        post("ZemokOwn", "Launcher", WM_SYSCOMMAND, self.IDM_USER2)
+        wait_window("ExplorerWClass", self.work.path.name, 20)
+        self.assertTrue(run.running())  # the entries are not waited for, and the launcher stays
+        self.assertFalse((self.work.path / "NOTES.BAK").exists())
+        post("ZemokOwn", "Launcher", WM_SYSCOMMAND, SC_CLOSE)
+        self.assertEqual(run.wait(), 0, run.logs())
+        wait_until(lambda: (self.work.path / "NOTES.BAK").exists(), timeout=15, what="NOTES.BAK")
+        wait_until(lambda: (self.work.path / "NOTES.BAK").read_bytes() == notes.path.read_bytes(), what="the copy")
 
 
 if __name__ == "__main__":
