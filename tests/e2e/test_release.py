@@ -9,10 +9,9 @@ import re
 import subprocess
 import unittest
 import zipfile
-from pathlib import Path
 
 from leftovers import close_notepads
-from test_examples import notepad_example_shows
+from example_scripts import notepad_example_shows
 from zemok_e2e import ROOT, ProgramRun, ZemokTestCase, windows_path
 
 # The DLLs every Windows has; a statically linked zemok.exe needs no other (no libstdc++-6.dll,
@@ -51,7 +50,8 @@ class ReleaseTest(ZemokTestCase):
         names = sorted(p.relative_to(self.unpacked).as_posix() for p in self.unpacked.rglob("*") if p.is_file())
         examples = sorted("examples/" + p.name for p in (ROOT / "examples").glob("*.scr"))
         self.assertEqual(names, sorted(["LANGUAGE.md", "zemok.exe", *examples]))
-        self.assertEqual((self.unpacked / "LANGUAGE.md").read_bytes(), (ROOT / "docs" / "language.md").read_bytes())
+        reference = (ROOT / "docs" / "language.md").read_bytes()
+        self.assertEqual((self.unpacked / "LANGUAGE.md").read_bytes(), reference)
         for name in examples:
             self.assertEqual((self.unpacked / name).read_bytes(), (ROOT / name).read_bytes(), name)
 
