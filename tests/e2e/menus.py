@@ -131,8 +131,14 @@ def open_system_menu(caption: str, timeout: float = e2e.TIMEOUT) -> Popup:
     """Opens the system menu of the iconic window whose caption holds the text by clicking its
     icon, and gives its popup. The caller closes it (close_popup)."""
     left, top, right, bottom = e2e.window_rect(caption)
+    # A click that lands while the desktop is still busy with the window's arrival (a loaded
+    # machine) can go unanswered; a user clicks again, and so does the test, once.
     click((left + right) // 2, (top + bottom) // 2)
-    return wait_popup(timeout)
+    try:
+        return wait_popup(timeout / 2)
+    except e2e.HarnessError:
+        click((left + right) // 2, (top + bottom) // 2)
+        return wait_popup(timeout / 2)
 
 
 def system_menu_height(caption: str) -> int:
