@@ -15,6 +15,7 @@
 #include "platform/Handles.h"
 #include "platform/Icons.h"
 #include "platform/Keyboard.h"
+#include "platform/LogFiles.h"
 #include "platform/MessageLoop.h"
 #include "platform/Network.h"
 #include "platform/Profiles.h"
@@ -44,6 +45,7 @@ struct Platform {
     Spooler& spooler;
     Sound& sound;
     Keyboard& keyboard;
+    LogFiles& logs;
 };
 
 } // namespace zemok

@@ -2,12 +2,11 @@
 
 #include "base/NumberSyntax.h"
 #include "base/WordTable.h"
+#include "zemok_version.h"
 
 namespace zemok {
 
 namespace {
-
-const char* const builtinList = "|$VER|$INSTANCE|$CD|$DATE|$TIME|$ERRORLEVEL|$DAY|";
 
 ShortString dateText(const DateTime& t) {
     return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
@@ -21,11 +20,11 @@ ShortString timeText(const DateTime& t) {
 
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
     // The entry in which the match begins selects the name, so "$VER|$INSTANCE" is "$VER".
-    std::optional<std::size_t> entry = findTableEntry(builtinList, upperName);
+    std::optional<std::size_t> entry = findTableEntry(builtinNameList, upperName);
     if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;
     switch (*entry) {
-    case 0: return ShortString("228");
+    case 0: return ShortString(ZEMOK_VER_VALUE);
     case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
     case 2: return ShortString(platform.dos.currentDirectory());
     case 3: return dateText(platform.clock.now());

@@ -15,7 +15,7 @@ constexpr std::size_t maxAtomText = 255;
 Atom SimAtomTable::addAtom(const std::string& given) {
     std::string text = zeroTerminated(given);
     ++adds;
-    if (addFaults.fire() || faults_.fire(SeamCall::AddAtom) || text.empty() || text.size() > maxAtomText) return 0;
+    if (addFaults.fire() || faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
     std::string folded = SimDesktop::fold(text);
     for (auto& [atom, entry] : atoms_)
         if (SimDesktop::fold(entry.text) == folded) {
@@ -31,7 +31,7 @@ Atom SimAtomTable::addAtom(const std::string& given) {
 
 bool SimAtomTable::deleteAtom(Atom atom) {
     ++deleteCalls;
-    if (faults_.fire(SeamCall::DeleteAtom)) return false;
+    if (faults_.fire(SeamCall::deleteAtom)) return false;
     if (atom != 0 && atom < firstStringAtom) return true;
     auto it = atoms_.find(atom);
     if (it == atoms_.end()) return false;
@@ -46,7 +46,7 @@ std::string SimAtomTable::atomName(Atom atom) {
 }
 
 bool SimAtomTable::lockGlobals() {
-    if (locked_ || lockFaults.fire() || faults_.fire(SeamCall::LockGlobals)) return false;
+    if (locked_ || lockFaults.fire() || faults_.fire(SeamCall::lockGlobals)) return false;
     locked_ = true;
     ++locksTaken;
     return true;

@@ -97,6 +97,7 @@ void SimDesktop::advanceTo(std::uint64_t untilMs) {
         auto action = std::move(it->second);
         scheduled_.erase(it);
         action();
+        if (afterScheduledAction) afterScheduledAction();
     }
     if (untilMs > nowMs) nowMs = untilMs;
 }

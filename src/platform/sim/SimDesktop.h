@@ -70,6 +70,8 @@ class SimDesktop {
     // Runs every scheduled action due up to `untilMs` in time order, moving the clock along.
     void advanceTo(std::uint64_t untilMs);
     void schedule(std::uint64_t atMs, std::function<void()> action);
+    // Runs after every scheduled action, at its virtual time: an observer sees the change then.
+    std::function<void()> afterScheduledAction;
     std::uint64_t nextScheduledMs() const; // UINT64_MAX when none
 
     // --- files (names compared without regard to ASCII case) ---

@@ -28,7 +28,7 @@ int lineStartingWith(const std::vector<std::string>& lines, char ch) {
 } // namespace
 
 std::string SimProcess::keyName(std::intptr_t keyData) {
-    if (desktop_.faults.fire(SeamCall::KeyName)) return std::string(); // GetKeyNameText found no name
+    if (desktop_.faults.fire(SeamCall::keyName)) return std::string(); // GetKeyNameText found no name
     return keyNameOf(keyData).substr(0, 50);
 }
 
@@ -37,7 +37,7 @@ bool SimProcess::canWake() const {
 }
 
 int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
-    if (desktop_.faults.fire(SeamCall::RunModal)) return -1; // the dialog could not be made
+    if (desktop_.faults.fire(SeamCall::runModal)) return -1; // the dialog could not be made
     dialogs.emplace_back();
     RecordedDialog& record = dialogs.back();
     record.resource = resourceName;

@@ -14,7 +14,7 @@ SimFileHold::~SimFileHold() {
 
 long SimInputFile::read(char* buffer, std::size_t size) {
     const SimFile* file = hold_.file();
-    if (!file || file->unreadable || hold_.desktop().faults.fire(SeamCall::Read)) return -1;
+    if (!file || file->unreadable || hold_.desktop().faults.fire(SeamCall::read)) return -1;
     std::size_t left = position_ < file->data.size() ? file->data.size() - position_ : 0;
     std::size_t n = std::min(size, left);
     if (n > 0 && position_ + n > file->readableBytes) return -1;

@@ -65,6 +65,7 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // spooler
                              *this,            // sound
                              *this,            // keyboard
+                             *this,            // logs
                          } {
     ++desktop_.runningCopies;
 }
@@ -72,17 +73,17 @@ SimProcess::SimProcess(SimDesktop& desktop)
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
 bool SimProcess::setDate(int year, int month, int day) {
-    return !desktop_.faults.fire(SeamCall::SetDate) && desktop_.setDate(year, month, day);
+    return !desktop_.faults.fire(SeamCall::setDate) && desktop_.setDate(year, month, day);
 }
 bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
-    return !desktop_.faults.fire(SeamCall::SetTime) && desktop_.setTime(hour, minute, second, hundredths);
+    return !desktop_.faults.fire(SeamCall::setTime) && desktop_.setTime(hour, minute, second, hundredths);
 }
 std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,
                              const std::function<bool(const std::string&)>& visit) {
-    if (desktop_.faults.fire(SeamCall::FindEntries)) return;
+    if (desktop_.faults.fire(SeamCall::findEntries)) return;
     std::string path = desktop_.resolve(pattern);
     std::size_t slash = path.rfind('\\');
     std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
@@ -98,18 +99,18 @@ void SimProcess::findEntries(const std::string& pattern, unsigned,
 
 std::optional<std::string> SimProcess::existingFile(const std::string& path) {
     std::string full = desktop_.resolve(path);
-    if (desktop_.faults.fire(SeamCall::ExistingFile) || !desktop_.file(full)) return std::nullopt;
+    if (desktop_.faults.fire(SeamCall::existingFile) || !desktop_.file(full)) return std::nullopt;
     return full;
 }
 
 bool SimProcess::canOpenShared(const std::string& name) {
     SimFile* file = desktop_.file(desktop_.resolve(name));
-    return !desktop_.faults.fire(SeamCall::CanOpenShared) && file && !file->lockedForWriting;
+    return !desktop_.faults.fire(SeamCall::canOpenShared) && file && !file->lockedForWriting;
 }
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
     std::string full = desktop_.resolve(name);
-    if (desktop_.faults.fire(SeamCall::OpenRead) || !desktop_.file(full)) return nullptr;
+    if (desktop_.faults.fire(SeamCall::openRead) || !desktop_.file(full)) return nullptr;
     return std::make_unique<SimInputFile>(desktop_, full);
 }
 
@@ -119,7 +120,7 @@ unsigned SimProcess::runningCopies() { return desktop_.runningCopies; }
 
 // --- WindowSystem ---
 WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) {
-    if (desktop_.faults.fire(SeamCall::CreateMainWindow)) return 0;
+    if (desktop_.faults.fire(SeamCall::createMainWindow)) return 0;
     handlers_ = &handlers;
     SimWindow w;
     w.className = spec.className;
@@ -171,7 +172,7 @@ Rect SimProcess::windowRect(WindowHandle window) {
 void SimProcess::redrawNow(WindowHandle) {}
 
 bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    if (desktop_.faults.fire(SeamCall::PostMessage)) return false;
+    if (desktop_.faults.fire(SeamCall::postMessage)) return false;
     posted.push_back({window, message, wParam, lParam});
     if (window == mainWindow)
         queue_.push_back({window, message, wParam, lParam});
@@ -193,7 +194,7 @@ int SimProcess::systemMetric(int index) {
 void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
 
 MenuHandle SimProcess::systemMenu(WindowHandle) {
-    if (desktop_.faults.fire(SeamCall::SystemMenu)) return 0;
+    if (desktop_.faults.fire(SeamCall::systemMenu)) return 0;
     if (!mainSystemMenu) {
         mainSystemMenu = 0x7000;
         systemMenuItems = {{0xF120, "Restore"},  {0xF010, "Move"}, {0xF000, "Size"}, {0xF020, "Minimize"},
@@ -206,6 +207,7 @@ void SimProcess::deleteMenuCommand(MenuHandle, unsigned id) {
     for (auto it = systemMenuItems.begin(); it != systemMenuItems.end(); ++it)
         if (it->first == id && id != 0) { // a separator (id 0) is no command
             systemMenuItems.erase(it);
+            menuItemFlags.erase(id); // an item appended again starts enabled
             return;
         }
 }
@@ -214,7 +216,11 @@ void SimProcess::appendMenu(MenuHandle, unsigned, unsigned id, const std::string
     systemMenuItems.emplace_back(id, text);
 }
 
-void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) { menuItemFlags[id] = flags; }
+// As the system's, it changes nothing when the menu has no item with that command.
+void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) {
+    for (const auto& item : systemMenuItems)
+        if (item.first == id && id != 0) menuItemFlags[id] = flags;
+}
 
 // --- MessageLoop ---
 void SimProcess::dispatch(const PostedMessage& message) {
@@ -279,7 +285,7 @@ void SimProcess::waitMessage() {
 }
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
-    if (desktop_.faults.fire(SeamCall::SetWakeTimer)) return 0;
+    if (desktop_.faults.fire(SeamCall::setWakeTimer)) return 0;
     unsigned id = nextTimer_++;
     timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
     return id;
@@ -303,7 +309,7 @@ void SimProcess::runMessageLoop() {
 
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
-    if (desktop_.faults.fire(SeamCall::MessageBox)) return 0; // no box was shown
+    if (desktop_.faults.fire(SeamCall::messageBox)) return 0; // no box was shown
     boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK

@@ -33,6 +33,7 @@ struct PostedMessage {
 struct ShellCall {
     std::string operation, file, parameters, directory;
     int showCommand;
+    std::uint64_t atMs; // virtual time of the start
 };
 
 class SimProcess : public Clock,
@@ -49,7 +50,8 @@ class SimProcess : public Clock,
                    public Network,
                    public Spooler,
                    public Sound,
-                   public Keyboard {
+                   public Keyboard,
+                   public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -64,7 +66,7 @@ class SimProcess : public Clock,
     WindowHandle mainWindow = 0;
     MenuHandle mainSystemMenu = 0;
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
-    std::map<unsigned, unsigned> menuItemFlags;                    // EnableMenuItem per id
+    std::map<unsigned, unsigned> menuItemFlags; // EnableMenuItem per id, while the item is in the menu
     bool acceptsDrops = false;
 
     // Runs while a message box is open (before it is answered), as other programs run while
@@ -142,6 +144,8 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
+    std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
     // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;

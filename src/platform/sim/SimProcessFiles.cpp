@@ -42,13 +42,13 @@ std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
 void SimProcess::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
 bool SimProcess::changeDirectory(const std::string& path) {
-    if (desktop_.faults.fire(SeamCall::ChangeDirectory)) return false;
+    if (desktop_.faults.fire(SeamCall::changeDirectory)) return false;
     return !noName(path) && desktop_.enterDirectory(desktop_.resolve(path));
 }
 
 bool SimProcess::makeDirectory(const std::string& path) {
     std::string full = desktop_.resolve(path);
-    if (desktop_.faults.fire(SeamCall::MakeDirectory)) return false;
+    if (desktop_.faults.fire(SeamCall::makeDirectory)) return false;
     if (noName(path) || desktop_.isDirectory(full) || desktop_.file(full)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(full))) return false;
     desktop_.addDirectory(full);
@@ -56,13 +56,13 @@ bool SimProcess::makeDirectory(const std::string& path) {
 }
 
 bool SimProcess::removeDirectory(const std::string& path) {
-    if (desktop_.faults.fire(SeamCall::RemoveDirectory)) return false;
+    if (desktop_.faults.fire(SeamCall::removeDirectory)) return false;
     return !noName(path) && desktop_.removeDirectory(desktop_.resolve(path));
 }
 
 int SimProcess::deleteFile(const std::string& name) {
     std::string full = desktop_.resolve(name);
-    if (desktop_.faults.fire(SeamCall::DeleteFile)) return ERROR_SHARING_VIOLATION;
+    if (desktop_.faults.fire(SeamCall::deleteFile)) return ERROR_SHARING_VIOLATION;
     if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return ERROR_PATH_NOT_FOUND;
     if (desktop_.isDirectory(full)) return ERROR_ACCESS_DENIED;
     SimFile* file = desktop_.file(full);
@@ -74,7 +74,7 @@ int SimProcess::deleteFile(const std::string& name) {
 }
 
 bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
-    if (desktop_.faults.fire(SeamCall::SetAttributes)) return false;
+    if (desktop_.faults.fire(SeamCall::setAttributes)) return false;
     std::string full = desktop_.resolve(name);
     if (desktop_.isDirectory(full)) return true; // directory attributes are not kept
     SimFile* file = desktop_.file(full);
@@ -84,7 +84,7 @@ bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
 }
 
 bool SimProcess::renameFile(const std::string& from, const std::string& to) {
-    if (desktop_.faults.fire(SeamCall::RenameFile)) return false;
+    if (desktop_.faults.fire(SeamCall::renameFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
     if (heldOpen(desktop_.file(source))) return false;
@@ -105,7 +105,7 @@ std::string SimProcess::programDirectory() { return desktop_.programDirectory; }
 
 // --- ExpandingCopy ---
 std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
-    if (desktop_.faults.fire(SeamCall::OpenSource)) return nullptr;
+    if (desktop_.faults.fire(SeamCall::openSource)) return nullptr;
     std::string full = desktop_.resolve(name);
     SimFile* file = desktop_.file(full);
     if (noName(name) || !file) return nullptr;
@@ -113,7 +113,7 @@ std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
 }
 
 std::optional<std::string> SimProcess::createScratchFile(const std::string& directory) {
-    if (desktop_.faults.fire(SeamCall::CreateScratchFile)) return std::nullopt;
+    if (desktop_.faults.fire(SeamCall::createScratchFile)) return std::nullopt;
     std::string dir = desktop_.resolve(directory);
     if (!desktop_.isDirectory(dir)) return std::nullopt;
     std::string name;
@@ -132,7 +132,7 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
     if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
     std::string written = from.unreadable ? std::string() : from.content;
     // An injected fault writes half of the copy, as a disk that fills up on the way.
-    if (desktop_.faults.fire(SeamCall::CopyTo)) desktop_.failNextCopyAfter = written.size() / 2;
+    if (desktop_.faults.fire(SeamCall::copyTo)) desktop_.failNextCopyAfter = written.size() / 2;
     bool fails = from.unreadable || desktop_.failNextCopyAfter.has_value();
     if (desktop_.failNextCopyAfter) written.resize(std::min(written.size(), *desktop_.failNextCopyAfter));
     desktop_.failNextCopyAfter.reset();
@@ -144,7 +144,7 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
 }
 
 bool SimProcess::replaceFile(const std::string& from, const std::string& to) {
-    if (desktop_.faults.fire(SeamCall::ReplaceFile)) return false;
+    if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
     if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))

@@ -37,7 +37,7 @@ unsigned SimProcess::addConnection(const std::string& givenRemote, const std::st
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"add", remote, password, local, false});
-    if (desktop_.faults.fire(SeamCall::AddConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::addConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return WN_BAD_LOCALNAME;
@@ -54,7 +54,7 @@ unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force)
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"cancel", "", "", local, force});
-    if (desktop_.faults.fire(SeamCall::CancelConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::cancelConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         if (!network.connections.count(name)) return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
@@ -70,7 +70,7 @@ unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& r
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"get", "", "", local, false});
     remote.clear();
-    if (desktop_.faults.fire(SeamCall::GetConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::getConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         auto it = network.connections.find(name);

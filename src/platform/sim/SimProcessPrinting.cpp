@@ -6,12 +6,12 @@ namespace zemok::sim {
 void SimProcess::refreshPrinters() { desktop_.spooler.refresh(desktop_); }
 
 SpoolJob SimProcess::spoolFile(const std::string& printer, const std::string& title, const std::string& file) {
-    if (desktop_.faults.fire(SeamCall::SpoolFile)) return 0;
+    if (desktop_.faults.fire(SeamCall::spoolFile)) return 0;
     return desktop_.spooler.spool(desktop_, printer, title, file);
 }
 
 SpoolJobState SimProcess::jobState(SpoolJob job) {
-    if (desktop_.faults.fire(SeamCall::JobState)) return SpoolJobState::unreachable;
+    if (desktop_.faults.fire(SeamCall::jobState)) return SpoolJobState::unreachable;
     return desktop_.spooler.state(desktop_, job);
 }
 

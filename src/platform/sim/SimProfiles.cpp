@@ -48,13 +48,13 @@ std::string SimProfiles::readProfile(const std::string& section, const std::stri
 
 bool SimProfiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
                                const std::optional<std::string>& value) {
-    if (faults_.fire(SeamCall::WriteProfile)) return ++writes, false;
+    if (faults_.fire(SeamCall::writeProfile)) return ++writes, false;
     return write(winIniPath(), zeroTerminated(section), zeroTerminated(key), zeroTerminated(value));
 }
 
 bool SimProfiles::writePrivate(const std::string& file, const std::string& section,
                                const std::optional<std::string>& key, const std::optional<std::string>& value) {
-    if (faults_.fire(SeamCall::WritePrivate)) return ++writes, false;
+    if (faults_.fire(SeamCall::writePrivate)) return ++writes, false;
     return write(pathOf(zeroTerminated(file)), zeroTerminated(section), zeroTerminated(key), zeroTerminated(value));
 }
 

@@ -32,7 +32,7 @@ class SimProfiles : public Profiles {
                               std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
     bool flushWinIni() override {
         ++flushes;
-        return !faults_.fire(SeamCall::FlushWinIni);
+        return !faults_.fire(SeamCall::flushWinIni);
     }
 
     // Sets a key as a test's setup does: no fault fires and no write is counted.
@@ -46,6 +46,14 @@ class SimProfiles : public Profiles {
     // The file as the profile services would have written it ("[Section]" and "key=value"
     // lines, CR LF), or nothing when the file does not exist.
     std::optional<std::string> fileText(const std::string& file) const;
+
+    // The full paths of every INI file the store holds.
+    std::vector<std::string> filePaths() const {
+        std::vector<std::string> paths;
+        for (const auto& file : files_)
+            paths.push_back(file.first);
+        return paths;
+    }
 
     // The key names of a section in the order they were written (empty when it is missing).
     std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;

@@ -14,8 +14,8 @@ constexpr int outOfMemory = 8; // SE_ERR_OOM: what the shell answers when the sy
 ProgramStart SimProcess::startProgram(WindowHandle, const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {
     shellCalls.push_back(
-        {"", zeroTerminated(file), zeroTerminated(parameters), zeroTerminated(directory), showCommand});
-    if (desktop_.faults.fire(SeamCall::StartProgram)) return {outOfMemory, 0};
+        {"", zeroTerminated(file), zeroTerminated(parameters), zeroTerminated(directory), showCommand, desktop_.nowMs});
+    if (desktop_.faults.fire(SeamCall::startProgram)) return {outOfMemory, 0};
     return desktop_.programs.start(desktop_, zeroTerminated(file));
 }
 
@@ -26,13 +26,13 @@ void SimProcess::releaseProcess(ProcessHandle process) { releasedProcesses.push_
 // The shell's own action on a file: recorded, and taken as done.
 int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) {
-    shellCalls.push_back({operation, file, parameters, directory, showCommand});
-    return desktop_.faults.fire(SeamCall::ShellExecute) ? outOfMemory : 33;
+    shellCalls.push_back({operation, file, parameters, directory, showCommand, desktop_.nowMs});
+    return desktop_.faults.fire(SeamCall::shellExecute) ? outOfMemory : 33;
 }
 
 bool SimProcess::restartWith(const std::string& program, const std::string& parameters) {
     desktop_.programs.restarts.push_back({program, parameters});
-    return !desktop_.faults.fire(SeamCall::RestartWith) && acceptRestart;
+    return !desktop_.faults.fire(SeamCall::restartWith) && acceptRestart;
 }
 
 } // namespace zemok::sim

@@ -24,17 +24,17 @@ using sim::SeamCall;
 
 // Every failable call of the seam, each of which the sweep must have made fail at least once.
 const SeamCall everySeamCall[] = {
-    SeamCall::SetDate,          SeamCall::SetTime,       SeamCall::WriteProfile,    SeamCall::WritePrivate,
-    SeamCall::AddAtom,          SeamCall::DeleteAtom,    SeamCall::LockGlobals,     SeamCall::FindEntries,
-    SeamCall::ExistingFile,     SeamCall::CanOpenShared, SeamCall::OpenRead,        SeamCall::Read,
-    SeamCall::ChangeDirectory,  SeamCall::MakeDirectory, SeamCall::RemoveDirectory, SeamCall::DeleteFile,
-    SeamCall::SetAttributes,    SeamCall::RenameFile,    SeamCall::OpenSource,      SeamCall::CreateScratchFile,
-    SeamCall::CopyTo,           SeamCall::ReplaceFile,   SeamCall::AddConnection,   SeamCall::CancelConnection,
-    SeamCall::GetConnection,    SeamCall::StartProgram,  SeamCall::ShellExecute,    SeamCall::RestartWith,
-    SeamCall::CreateMainWindow, SeamCall::PostMessage,   SeamCall::SystemMenu,      SeamCall::SetWakeTimer,
-    SeamCall::MessageBox,       SeamCall::RunModal,      SeamCall::LoadProgramIcon, SeamCall::LoadStockIcon,
-    SeamCall::ExtractIcon,      SeamCall::FlushWinIni,   SeamCall::SpoolFile,       SeamCall::JobState,
-    SeamCall::KeyName,
+    SeamCall::setDate,          SeamCall::setTime,       SeamCall::writeProfile,    SeamCall::writePrivate,
+    SeamCall::addAtom,          SeamCall::deleteAtom,    SeamCall::lockGlobals,     SeamCall::findEntries,
+    SeamCall::existingFile,     SeamCall::canOpenShared, SeamCall::openRead,        SeamCall::read,
+    SeamCall::changeDirectory,  SeamCall::makeDirectory, SeamCall::removeDirectory, SeamCall::deleteFile,
+    SeamCall::setAttributes,    SeamCall::renameFile,    SeamCall::openSource,      SeamCall::createScratchFile,
+    SeamCall::copyTo,           SeamCall::replaceFile,   SeamCall::addConnection,   SeamCall::cancelConnection,
+    SeamCall::getConnection,    SeamCall::startProgram,  SeamCall::shellExecute,    SeamCall::restartWith,
+    SeamCall::createMainWindow, SeamCall::postMessage,   SeamCall::systemMenu,      SeamCall::setWakeTimer,
+    SeamCall::messageBox,       SeamCall::runModal,      SeamCall::loadProgramIcon, SeamCall::loadStockIcon,
+    SeamCall::extractIcon,      SeamCall::flushWinIni,   SeamCall::spoolFile,       SeamCall::jobState,
+    SeamCall::keyName,
 };
 
 const std::string oldCopy = "the old destination\r\n";
@@ -112,17 +112,17 @@ const std::map<std::string, std::set<std::string>> documentedLevels = {
 
 // What a failing call makes its command report: one of these variables holds that level.
 const std::map<SeamCall, std::vector<std::pair<std::string, std::string>>> failureLevels = {
-    {SeamCall::MakeDirectory, {{"$L_MD", "2"}}},
-    {SeamCall::RemoveDirectory, {{"$L_RD", "2"}}},
-    {SeamCall::RenameFile, {{"$L_RENAME", "3"}}},
-    {SeamCall::OpenSource, {{"$L_COPY", "2"}, {"$L_COPY2", "2"}}},
-    {SeamCall::CreateScratchFile, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
-    {SeamCall::CopyTo, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
-    {SeamCall::ReplaceFile, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
-    {SeamCall::AddConnection, {{"$L_NETADD", "2"}}},
-    {SeamCall::CancelConnection, {{"$L_NETSTOP", "2"}}},
-    {SeamCall::StartProgram, {{"$L_RUN", "8"}, {"$L_QUICK", "8"}}},
-    {SeamCall::ExtractIcon, {{"$L_ICON", "3"}}},
+    {SeamCall::makeDirectory, {{"$L_MD", "2"}}},
+    {SeamCall::removeDirectory, {{"$L_RD", "2"}}},
+    {SeamCall::renameFile, {{"$L_RENAME", "3"}}},
+    {SeamCall::openSource, {{"$L_COPY", "2"}, {"$L_COPY2", "2"}}},
+    {SeamCall::createScratchFile, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
+    {SeamCall::copyTo, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
+    {SeamCall::replaceFile, {{"$L_COPY", "3"}, {"$L_COPY2", "3"}}},
+    {SeamCall::addConnection, {{"$L_NETADD", "2"}}},
+    {SeamCall::cancelConnection, {{"$L_NETSTOP", "2"}}},
+    {SeamCall::startProgram, {{"$L_RUN", "8"}, {"$L_QUICK", "8"}}},
+    {SeamCall::extractIcon, {{"$L_ICON", "3"}}},
 };
 
 void populate(sim::SimDesktop& desktop) {
@@ -219,7 +219,7 @@ std::vector<std::string> brokenPromises(sim::SimDesktop& desktop, const SweepRun
     const sim::SimFile* plain = desktop.file("C:\\DATA\\PLAIN.TXT");
     expect(!plain || plain->data == newCopy, "PLAIN.TXT is not whole");
     // A scratch file stays only where its deletion failed too.
-    bool deletionFailed = std::count(run.fired.begin(), run.fired.end(), SeamCall::DeleteFile) > 0;
+    bool deletionFailed = std::count(run.fired.begin(), run.fired.end(), SeamCall::deleteFile) > 0;
     for (const std::string& entry : desktop.entriesOf("C:\\DATA"))
         expect(entry.rfind("ZMK", 0) != 0 || deletionFailed, "a scratch file is left: " + entry);
     expect((desktop.file("C:\\DATA\\A.TXT") != nullptr) != (desktop.file("C:\\DATA\\B.TXT") != nullptr),

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "menu_items.h"
 #include "message_dialog.h"
 #include "text.h"
 #include "window_facts.h"
@@ -222,6 +223,7 @@ constexpr Command kCommands[] = {
     {"run", run, false},
     {"kill", killProcess, true},
     {"rect", rect, true},
+    {"menu", menuItems, true},
     {"layout", layout, true},
     {"text-extent", textExtent, true},
 };

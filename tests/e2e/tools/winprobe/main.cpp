@@ -12,6 +12,7 @@
 //   winprobe run          <exitcode-file> <command line>
 //   winprobe kill         <process-id>
 //   winprobe rect         <caption-part>
+//   winprobe menu         <class|""> <caption-part>   (a zemok.exe with ZEMOK_MENU_PROBE=1)
 //   winprobe layout       <caption> <timeout-ms>   (see message_dialog.h)
 //   winprobe text-extent  <stock-font> <text>
 //   winprobe serve        <directory>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
                          "       msgbox CAPTION MS | press CAPTION BUTTON MS | press-window HANDLE BUTTON MS |\n"
                          "       dialog CAPTION MS | post CLASS CAPTION MSG WPARAM LPARAM | drop CAPTION FILE... |\n"
                          "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | layout CAPTION MS |\n"
-                         "       text-extent FONT TEXT |\n"
+                         "       text-extent FONT TEXT | menu CLASS CAPTION |\n"
                          "       serve DIRECTORY\n");
     return kUsage;
 }
