@@ -54,6 +54,8 @@ inline void populate(sim::SimDesktop& desktop) {
     desktop.network.connect("F:", "\\\\SERVER\\OLD");
 
     desktop.profiles.set("MYAPP.INI", "Options", "Color", "red");
+    desktop.profiles.set("ZEMOK.INI", "default", "trace", "C:\\LOG\\TRACE.LOG");
+    desktop.addDirectory("C:\\LOG");
     desktop.profiles.set("WIN.INI", "Desktop", "Wallpaper", "%$A%");
     desktop.profiles.set("WIN.INI", "ports", "LPT1:", "");
     desktop.profiles.set("C:\\CFG\\MY.CFG", "S", "K", "$VAL");

@@ -45,6 +45,8 @@ const char* seamCallName(SeamCall call) {
     case SeamCall::spoolFile: return "spoolFile";
     case SeamCall::jobState: return "jobState";
     case SeamCall::keyName: return "keyName";
+    case SeamCall::openForAppend: return "openForAppend";
+    case SeamCall::appendLine: return "appendLine";
     }
     return "?";
 }

@@ -53,6 +53,8 @@ enum class SeamCall {
     spoolFile,
     jobState,
     keyName,
+    openForAppend,
+    appendLine,
 };
 
 const char* seamCallName(SeamCall call);

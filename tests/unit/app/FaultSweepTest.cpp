@@ -34,7 +34,7 @@ const SeamCall everySeamCall[] = {
     SeamCall::createMainWindow, SeamCall::postMessage,   SeamCall::systemMenu,      SeamCall::setWakeTimer,
     SeamCall::messageBox,       SeamCall::runModal,      SeamCall::loadProgramIcon, SeamCall::loadStockIcon,
     SeamCall::extractIcon,      SeamCall::flushWinIni,   SeamCall::spoolFile,       SeamCall::jobState,
-    SeamCall::keyName,
+    SeamCall::keyName,          SeamCall::openForAppend, SeamCall::appendLine,
 };
 
 const std::string oldCopy = "the old destination\r\n";
@@ -145,6 +145,8 @@ void populate(sim::SimDesktop& desktop) {
     desktop.spooler.jobsStayMs = 1000;
     desktop.profiles.set("WIN.INI", "windows", "device", "Capture,RAW,LPT1:");
     desktop.profiles.set("MYAPP.INI", "S", "K", "old");
+    desktop.profiles.set("ZEMOK.INI", "default", "trace", "C:\\LOG\\TRACE.LOG");
+    desktop.addDirectory("C:\\LOG");
     Atom globals = desktop.atoms.addAtom("$$KEEP=1\t$$COUNT=41\t");
     desktop.profiles.set("WIN.INI", "ZEMOK", "global.20", std::to_string(globals));
 }

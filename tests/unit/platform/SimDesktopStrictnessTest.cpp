@@ -31,11 +31,15 @@ TEST(SimDesktopStrictness, TheOpenScriptCannotBeDeletedRenamedOrReplaced) {
                           "REM level %$ERRORLEVEL%",
                           "COPY C:\\DATA\\A.TXT %0",
                           "REM level %$ERRORLEVEL%",
+                          "DEL C:\\LOG\\TRACE.LOG", // the trace log, open for appending
+                          "REM level %$ERRORLEVEL%",
                           "REM the end"};
     sim::SimDesktop desktop;
     desktop.addFile("C:\\DATA\\A.TXT", "a\r\n");
+    desktop.addDirectory("C:\\LOG");
+    desktop.profiles.set("ZEMOK.INI", "default", "trace", "C:\\LOG\\TRACE.LOG");
     ProgramRun run = runScript(desktop, script);
-    EXPECT_EQ(reportedLevels(run), (Lines{"32", "3", "3"})); // 32: the sharing violation
+    EXPECT_EQ(reportedLevels(run), (Lines{"32", "3", "3", "32"})); // 32: the sharing violation
     EXPECT_EQ(run.boxTexts().back(), "REM the end");
     ASSERT_NE(desktop.file("C:\\S\\TEST.SCR"), nullptr);
     EXPECT_EQ(desktop.file("C:\\S\\TEST.SCR")->data, crlf(script));
