@@ -1,9 +1,6 @@
 # The simulated desktop and zemok-dry, a script run on it with a transcript of its effects. Built
 # by the native preset (beside the tests) and by the win32 preset as a console program.
-file(GLOB_RECURSE ZEMOK_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp)
-add_library(zemok_sim STATIC ${ZEMOK_SIM_SOURCES})
-target_link_libraries(zemok_sim PUBLIC zemok_core)
-target_compile_options(zemok_sim PRIVATE ${ZEMOK_WARNINGS})
+include(cmake/SimDesktop.cmake)
 
 file(GLOB ZEMOK_DRY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dry/*.cpp)
 list(REMOVE_ITEM ZEMOK_DRY_SOURCES ${CMAKE_SOURCE_DIR}/src/dry/DryMain.cpp)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of ZEMOK: installs what is missing (as root), builds the native tests with g++
-# (ASan + UBSan) and with clang++ (warnings are errors in both), builds zemok.exe with mingw-w64,
-# and runs the unit, scenario and end-to-end tests.
+# (ASan + UBSan) and with clang++ (warnings are errors in both), runs each fuzz target for a short
+# fixed time, builds zemok.exe with mingw-w64, and runs the unit, scenario and end-to-end tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
@@ -29,6 +29,9 @@ step "native build and tests (clang++)"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
+
+step "fuzz targets, a short run each (clang++, libFuzzer, ASan + UBSan)"
+bash scripts/fuzz.sh 15
 
 step "zemok.exe (mingw-w64)"
 cmake --preset win32 >/dev/null

@@ -27,6 +27,11 @@ void MainWindow::createAndSetUp() {
     spec.style = winapi::WS_OVERLAPPEDWINDOW | (state.commandMode ? winapi::WS_MINIMIZE : 0u);
     spec.x = -200;
     interpreter_.mainWindow = interpreter_.platform.windows.createMainWindow(spec, *this);
+    // Without its window no close could ever reach the program's message loop: it ends at once.
+    if (interpreter_.mainWindow == 0) {
+        interpreter_.platform.messages.exitProgram(0);
+        return;
+    }
     setUp();
 }
 
@@ -71,7 +76,8 @@ void MainWindow::setUp() {
         windows.setWindowText(window, upperCase(state.scriptName).str());
     } else if (!aboutTextsIntact() || state.emptyCommandLine) {
         AboutDialog::show(interpreter_);
-        if (!state.closing) windows.postMessage(window, winapi::WM_CLOSE, 0, 0);
+        if (!state.closing && !windows.postMessage(window, winapi::WM_CLOSE, 0, 0))
+            interpreter_.platform.messages.exitProgram(0); // no close could reach the message loop
         return;
     } else {
         showAsIcon();

@@ -32,6 +32,7 @@ struct InterpreterState {
     bool mainWindowPosSet = false; // SHOW gave a position for the program's own window
     bool userMenu1Active = false;  // system-menu item 138 is defined by MENU
     bool userMenu2Active = false;  // system-menu item 139 is defined by MENU
+    bool globalsLocked = false;    // a GlobalsTransaction holds the globals' lock (INC of a global)
 
     // --- numbers and handles ---
     std::int16_t errorLevel = 0;  // result of the last command that reports one

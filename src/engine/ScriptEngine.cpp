@@ -8,9 +8,12 @@
 
 namespace zemok {
 
+// A close that cannot be posted would leave the program waiting for a message that never comes;
+// it ends at once instead.
 void ScriptEngine::postClose() {
-    if (!interpreter_.state.closing)
-        interpreter_.platform.windows.postMessage(interpreter_.mainWindow, winapi::WM_CLOSE, 0, 0);
+    if (interpreter_.state.closing) return;
+    if (!interpreter_.platform.windows.postMessage(interpreter_.mainWindow, winapi::WM_CLOSE, 0, 0))
+        interpreter_.platform.messages.exitProgram(0);
 }
 
 void ScriptEngine::reportLoadFailure() {
@@ -88,8 +91,12 @@ void ScriptEngine::run() {
     if (!load()) return;
     control_ = RunControl();
     state.errorLevel = 0;
-    for (;;) {
+    for (std::uint64_t budget = lineBudget_;; --budget) {
         if (state.closing) return;
+        if (budget == 0) {
+            postClose();
+            return;
+        }
         Take take = takeNextLine();
         if (take == Take::Failed) {
             postClose();

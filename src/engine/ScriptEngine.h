@@ -10,6 +10,8 @@
 #include "base/ShortString.h"
 #include "engine/ScriptSource.h"
 
+#include <cstdint>
+
 namespace zemok {
 
 class ScriptEngine {
@@ -17,6 +19,10 @@ class ScriptEngine {
     explicit ScriptEngine(Interpreter& interpreter) : interpreter_(interpreter), source_(interpreter) {}
 
     void run();
+
+    // Ends every later run after this many lines, as if the script ended there. No limit unless
+    // set; the fuzz target sets one so that no script can keep it from its next input.
+    void limitLines(std::uint64_t lines) { lineBudget_ = lines; }
 
   private:
     enum class Take { Line, ScriptEnd, Failed };
@@ -35,6 +41,7 @@ class ScriptEngine {
     ShortString rawLine_;  // the current line as read, before expansion (IF's then-part)
     bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
     int lineNumber_ = 0;   // of the line that runs now; a then-part keeps its IF's
+    std::uint64_t lineBudget_ = UINT64_MAX;
 };
 
 } // namespace zemok

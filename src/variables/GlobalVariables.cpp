@@ -14,12 +14,15 @@ const char* const appSection = "ZEMOK";
 const char* const atomKey = "global.20";
 constexpr int maxAtomReleases = 11; // references other copies may hold on one text
 
-// Holds the lock on the globals' atom for one read or change.
+// Holds the lock on the globals' atom for one read or change, unless a transaction of this copy
+// holds it already.
 class GlobalsLock {
   public:
-    explicit GlobalsLock(Atoms& atoms) : atoms_(atoms), held_(atoms.lockGlobals()) {}
+    explicit GlobalsLock(Interpreter& interpreter)
+        : atoms_(interpreter.platform.atoms), taken_(!interpreter.state.globalsLocked && atoms_.lockGlobals()),
+          held_(taken_ || interpreter.state.globalsLocked) {}
     ~GlobalsLock() {
-        if (held_) atoms_.unlockGlobals();
+        if (taken_) atoms_.unlockGlobals();
     }
     GlobalsLock(const GlobalsLock&) = delete;
     GlobalsLock& operator=(const GlobalsLock&) = delete;
@@ -27,6 +30,7 @@ class GlobalsLock {
 
   private:
     Atoms& atoms_;
+    bool taken_; // by this lock, so it gives it back
     bool held_;
 };
 
@@ -45,6 +49,11 @@ bool loadGlobals(Interpreter& interpreter, std::string& text) {
     text = name;
     return true;
 }
+
+// The atom takes its text as a zero-terminated copy: a NUL in a name or a value would end the
+// whole text there and cut off the entry's TAB and every entry after it. Both are kept only up
+// to their first NUL, as any zero-terminated call would take them.
+std::string_view beforeNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 void releaseAtom(Atoms& atoms, Atom atom) {
     if (atom == 0) return;
@@ -98,20 +107,32 @@ void publishChangeOfCase(Interpreter& interpreter, const std::string& before, co
 
 } // namespace
 
+GlobalsTransaction::GlobalsTransaction(Interpreter& interpreter) : interpreter_(interpreter) {
+    if (interpreter.state.globalsLocked || !interpreter.platform.atoms.lockGlobals()) return;
+    held_ = true;
+    interpreter.state.globalsLocked = true;
+}
+
+GlobalsTransaction::~GlobalsTransaction() {
+    if (!held_) return;
+    interpreter_.state.globalsLocked = false;
+    interpreter_.platform.atoms.unlockGlobals();
+}
+
 ShortString readGlobal(Interpreter& interpreter, std::string_view name) {
-    GlobalsLock lock(interpreter.platform.atoms); // a read changes nothing, so it goes on without the lock
+    GlobalsLock lock(interpreter); // a read changes nothing, so it goes on without the lock
     std::string text;
     if (!loadGlobals(interpreter, text)) return ShortString();
-    return ShortString(globalValue(text, upperCase(name)));
+    return ShortString(globalValue(text, upperCase(beforeNul(name))));
 }
 
 void writeGlobal(Interpreter& interpreter, std::string_view name, std::string_view value) {
-    GlobalsLock lock(interpreter.platform.atoms);
+    GlobalsLock lock(interpreter);
     if (!lock.held()) return;
-    ShortString upperName = upperCase(name);
+    ShortString upperName = upperCase(beforeNul(name));
     // A TAB ends an entry: what follows it could never be read back and would stay in the text
-    // as a stray piece, so the value is kept only up to its first TAB.
-    value = value.substr(0, value.find('\t'));
+    // as a stray piece, so the value is kept only up to its first TAB (or NUL, see beforeNul).
+    value = beforeNul(value.substr(0, value.find('\t')));
     std::string before;
     loadGlobals(interpreter, before);
     std::string after = before;

@@ -13,4 +13,19 @@ ShortString readGlobal(Interpreter& interpreter, std::string_view name);
 // make the globals' text longer than 254 characters, or that the system refuses, changes nothing.
 void writeGlobal(Interpreter& interpreter, std::string_view name, std::string_view value);
 
+// Holds the globals' lock from a read to the write that follows it, so no other copy changes the
+// globals in between (INC). The reads and writes inside take no lock of their own. When the lock
+// cannot be had, they go on as without the transaction: the read unlocked, the write refused.
+class GlobalsTransaction {
+  public:
+    explicit GlobalsTransaction(Interpreter& interpreter);
+    ~GlobalsTransaction();
+    GlobalsTransaction(const GlobalsTransaction&) = delete;
+    GlobalsTransaction& operator=(const GlobalsTransaction&) = delete;
+
+  private:
+    Interpreter& interpreter_;
+    bool held_ = false; // taken by this transaction (not by an outer one)
+};
+
 } // namespace zemok

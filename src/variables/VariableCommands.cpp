@@ -3,6 +3,8 @@
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
 #include "variables/Expansion.h"
+#include "variables/GlobalVariables.h"
+#include "variables/IniReference.h"
 #include "variables/SetVariable.h"
 
 #include <cstdint>
@@ -45,6 +47,10 @@ Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCas
     return splitAtSeparator(text, where, ignoreCase);
 }
 
+// A global's value is read and the sum published under one hold of the globals' lock, so the
+// increments of copies that run at the same time all count.
+bool namesGlobal(const ShortString& name) { return !isIniReference(name) && upperCase(name).startsWith("$$"); }
+
 } // namespace
 
 // SET name=value
@@ -67,6 +73,8 @@ Flow runInc(CommandContext& ctx) {
         stepText = parsed.argument;
     }
     Interpreter& interpreter = ctx.interpreter;
+    std::optional<GlobalsTransaction> transaction;
+    if (namesGlobal(name)) transaction.emplace(interpreter);
     std::optional<std::int32_t> current = parseNumber(evaluateName(interpreter, name));
     if (!current) {
         interpreter.state.errorLevel = 2;

@@ -87,6 +87,41 @@ class FileCommandsTest(ZemokTestCase):
                          ["DIR", "NEW.BIN", "OLD.BIN", "ORIG.BIN", "REL.BIN", "RO.BIN", "SETUP.BI_", "T.SCR"])
         self.assertEqual(list((self.work.path / "DIR").iterdir()), [])
 
+    def test_copy_expands_from_and_to_paths_over_200_characters(self):
+        # A path of this length does not fit the 128 characters of OpenFile's OFSTRUCT.
+        original = b"a long way down\r\n" * 300
+        (self.work.path / "ORIG.BIN").write_bytes(original)
+        subprocess.run(["mscompress", str(self.work.path / "ORIG.BIN")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deep = self.work.path
+        while len(self.work.win) + len(str(deep.relative_to(self.work.path))) < 200:
+            deep = deep / "a-rather-long-directory-name"
+        deep.mkdir(parents=True)
+        os.rename(self.work.path / "ORIG.BIN_", deep / "SETUP.BI_")
+        long_source = self.work.win + "\\" + str(deep.relative_to(self.work.path)).replace("/", "\\")
+        self.assertGreater(len(long_source + "\\SETUP.BI_"), 200)
+        shown = self.reports([
+            f"CD {self.work.win}",
+            f"COPY {long_source}\\SETUP.BI_ OUT.BIN", self.report(),
+            f"COPY ORIG.BIN {long_source}\\COPY.BIN", self.report(),
+        ])
+        self.assertEqual([s.split()[0] for s in shown], ["0", "0"])
+        self.assertEqual((self.work.path / "OUT.BIN").read_bytes(), original)
+        self.assertEqual((deep / "COPY.BIN").read_bytes(), original)
+        self.assertEqual(sorted(p.name for p in deep.iterdir()), ["COPY.BIN", "SETUP.BI_"])
+
+    def test_the_open_script_cannot_be_deleted_renamed_or_replaced(self):
+        # The script is open for reading while it runs; Windows refuses to let it go.
+        (self.work.path / "OTHER.TXT").write_bytes(b"other\r\n")
+        w = self.work.win
+        lines = ["DEL %0", self.report("%$ERRORLEVEL%"),
+                 f"RENAME %0 {w}\\MOVED.SCR", self.report("%$ERRORLEVEL%"),
+                 f"COPY {w}\\OTHER.TXT %0", self.report("%$ERRORLEVEL%"),
+                 self.report("the script goes on to its end")]
+        self.assertEqual(self.reports(lines), ["32", "3", "3", "the script goes on to its end"])
+        self.assertEqual((self.work.path / "T.SCR").read_bytes(), "".join(l + "\r\n" for l in lines).encode())
+        self.assertEqual(sorted(p.name for p in self.work.path.iterdir()), ["OTHER.TXT", "T.SCR"])
+
     def test_del_of_a_read_only_file_deletes_it(self):
         target = self.work.path / "RO.TXT"
         target.write_bytes(b"read only")

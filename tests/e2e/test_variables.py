@@ -2,6 +2,8 @@
 shared by runs one after the other and by copies that run at the same time, the clock."""
 
 import datetime
+import os
+import stat
 import time
 import unittest
 from pathlib import Path
@@ -52,6 +54,46 @@ class IniFilesTest(VariablesTestCase):
             "Counts": [("Runs", "42")],
             "Copy": [("Of", "Blue Green")],
         })
+
+    def test_read_only_ini_files_stay_as_they_are(self):
+        # Wine run as root would rewrite a read-only file; Windows and the program refuse.
+        self.assertEqual(os.getuid(), 0, "this test shows the guard only when run as root")
+        content = b"[S]\r\nK=old\r\nOther=kept\r\n"
+        read_only = self.work.path / "RO.INI"
+        read_only.write_bytes(content)
+        read_only.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        windows = wineprefix() / "drive_c" / "windows"
+        bare = windows / "ZEMOKRO.INI"
+        bare.write_bytes(content)
+        bare.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        self.addCleanup(bare.unlink, missing_ok=True)
+        ro = self.work.win + "\\RO.INI"
+        self.run_script("write.scr", [
+            f"SET {ro}|S|K=new",        # a key written
+            f"SET {ro}|S|Other=",       # a key deleted
+            f"SET {ro}|S|=",            # the section deleted
+            f"SET {ro}|T|New=1",        # a section added
+            "SET ZEMOKRO|S|K=new",      # a bare name: in the Windows directory
+            "SET ZEMOKRO|S|=",
+            f"SET {self.work.win}\\out.ini|Read|K=%{ro}|S|K%",
+        ])
+        self.assertEqual(read_only.read_bytes(), content)
+        self.assertEqual(bare.read_bytes(), content)
+        self.assertEqual(self.out_ini(), {"Read": [("K", "old")]})
+
+        # WIN.INI too; a global, whose atom WIN.INI would have to record, is then not set.
+        win = win_ini()
+        before = win.read_bytes()
+        mode = win.stat().st_mode
+        win.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        self.addCleanup(win.chmod, mode)
+        self.run_script("win.scr", [
+            "SET WIN|ZemokE2E read-only|K=x",
+            "SET $$READONLY=1",
+            f"SET {self.work.win}\\out.ini|Read|Global=[%$$READONLY%]",
+        ])
+        self.assertEqual(win.read_bytes(), before)
+        self.assertEqual(self.out_ini()["Read"][-1], ("Global", "[]"))
 
     def test_bare_name_lies_in_the_windows_directory(self):
         windows = wineprefix() / "drive_c" / "windows"

@@ -1,6 +1,7 @@
 #include "platform/sim/SimAtomTable.h"
 
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimText.h"
 
 namespace zemok::sim {
 
@@ -11,9 +12,10 @@ constexpr std::size_t maxAtomText = 255;
 
 } // namespace
 
-Atom SimAtomTable::addAtom(const std::string& text) {
+Atom SimAtomTable::addAtom(const std::string& given) {
+    std::string text = zeroTerminated(given);
     ++adds;
-    if (addFaults.fire() || text.empty() || text.size() > maxAtomText) return 0;
+    if (addFaults.fire() || faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
     std::string folded = SimDesktop::fold(text);
     for (auto& [atom, entry] : atoms_)
         if (SimDesktop::fold(entry.text) == folded) {
@@ -29,6 +31,7 @@ Atom SimAtomTable::addAtom(const std::string& text) {
 
 bool SimAtomTable::deleteAtom(Atom atom) {
     ++deleteCalls;
+    if (faults_.fire(SeamCall::deleteAtom)) return false;
     if (atom != 0 && atom < firstStringAtom) return true;
     auto it = atoms_.find(atom);
     if (it == atoms_.end()) return false;
@@ -43,7 +46,7 @@ std::string SimAtomTable::atomName(Atom atom) {
 }
 
 bool SimAtomTable::lockGlobals() {
-    if (locked_ || lockFaults.fire()) return false;
+    if (locked_ || lockFaults.fire() || faults_.fire(SeamCall::lockGlobals)) return false;
     locked_ = true;
     ++locksTaken;
     return true;

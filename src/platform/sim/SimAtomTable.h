@@ -7,6 +7,7 @@
 
 #include "platform/Atoms.h"
 #include "platform/sim/FaultCountdown.h"
+#include "platform/sim/SimFaults.h"
 
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@ namespace zemok::sim {
 
 class SimAtomTable : public Atoms {
   public:
+    explicit SimAtomTable(SimFaults& faults) : faults_(faults) {}
     Atom addAtom(const std::string& text) override;
     bool deleteAtom(Atom atom) override;
     std::string atomName(Atom atom) override;
@@ -38,6 +40,7 @@ class SimAtomTable : public Atoms {
         std::string text;
         int references = 0;
     };
+    SimFaults& faults_;
     std::map<Atom, Entry> atoms_;
     Atom next_ = 0xC000;
     bool locked_ = false;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimAtomTable.h"
+#include "platform/sim/SimFaults.h"
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
@@ -30,6 +31,7 @@ struct SimFile {
     // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
     unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
+    int openHolders = 0;                 // readers and copy sources of this desktop's programs that hold it open
 };
 
 struct SimSoundPlayed {
@@ -51,6 +53,9 @@ struct SimWindow {
 class SimDesktop {
   public:
     SimDesktop();
+
+    // Every failable call of every copy on this desktop asks this one injector.
+    SimFaults faults;
 
     // --- clock (virtual milliseconds since the desktop started) ---
     std::uint64_t nowMs = 0;
@@ -102,8 +107,8 @@ class SimDesktop {
     std::vector<SimSoundPlayed> sounds; // every sound a program started, in order
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
-    SimProfiles profiles{windowsDirectory};
-    SimAtomTable atoms;
+    SimProfiles profiles{windowsDirectory, faults};
+    SimAtomTable atoms{faults};
     void setProfile(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);
     std::string profilePath(const std::string& file) const;

@@ -27,13 +27,17 @@ int lineStartingWith(const std::vector<std::string>& lines, char ch) {
 
 } // namespace
 
-std::string SimProcess::keyName(std::intptr_t keyData) { return keyNameOf(keyData).substr(0, 50); }
+std::string SimProcess::keyName(std::intptr_t keyData) {
+    if (desktop_.faults.fire(SeamCall::keyName)) return std::string(); // GetKeyNameText found no name
+    return keyNameOf(keyData).substr(0, 50);
+}
 
 bool SimProcess::canWake() const {
     return !queue_.empty() || !timers_.empty() || desktop_.nextScheduledMs() != UINT64_MAX;
 }
 
 int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+    if (desktop_.faults.fire(SeamCall::runModal)) return -1; // the dialog could not be made
     dialogs.emplace_back();
     RecordedDialog& record = dialogs.back();
     record.resource = resourceName;

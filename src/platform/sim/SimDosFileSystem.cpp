@@ -2,6 +2,8 @@
 // path resolution, and the changes the DOS services make.
 #include "platform/sim/SimDesktop.h"
 
+#include "platform/sim/SimText.h"
+
 #include <vector>
 
 namespace zemok::sim {
@@ -36,8 +38,9 @@ std::string SimDesktop::directoryOfDrive(char letter) const {
     return it != driveDirectories.end() ? it->second : std::string(1, letter) + ":\\";
 }
 
+// A name ends at its first NUL, as the system's zero-terminated calls take it.
 std::string SimDesktop::resolve(const std::string& name) const {
-    std::string path = fold(name);
+    std::string path = fold(zeroTerminated(name));
     std::string base = fold(currentDirectory);
     if (path.size() >= 2 && path[1] == ':') {
         base = directoryOfDrive(path[0]);

@@ -18,16 +18,19 @@ std::string hex(IconHandle icon) {
 } // namespace
 
 IconHandle SimProcess::loadProgramIcon(const std::string&) {
+    if (desktop_.faults.fire(SeamCall::loadProgramIcon)) return 0;
     sharedIcons_.insert(programIconHandle);
     return programIconHandle;
 }
 
 IconHandle SimProcess::loadStockIcon(int id) {
+    if (desktop_.faults.fire(SeamCall::loadStockIcon)) return 0;
     sharedIcons_.insert(stockIconHandle(id));
     return stockIconHandle(id);
 }
 
 IconHandle SimProcess::extractIcon(const std::string& file, int index) {
+    if (desktop_.faults.fire(SeamCall::extractIcon)) return 0;
     auto it = desktop_.fileIcons.find(SimDesktop::fold(file));
     if (it == desktop_.fileIcons.end()) return 1;
     if (index >= it->second) return 0;

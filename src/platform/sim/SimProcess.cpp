@@ -1,6 +1,8 @@
 #include "platform/sim/SimProcess.h"
 
 #include "platform/WinApiValues.h"
+#include "platform/sim/SimOpenFiles.h"
+#include "platform/sim/SimText.h"
 
 #include <climits>
 #include <cstdio>
@@ -12,36 +14,35 @@ using namespace zemok::winapi;
 
 namespace {
 
-bool wildcardMatch(const char* pattern, const char* name) {
-    if (*pattern == '\0') return *name == '\0';
-    if (*pattern == '*') return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
-    if (*name == '\0') return false;
-    return (*pattern == '?' || *pattern == *name) && wildcardMatch(pattern + 1, name + 1);
+// "*" matches any run of characters, "?" any one. A mismatch goes back only to the last "*" and
+// lets it take one more character: the earlier ones can never do better, so the match takes at
+// most pattern length times name length steps, however many stars the pattern has.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p, ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
 }
 
 // "*.*" matches every name, also one without a dot, as the system's directory search does.
 bool entryMatches(const std::string& mask, const std::string& name) {
     if (mask == "*.*") return true;
-    return wildcardMatch(mask.c_str(), name.c_str()) ||
-           (name.find('.') == std::string::npos && wildcardMatch(mask.c_str(), (name + ".").c_str()));
+    return wildcardMatch(mask, name) || (name.find('.') == std::string::npos && wildcardMatch(mask, name + "."));
 }
-
-class SimInputFile : public InputFile {
-  public:
-    explicit SimInputFile(const SimFile& file) : file_(file) {}
-    long read(char* buffer, std::size_t size) override {
-        if (file_.unreadable) return -1;
-        std::size_t n = std::min(size, file_.data.size() - std::min(position_, file_.data.size()));
-        if (n > 0 && position_ + n > file_.readableBytes) return -1;
-        file_.data.copy(buffer, n, position_);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-
-  private:
-    const SimFile& file_;
-    std::size_t position_ = 0;
-};
 
 } // namespace
 
@@ -71,15 +72,18 @@ SimProcess::SimProcess(SimDesktop& desktop)
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
-bool SimProcess::setDate(int year, int month, int day) { return desktop_.setDate(year, month, day); }
+bool SimProcess::setDate(int year, int month, int day) {
+    return !desktop_.faults.fire(SeamCall::setDate) && desktop_.setDate(year, month, day);
+}
 bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
-    return desktop_.setTime(hour, minute, second, hundredths);
+    return !desktop_.faults.fire(SeamCall::setTime) && desktop_.setTime(hour, minute, second, hundredths);
 }
 std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,
                              const std::function<bool(const std::string&)>& visit) {
+    if (desktop_.faults.fire(SeamCall::findEntries)) return;
     std::string path = desktop_.resolve(pattern);
     std::size_t slash = path.rfind('\\');
     std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
@@ -95,19 +99,19 @@ void SimProcess::findEntries(const std::string& pattern, unsigned,
 
 std::optional<std::string> SimProcess::existingFile(const std::string& path) {
     std::string full = desktop_.resolve(path);
-    if (!desktop_.file(full)) return std::nullopt;
+    if (desktop_.faults.fire(SeamCall::existingFile) || !desktop_.file(full)) return std::nullopt;
     return full;
 }
 
 bool SimProcess::canOpenShared(const std::string& name) {
     SimFile* file = desktop_.file(desktop_.resolve(name));
-    return file && !file->lockedForWriting;
+    return !desktop_.faults.fire(SeamCall::canOpenShared) && file && !file->lockedForWriting;
 }
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
-    SimFile* file = desktop_.file(desktop_.resolve(name));
-    if (!file) return nullptr;
-    return std::make_unique<SimInputFile>(*file);
+    std::string full = desktop_.resolve(name);
+    if (desktop_.faults.fire(SeamCall::openRead) || !desktop_.file(full)) return nullptr;
+    return std::make_unique<SimInputFile>(desktop_, full);
 }
 
 // --- Environment ---
@@ -116,6 +120,7 @@ unsigned SimProcess::runningCopies() { return desktop_.runningCopies; }
 
 // --- WindowSystem ---
 WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) {
+    if (desktop_.faults.fire(SeamCall::createMainWindow)) return 0;
     handlers_ = &handlers;
     SimWindow w;
     w.className = spec.className;
@@ -128,7 +133,7 @@ WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindow
 }
 
 void SimProcess::setWindowText(WindowHandle window, const std::string& text) {
-    if (SimWindow* w = desktop_.window(window)) w->caption = text;
+    if (SimWindow* w = desktop_.window(window)) w->caption = zeroTerminated(text);
 }
 
 std::string SimProcess::windowText(WindowHandle window) {
@@ -167,6 +172,7 @@ Rect SimProcess::windowRect(WindowHandle window) {
 void SimProcess::redrawNow(WindowHandle) {}
 
 bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (desktop_.faults.fire(SeamCall::postMessage)) return false;
     posted.push_back({window, message, wParam, lParam});
     if (window == mainWindow)
         queue_.push_back({window, message, wParam, lParam});
@@ -188,6 +194,7 @@ int SimProcess::systemMetric(int index) {
 void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
 
 MenuHandle SimProcess::systemMenu(WindowHandle) {
+    if (desktop_.faults.fire(SeamCall::systemMenu)) return 0;
     if (!mainSystemMenu) {
         mainSystemMenu = 0x7000;
         systemMenuItems = {{0xF120, "Restore"},  {0xF010, "Move"}, {0xF000, "Size"}, {0xF020, "Minimize"},
@@ -278,6 +285,7 @@ void SimProcess::waitMessage() {
 }
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
+    if (desktop_.faults.fire(SeamCall::setWakeTimer)) return 0;
     unsigned id = nextTimer_++;
     timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
     return id;
@@ -301,7 +309,8 @@ void SimProcess::runMessageLoop() {
 
 // --- Dialogs ---
 int SimProcess::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
-    boxes.push_back({text, caption, style, owner, desktop_.nowMs});
+    if (desktop_.faults.fire(SeamCall::messageBox)) return 0; // no box was shown
+    boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
 }

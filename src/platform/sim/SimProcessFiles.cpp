@@ -2,6 +2,8 @@
 #include "platform/sim/SimProcess.h"
 
 #include "platform/WinApiValues.h"
+#include "platform/sim/SimOpenFiles.h"
+#include "platform/sim/SimText.h"
 
 namespace zemok::sim {
 
@@ -13,10 +15,19 @@ bool refusesWriting(const SimFile& file) {
     return (file.attributes & FILE_ATTRIBUTE_READONLY) || file.lockedForWriting;
 }
 
-// The source of a copy: what the expanding copy reads from it, taken when it was opened.
+// A name as the system's call takes it: up to its first NUL byte.
+bool noName(const std::string& name) { return zeroTerminated(name).empty(); }
+
+// A file held open by a program of this desktop cannot be deleted, replaced or renamed.
+bool heldOpen(const SimFile* file) { return file && file->openHolders > 0; }
+
+// The source of a copy, held open until the copy is done: what the expanding copy reads from it,
+// taken when it was opened.
 class SimCopySource : public CopySource {
   public:
-    SimCopySource(std::string content, bool unreadable) : content(std::move(content)), unreadable(unreadable) {}
+    SimCopySource(SimDesktop& desktop, const std::string& fullPath, const SimFile& file)
+        : hold(desktop, fullPath), content(file.expanded.value_or(file.data)), unreadable(file.unreadable) {}
+    SimFileHold hold;
     std::string content;
     bool unreadable;
 };
@@ -31,33 +42,39 @@ std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
 void SimProcess::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
 bool SimProcess::changeDirectory(const std::string& path) {
-    return !path.empty() && desktop_.enterDirectory(desktop_.resolve(path));
+    if (desktop_.faults.fire(SeamCall::changeDirectory)) return false;
+    return !noName(path) && desktop_.enterDirectory(desktop_.resolve(path));
 }
 
 bool SimProcess::makeDirectory(const std::string& path) {
     std::string full = desktop_.resolve(path);
-    if (path.empty() || desktop_.isDirectory(full) || desktop_.file(full)) return false;
+    if (desktop_.faults.fire(SeamCall::makeDirectory)) return false;
+    if (noName(path) || desktop_.isDirectory(full) || desktop_.file(full)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(full))) return false;
     desktop_.addDirectory(full);
     return true;
 }
 
 bool SimProcess::removeDirectory(const std::string& path) {
-    return !path.empty() && desktop_.removeDirectory(desktop_.resolve(path));
+    if (desktop_.faults.fire(SeamCall::removeDirectory)) return false;
+    return !noName(path) && desktop_.removeDirectory(desktop_.resolve(path));
 }
 
 int SimProcess::deleteFile(const std::string& name) {
     std::string full = desktop_.resolve(name);
-    if (name.empty() || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return ERROR_PATH_NOT_FOUND;
+    if (desktop_.faults.fire(SeamCall::deleteFile)) return ERROR_SHARING_VIOLATION;
+    if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return ERROR_PATH_NOT_FOUND;
     if (desktop_.isDirectory(full)) return ERROR_ACCESS_DENIED;
     SimFile* file = desktop_.file(full);
     if (!file) return ERROR_FILE_NOT_FOUND;
+    if (heldOpen(file)) return ERROR_SHARING_VIOLATION;
     if (refusesWriting(*file)) return ERROR_ACCESS_DENIED; // read-only, or held open by another program
     desktop_.removeFile(full);
     return 0;
 }
 
 bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
+    if (desktop_.faults.fire(SeamCall::setAttributes)) return false;
     std::string full = desktop_.resolve(name);
     if (desktop_.isDirectory(full)) return true; // directory attributes are not kept
     SimFile* file = desktop_.file(full);
@@ -67,8 +84,10 @@ bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
 }
 
 bool SimProcess::renameFile(const std::string& from, const std::string& to) {
+    if (desktop_.faults.fire(SeamCall::renameFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
-    if (from.empty() || to.empty() || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (heldOpen(desktop_.file(source))) return false;
     if (desktop_.file(target) || desktop_.isDirectory(target)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(target))) return false;
     desktop_.moveFile(source, target);
@@ -86,13 +105,15 @@ std::string SimProcess::programDirectory() { return desktop_.programDirectory; }
 
 // --- ExpandingCopy ---
 std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
+    if (desktop_.faults.fire(SeamCall::openSource)) return nullptr;
     std::string full = desktop_.resolve(name);
     SimFile* file = desktop_.file(full);
-    if (name.empty() || !file) return nullptr;
-    return std::make_unique<SimCopySource>(file->expanded.value_or(file->data), file->unreadable);
+    if (noName(name) || !file) return nullptr;
+    return std::make_unique<SimCopySource>(desktop_, full, *file);
 }
 
 std::optional<std::string> SimProcess::createScratchFile(const std::string& directory) {
+    if (desktop_.faults.fire(SeamCall::createScratchFile)) return std::nullopt;
     std::string dir = desktop_.resolve(directory);
     if (!desktop_.isDirectory(dir)) return std::nullopt;
     std::string name;
@@ -108,8 +129,10 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
     std::string full = desktop_.resolve(target);
     if (desktop_.isDirectory(full) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return -1;
     SimFile* existing = desktop_.file(full);
-    if (existing && refusesWriting(*existing)) return -1;
+    if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
     std::string written = from.unreadable ? std::string() : from.content;
+    // An injected fault writes half of the copy, as a disk that fills up on the way.
+    if (desktop_.faults.fire(SeamCall::copyTo)) desktop_.failNextCopyAfter = written.size() / 2;
     bool fails = from.unreadable || desktop_.failNextCopyAfter.has_value();
     if (desktop_.failNextCopyAfter) written.resize(std::min(written.size(), *desktop_.failNextCopyAfter));
     desktop_.failNextCopyAfter.reset();
@@ -121,9 +144,11 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
 }
 
 bool SimProcess::replaceFile(const std::string& from, const std::string& to) {
+    if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
-    if (!desktop_.file(source) || desktop_.isDirectory(target)) return false;
-    if (SimFile* existing = desktop_.file(target); existing && refusesWriting(*existing)) return false;
+    if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
+    if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
+        return false;
     desktop_.moveFile(source, target);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "platform/sim/SimProcess.h"
 
 #include "platform/WinApiValues.h"
+#include "platform/sim/SimText.h"
 
 namespace zemok::sim {
 
@@ -30,9 +31,13 @@ template <typename Work> unsigned answer(SimNetwork& network, Work work) {
 
 } // namespace
 
-unsigned SimProcess::addConnection(const std::string& remote, const std::string& password, const std::string& local) {
+unsigned SimProcess::addConnection(const std::string& givenRemote, const std::string& givenPassword,
+                                   const std::string& givenLocal) {
+    std::string remote = zeroTerminated(givenRemote), password = zeroTerminated(givenPassword);
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"add", remote, password, local, false});
+    if (desktop_.faults.fire(SeamCall::addConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return WN_BAD_LOCALNAME;
@@ -45,9 +50,11 @@ unsigned SimProcess::addConnection(const std::string& remote, const std::string&
     });
 }
 
-unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
+unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force) {
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"cancel", "", "", local, force});
+    if (desktop_.faults.fire(SeamCall::cancelConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         if (!network.connections.count(name)) return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
@@ -58,10 +65,12 @@ unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
     });
 }
 
-unsigned SimProcess::getConnection(const std::string& local, std::string& remote) {
+unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& remote) {
+    std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"get", "", "", local, false});
     remote.clear();
+    if (desktop_.faults.fire(SeamCall::getConnection)) return WN_NET_ERROR;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         auto it = network.connections.find(name);

@@ -6,10 +6,14 @@ namespace zemok::sim {
 void SimProcess::refreshPrinters() { desktop_.spooler.refresh(desktop_); }
 
 SpoolJob SimProcess::spoolFile(const std::string& printer, const std::string& title, const std::string& file) {
+    if (desktop_.faults.fire(SeamCall::spoolFile)) return 0;
     return desktop_.spooler.spool(desktop_, printer, title, file);
 }
 
-SpoolJobState SimProcess::jobState(SpoolJob job) { return desktop_.spooler.state(desktop_, job); }
+SpoolJobState SimProcess::jobState(SpoolJob job) {
+    if (desktop_.faults.fire(SeamCall::jobState)) return SpoolJobState::unreachable;
+    return desktop_.spooler.state(desktop_, job);
+}
 
 void SimProcess::releaseJob(SpoolJob job) { releasedJobs.push_back(job); }
 

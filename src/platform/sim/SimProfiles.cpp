@@ -1,6 +1,7 @@
 #include "platform/sim/SimProfiles.h"
 
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimText.h"
 
 #include <algorithm>
 
@@ -35,24 +36,26 @@ const std::string* SimProfiles::find(const std::string& path, const std::string&
 
 std::string SimProfiles::readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                      const std::string& defaultValue) {
-    const std::string* value = find(pathOf(file), section, key);
-    return value ? *value : defaultValue;
+    const std::string* value = find(pathOf(zeroTerminated(file)), zeroTerminated(section), zeroTerminated(key));
+    return value ? *value : zeroTerminated(defaultValue);
 }
 
 std::string SimProfiles::readProfile(const std::string& section, const std::string& key,
                                      const std::string& defaultValue) {
-    const std::string* value = find(winIniPath(), section, key);
-    return value ? *value : defaultValue;
+    const std::string* value = find(winIniPath(), zeroTerminated(section), zeroTerminated(key));
+    return value ? *value : zeroTerminated(defaultValue);
 }
 
 bool SimProfiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
                                const std::optional<std::string>& value) {
-    return write(winIniPath(), section, key, value);
+    if (faults_.fire(SeamCall::writeProfile)) return ++writes, false;
+    return write(winIniPath(), zeroTerminated(section), zeroTerminated(key), zeroTerminated(value));
 }
 
 bool SimProfiles::writePrivate(const std::string& file, const std::string& section,
                                const std::optional<std::string>& key, const std::optional<std::string>& value) {
-    return write(pathOf(file), section, key, value);
+    if (faults_.fire(SeamCall::writePrivate)) return ++writes, false;
+    return write(pathOf(zeroTerminated(file)), zeroTerminated(section), zeroTerminated(key), zeroTerminated(value));
 }
 
 bool SimProfiles::write(const std::string& path, const std::string& section, const std::optional<std::string>& key,

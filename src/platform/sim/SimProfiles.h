@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sim/FaultCountdown.h"
+#include "platform/sim/SimFaults.h"
 
 #include <map>
 #include <optional>
@@ -16,7 +17,8 @@ namespace zemok::sim {
 
 class SimProfiles : public Profiles {
   public:
-    explicit SimProfiles(const std::string& windowsDirectory) : windowsDirectory_(windowsDirectory) {}
+    SimProfiles(const std::string& windowsDirectory, SimFaults& faults)
+        : windowsDirectory_(windowsDirectory), faults_(faults) {}
 
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
@@ -30,7 +32,7 @@ class SimProfiles : public Profiles {
                               std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
     bool flushWinIni() override {
         ++flushes;
-        return true;
+        return !faults_.fire(SeamCall::flushWinIni);
     }
 
     // Sets a key as a test's setup does: no fault fires and no write is counted.
@@ -77,6 +79,7 @@ class SimProfiles : public Profiles {
     const std::string* find(const std::string& path, const std::string& section, const std::string& key) const;
 
     const std::string& windowsDirectory_;
+    SimFaults& faults_;
     std::map<std::string, File> files_; // by full upper-case path
 };
 

@@ -1,12 +1,22 @@
 // One simulated program starting others through the desktop's program table.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/sim/SimText.h"
+
 namespace zemok::sim {
+
+namespace {
+
+constexpr int outOfMemory = 8; // SE_ERR_OOM: what the shell answers when the system refuses a start
+
+} // namespace
 
 ProgramStart SimProcess::startProgram(WindowHandle, const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {
-    shellCalls.push_back({"", file, parameters, directory, showCommand, desktop_.nowMs});
-    return desktop_.programs.start(desktop_, file);
+    shellCalls.push_back(
+        {"", zeroTerminated(file), zeroTerminated(parameters), zeroTerminated(directory), showCommand, desktop_.nowMs});
+    if (desktop_.faults.fire(SeamCall::startProgram)) return {outOfMemory, 0};
+    return desktop_.programs.start(desktop_, zeroTerminated(file));
 }
 
 bool SimProcess::hasEnded(ProcessHandle process) { return desktop_.programs.hasEnded(process); }
@@ -17,12 +27,12 @@ void SimProcess::releaseProcess(ProcessHandle process) { releasedProcesses.push_
 int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) {
     shellCalls.push_back({operation, file, parameters, directory, showCommand, desktop_.nowMs});
-    return 33;
+    return desktop_.faults.fire(SeamCall::shellExecute) ? outOfMemory : 33;
 }
 
 bool SimProcess::restartWith(const std::string& program, const std::string& parameters) {
     desktop_.programs.restarts.push_back({program, parameters});
-    return acceptRestart;
+    return !desktop_.faults.fire(SeamCall::restartWith) && acceptRestart;
 }
 
 } // namespace zemok::sim

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32Atoms.h"
 
-#include <windows.h>
+#include "platform/win32/Win32Calls.h"
 
 namespace zemok::win32 {
 
@@ -16,7 +16,7 @@ Win32Atoms::~Win32Atoms() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-Atom Win32Atoms::addAtom(const std::string& text) { return GlobalAddAtomA(text.c_str()); }
+Atom Win32Atoms::addAtom(const std::string& text) { return calls_.globalAddAtom(text.c_str()); }
 
 // GlobalDeleteAtom gives 0 when it removed a reference, the atom itself when it failed.
 bool Win32Atoms::deleteAtom(Atom atom) { return GlobalDeleteAtom(atom) == 0; }

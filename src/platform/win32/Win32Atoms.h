@@ -6,9 +6,11 @@
 
 namespace zemok::win32 {
 
+struct Win32Calls;
+
 class Win32Atoms : public Atoms {
   public:
-    Win32Atoms() = default;
+    explicit Win32Atoms(Win32Calls& calls) : calls_(calls) {}
     ~Win32Atoms() override;
     Win32Atoms(const Win32Atoms&) = delete;
     Win32Atoms& operator=(const Win32Atoms&) = delete;
@@ -20,6 +22,7 @@ class Win32Atoms : public Atoms {
     void unlockGlobals() override;
 
   private:
+    Win32Calls& calls_;
     void* mutex_ = nullptr; // HANDLE of the named mutex, opened at the first lock
 };
 

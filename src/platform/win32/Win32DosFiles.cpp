@@ -1,9 +1,8 @@
 #include "platform/win32/Win32DosFiles.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/win32/Win32Calls.h"
 #include "platform/win32/Win32Paths.h"
-
-#include <windows.h>
 
 namespace zemok::win32 {
 
@@ -69,7 +68,7 @@ bool Win32DosFiles::renameFile(const std::string& from, const std::string& to) {
     std::string source = fullPathOf(from), target = fullPathOf(to);
     if (source.empty() || target.empty()) return false;
     if (lstrcmpiA(rootOf(source).c_str(), rootOf(target).c_str()) != 0) return false;
-    return MoveFileExA(source.c_str(), target.c_str(), 0) != 0;
+    return calls_.moveFileEx(source.c_str(), target.c_str(), 0) != 0;
 }
 
 bool Win32DosFiles::drivePresent(char letter) {

@@ -5,8 +5,11 @@
 
 namespace zemok::win32 {
 
+struct Win32Calls;
+
 class Win32DosFiles : public DosFiles {
   public:
+    explicit Win32DosFiles(Win32Calls& calls) : calls_(calls) {}
     char currentDrive() override;
     std::string currentDirectory() override;
     void selectDrive(char letter) override;
@@ -20,6 +23,9 @@ class Win32DosFiles : public DosFiles {
     std::string windowsDirectory() override;
     std::string systemDirectory() override;
     std::string programDirectory() override;
+
+  private:
+    Win32Calls& calls_;
 };
 
 } // namespace zemok::win32

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 
-#include <windows.h>
+#include "platform/win32/Win32Calls.h"
 
 #include <lzexpand.h>
 
@@ -17,20 +17,29 @@ class Win32CopySource : public CopySource {
     INT handle;
 };
 
-// LZOpenFile takes a writable name; the text is copied so the caller's stays untouched.
-INT lzOpen(const std::string& name, WORD mode) {
-    std::string copy = name;
-    OFSTRUCT info{};
-    return LZOpenFileA(copy.data(), &info, mode);
+// The LZ services take the file handles of OpenFile, which are the system's file handles in an
+// INT. The files are opened here rather than by LZOpenFile, whose OFSTRUCT holds only 128
+// characters of a path.
+INT asFileHandle(HANDLE file) { return static_cast<INT>(reinterpret_cast<INT_PTR>(file)); }
+
+// Reading is shared as OpenFile's OF_READ shares it: other programs may read and write.
+HANDLE openForReading(const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
 
-// LZOpenFile opens a compressed file for expansion and any other file as it is; a name without
-// a directory is searched as OpenFile searches.
+// A compressed file is opened for expansion and any other file as it is (the core has already
+// searched for a plain name).
 std::unique_ptr<CopySource> Win32ExpandingCopy::openSource(const std::string& name) {
-    INT handle = lzOpen(name, OF_READ);
-    if (handle < 0) return nullptr;
+    HANDLE file = openForReading(name);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    INT handle = LZInit(asFileHandle(file));
+    if (handle < 0) {
+        CloseHandle(file);
+        return nullptr;
+    }
     return std::make_unique<Win32CopySource>(handle);
 }
 
@@ -41,10 +50,10 @@ std::optional<std::string> Win32ExpandingCopy::createScratchFile(const std::stri
 }
 
 long Win32ExpandingCopy::copyTo(CopySource& source, const std::string& target) {
-    INT handle = lzOpen(target, OF_CREATE);
-    if (handle < 0) return -1;
-    LONG written = LZCopy(static_cast<Win32CopySource&>(source).handle, handle);
-    LZClose(handle);
+    HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return -1;
+    LONG written = calls_.lzCopy(static_cast<Win32CopySource&>(source).handle, asFileHandle(file));
+    if (!CloseHandle(file)) written = -1; // the last data may be written only at the close
     return written < 0 ? -1 : static_cast<long>(written);
 }
 
@@ -52,7 +61,7 @@ long Win32ExpandingCopy::copyTo(CopySource& source, const std::string& target) {
 bool Win32ExpandingCopy::replaceFile(const std::string& from, const std::string& to) {
     DWORD attributes = GetFileAttributesA(to.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return calls_.moveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 } // namespace zemok::win32

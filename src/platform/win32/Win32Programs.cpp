@@ -1,8 +1,6 @@
 #include "platform/win32/Win32Programs.h"
 
-#include <windows.h>
-
-#include <shellapi.h>
+#include "platform/win32/Win32Calls.h"
 
 namespace zemok::win32 {
 
@@ -56,7 +54,7 @@ ProgramStart Win32Programs::startProgram(WindowHandle owner, const std::string& 
     info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
     info.lpDirectory = directory.c_str();
     info.nShow = showCommand;
-    BOOL ok = ShellExecuteExA(&info);
+    BOOL ok = calls_.shellExecuteEx(&info);
     INT_PTR value = reinterpret_cast<INT_PTR>(info.hInstApp);
     if (ok && value > 32) return {33, reinterpret_cast<ProcessHandle>(info.hProcess)};
     if (info.hProcess) CloseHandle(info.hProcess);

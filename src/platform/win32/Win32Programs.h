@@ -6,8 +6,11 @@
 
 namespace zemok::win32 {
 
+struct Win32Calls;
+
 class Win32Programs : public Programs {
   public:
+    explicit Win32Programs(Win32Calls& calls) : calls_(calls) {}
     ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override;
@@ -15,6 +18,9 @@ class Win32Programs : public Programs {
     int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
     bool restartWith(const std::string& program, const std::string& parameters) override;
+
+  private:
+    Win32Calls& calls_;
 };
 
 } // namespace zemok::win32

@@ -15,8 +15,11 @@ class Win32Clock : public Clock {
     std::uint32_t tickCount() override;
 };
 
+struct Win32Calls;
+
 class Win32Profiles : public Profiles {
   public:
+    explicit Win32Profiles(Win32Calls& calls) : calls_(calls) {}
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
     // In Win32Profiles.cpp.
@@ -30,6 +33,9 @@ class Win32Profiles : public Profiles {
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override;
     bool flushWinIni() override;
+
+  private:
+    Win32Calls& calls_;
 };
 
 class Win32Environment : public Environment {

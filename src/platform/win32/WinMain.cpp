@@ -3,6 +3,7 @@
 // gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
 #include "app/MainWindow.h"
 #include "platform/win32/Win32Atoms.h"
+#include "platform/win32/Win32Calls.h"
 #include "platform/win32/Win32DesktopWindows.h"
 #include "platform/win32/Win32DosFiles.h"
 #include "platform/win32/Win32ExpandingCopy.h"
@@ -31,23 +32,35 @@ int runMessageLoop() {
     return static_cast<int>(message.wParam);
 }
 
+// The test faults the environment asks for; false when it asks for a fault that does not exist.
+bool installFaultsOfEnvironment(zemok::win32::Win32Calls& calls) {
+    char request[1024];
+    DWORD n = GetEnvironmentVariableA(zemok::win32::testFaultsVariable, request, sizeof request);
+    if (n == 0) return true;
+    return n < sizeof request && zemok::win32::installTestFaults(calls, std::string(request, n));
+}
+
+constexpr int badTestFaultsExitCode = 99; // a test that names a fault wrongly must not pass
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     using namespace zemok::win32;
+    Win32Calls calls;
+    if (!installFaultsOfEnvironment(calls)) return badTestFaultsExitCode;
     Win32Clock clock;
-    Win32Profiles profiles;
-    Win32Atoms atoms;
+    Win32Profiles profiles(calls);
+    Win32Atoms atoms(calls);
     Win32Files files;
     Win32Environment environment;
     Win32Windows windows(instance);
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
     Win32DesktopWindows desktopWindows;
-    Win32Programs programs;
+    Win32Programs programs(calls);
     Win32Icons icons(instance);
-    Win32DosFiles dos;
-    Win32ExpandingCopy copier;
+    Win32DosFiles dos(calls);
+    Win32ExpandingCopy copier(calls);
     Win32Network network;
     Win32Spooler spooler;
     Win32Sound sound;

@@ -188,5 +188,23 @@ TEST(ScriptEngineScenario, MemoryModeHoldsExactlyTheLineLimit) {
     }
 }
 
+// The fuzz target bounds every run: an endless loop ends after the budget, as the script's end would.
+TEST(ScriptEngineScenario, ALineBudgetEndsAnEndlessLoop) {
+    for (const char* switches : {"", "/M "}) {
+        sim::SimDesktop desktop;
+        desktop.addFile("C:\\S\\LOOP.SCR", crlf({"SET $N=0", ":A", "INC $N", "GOTO A"}));
+        sim::SimProcess process(desktop);
+        MainWindow window(process.platform(), std::string(switches) + "C:\\S\\LOOP.SCR");
+        window.engine().limitLines(301);
+        window.createAndSetUp();
+        const VariableStore& store = *window.interpreter().state.variables;
+        int n = std::stoi(store.at(store.findVariable("$N")).value);
+        EXPECT_GT(n, 50) << switches; // each pass takes a few lines of the 301
+        EXPECT_LT(n, 301) << switches;
+        process.runMessageLoop();
+        EXPECT_EQ(process.exitCode, 0) << switches;
+    }
+}
+
 } // namespace
 } // namespace zemok::test

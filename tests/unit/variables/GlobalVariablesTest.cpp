@@ -194,6 +194,26 @@ TEST_F(GlobalVariables, RefusedLockChangesNothing) {
     EXPECT_FALSE(desktop.atoms.locked());
 }
 
+// Between a transaction's read and its write another copy cannot change the globals: on Windows
+// it waits for the lock, on the simulated desktop (one thread) its change is refused.
+TEST_F(GlobalVariables, TransactionKeepsOtherCopiesOutFromReadToWrite) {
+    Copy b(desktop);
+    a.set("$$N", "41");
+    {
+        GlobalsTransaction transaction(a.interpreter);
+        EXPECT_EQ(a.read("$$N"), "41");
+        b.set("$$N", "99");
+        b.set("$$OTHER", "1");
+        a.set("$$N", "42");
+        EXPECT_TRUE(desktop.atoms.locked());
+    }
+    EXPECT_FALSE(desktop.atoms.locked());
+    EXPECT_EQ(b.read("$$N"), "42");
+    EXPECT_EQ(b.read("$$OTHER"), "");
+    b.set("$$OTHER", "1"); // once the lock is free, the other copy's change goes through
+    EXPECT_EQ(a.read("$$OTHER"), "1");
+}
+
 TEST_F(GlobalVariables, TwoCopiesSeeEachOthersChangesAtOnce) {
     Copy b(desktop);
     a.set("$$X", "1");

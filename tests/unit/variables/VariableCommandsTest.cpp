@@ -142,7 +142,10 @@ TEST(VariableCommands, SplitFollowsIgnoreCase) {
 TEST(VariableCommands, WorkAlikeOnGlobalsIniReferencesAndBuiltIns) {
     Bench b;
     b.run("SET $$Count=5");
-    b.run("INC $$COUNT");
+    int locks = b.desktop.atoms.locksTaken;
+    b.run("INC $$COUNT"); // one hold of the globals' lock from the read to the publish
+    EXPECT_EQ(b.desktop.atoms.locksTaken - locks, 1);
+    EXPECT_FALSE(b.desktop.atoms.locked());
     b.run("SET MyApp|Stats|Runs=41");
     b.run("INC myapp|stats|runs 2");
     b.run("SPLIT $DATE /");

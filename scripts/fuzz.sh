@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of tests/fuzz (libFuzzer with ASan and UBSan, preset "fuzz"), each for
+# SECONDS (default 600), one after the other, and fails on the first finding.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 30 fuzz_parse_line
+# Each target starts from its seeds (tests/fuzz/seeds/NAME, NAME without "fuzz_") and the
+# corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict.
+# A finding is written to build/fuzz/findings/NAME/ and named in the output. The executions
+# each target reached are printed at its end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+shift || true
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${ZEMOK_JOBS:-2}" >/dev/null
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for exe in build/fuzz/fuzz_*; do
+    [ -x "$exe" ] && targets+=("$(basename "$exe")")
+  done
+fi
+
+# Line-level targets take one line; a whole script and a file's head take more.
+max_len() {
+  case "$1" in
+    fuzz_parse_line | fuzz_expand_line) echo 600 ;;
+    fuzz_file_type) echo 2048 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+status=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  corpus=build/fuzz/corpus/$name
+  findings=build/fuzz/findings/$name
+  log=build/fuzz/logs/$name.log
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  rc=0
+  "build/fuzz/$target" "$corpus" "tests/fuzz/seeds/$name" -dict=tests/fuzz/zemok.dict \
+    -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || rc=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ "$rc" -ne 0 ]; then
+    echo "fuzz: $target FOUND A FAULT after ${runs:-?} executions (exit $rc); see $log and $findings/" >&2
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*broken promise|artifact_prefix|Test unit written)' "$log" >&2 || true
+    status=1
+  else
+    echo "fuzz: $target ${runs:-?} executions in ${seconds} s, no finding"
+  fi
+done
+exit $status

@@ -1,0 +1,39 @@
+// Files held open by simulated programs. An open file counts its holders, so the desktop refuses
+// to delete, replace or rename it while it is open, as Windows refuses for the real backend's
+// sharing mode. A reader looks its file up at every read: it reads what the file holds then, so a
+// file that shrinks under it ends the read, and a file a test removed fails it.
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "platform/sim/SimDesktop.h"
+
+#include <string>
+
+namespace zemok::sim {
+
+// One hold on a file of the desktop, from construction to destruction.
+class SimFileHold {
+  public:
+    SimFileHold(SimDesktop& desktop, const std::string& fullPath);
+    ~SimFileHold();
+    SimFileHold(const SimFileHold&) = delete;
+    SimFileHold& operator=(const SimFileHold&) = delete;
+    SimFile* file() const { return desktop_.file(path_); } // null once a test removed it
+    SimDesktop& desktop() const { return desktop_; }
+
+  private:
+    SimDesktop& desktop_;
+    std::string path_;
+};
+
+class SimInputFile : public InputFile {
+  public:
+    SimInputFile(SimDesktop& desktop, const std::string& fullPath) : hold_(desktop, fullPath) {}
+    long read(char* buffer, std::size_t size) override;
+
+  private:
+    SimFileHold hold_;
+    std::size_t position_ = 0;
+};
+
+} // namespace zemok::sim

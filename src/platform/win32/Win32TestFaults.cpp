@@ -1,0 +1,101 @@
+// Test faults of the system call table: each named entry is wrapped by one that counts its calls
+// and answers the chosen one with the failure the real call gives, so the backend above cannot
+// tell it from a real refusal.
+#include "platform/win32/Win32Calls.h"
+
+#include <lzexpand.h>
+
+#include <cstdlib>
+
+namespace zemok::win32 {
+
+namespace {
+
+// Which calls of one entry fail: the n-th, and with `persistent` every later one too.
+class Countdown {
+  public:
+    Countdown(int n, bool persistent) : left_(n), persistent_(persistent) {}
+    bool fire() {
+        if (left_ == 0) return false;
+        if (left_ > 1) {
+            --left_;
+            return false;
+        }
+        if (!persistent_) left_ = 0;
+        return true;
+    }
+
+  private:
+    int left_;
+    bool persistent_;
+};
+
+template <typename R, typename... Args, typename Failure>
+void failAfter(std::function<R(Args...)>& entry, Countdown countdown, Failure failure) {
+    entry = [real = entry, countdown, failure](Args... args) mutable -> R {
+        return countdown.fire() ? failure(args...) : real(args...);
+    };
+}
+
+BOOL refused(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+// The copy writes part of the source and then fails, as on a disk that fills up half-way.
+LONG copyPartThenFail(INT source, INT target) {
+    char buffer[4096];
+    INT got = LZRead(source, buffer, sizeof buffer);
+    if (got > 1) _lwrite(target, buffer, static_cast<UINT>(got / 2));
+    return LZERROR_WRITE;
+}
+
+bool install(Win32Calls& calls, const std::string& name, Countdown countdown) {
+    if (name == "GlobalAddAtomA")
+        failAfter(calls.globalAddAtom, countdown, [](LPCSTR) -> ATOM { return refused(ERROR_NOT_ENOUGH_MEMORY); });
+    else if (name == "WriteProfileStringA")
+        failAfter(calls.writeProfileString, countdown, [](LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); });
+    else if (name == "WritePrivateProfileStringA")
+        failAfter(calls.writePrivateProfileString, countdown,
+                  [](LPCSTR, LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); });
+    else if (name == "LZCopy")
+        failAfter(calls.lzCopy, countdown, copyPartThenFail);
+    else if (name == "MoveFileExA")
+        failAfter(calls.moveFileEx, countdown, [](LPCSTR, LPCSTR, DWORD) { return refused(ERROR_ACCESS_DENIED); });
+    else if (name == "ShellExecuteExA")
+        failAfter(calls.shellExecuteEx, countdown, [](SHELLEXECUTEINFOA* info) {
+            info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_OOM));
+            return refused(ERROR_NOT_ENOUGH_MEMORY);
+        });
+    else
+        return false;
+    return true;
+}
+
+// "Name:n" or "Name:n+" with n from 1.
+bool installEntry(Win32Calls& calls, const std::string& entry) {
+    std::size_t colon = entry.find(':');
+    if (colon == std::string::npos) return false;
+    std::string count = entry.substr(colon + 1);
+    bool persistent = !count.empty() && count.back() == '+';
+    if (persistent) count.pop_back();
+    char* end = nullptr;
+    long n = std::strtol(count.c_str(), &end, 10);
+    if (count.empty() || *end != '\0' || n < 1 || n > 1000000) return false;
+    return install(calls, entry.substr(0, colon), Countdown(static_cast<int>(n), persistent));
+}
+
+} // namespace
+
+bool installTestFaults(Win32Calls& calls, const std::string& request) {
+    bool ok = true;
+    for (std::size_t from = 0; from < request.size();) {
+        std::size_t to = request.find(',', from);
+        if (to == std::string::npos) to = request.size();
+        if (to > from) ok = installEntry(calls, request.substr(from, to - from)) && ok;
+        from = to + 1;
+    }
+    return ok;
+}
+
+} // namespace zemok::win32

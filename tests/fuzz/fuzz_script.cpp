@@ -1,0 +1,56 @@
+// A whole script run on the simulated desktop, as zemok.exe runs it: started from a command
+// line, set up, run and closed. The input's first byte chooses streaming, memory or command
+// mode; the rest is the script (in command mode its first line is the command). Each run is
+// bounded: after 1000 lines the run ends, and the user closes the icon at 60 virtual seconds
+// (a WM_QUIT follows at 600), so no script can hang the target.
+#include "FuzzCheck.h"
+#include "FuzzDesktop.h"
+#include "app/MainWindow.h"
+#include "platform/WinApiValues.h"
+#include "platform/sim/SimProcess.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::uint64_t lineBudget = 1000;
+constexpr std::uint64_t closeAtMs = 60'000, quitAtMs = 600'000;
+
+std::string commandLine(std::uint8_t mode, const std::string& script) {
+    switch (mode % 3) {
+    case 0: return "C:\\S\\FUZZ.SCR first second";
+    case 1: return "/M C:\\S\\FUZZ.SCR first second";
+    default: return "/C " + script.substr(0, script.find_first_of("\r\n"));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    std::string script(reinterpret_cast<const char*>(data + 1), size - 1);
+    zemok::sim::SimDesktop desktop;
+    zemok::fuzz::populate(desktop);
+    desktop.addFile("C:\\S\\FUZZ.SCR", script);
+    zemok::sim::SimProcess process(desktop);
+    process.dialogButtons = {1, 2, 6, 7};
+    process.dropFileAt(5'000, "C:\\DATA\\A.TXT");
+    // The user at any dialog that is open: types, presses a choice key, Enter, Esc.
+    process.typeAt(2'000, "typed");
+    process.keyAt(2'500, 'Y');
+    process.keyAt(3'000, zemok::winapi::VK_RETURN);
+    process.keyAt(40'000, zemok::winapi::VK_ESCAPE);
+    process.systemCommandAt(closeAtMs, zemok::winapi::SC_CLOSE);
+    process.quitAt(quitAtMs, 0);
+    {
+        zemok::MainWindow window(process.platform(), commandLine(data[0], script));
+        window.engine().limitLines(lineBudget);
+        window.createAndSetUp();
+        process.runMessageLoop();
+    }
+    FUZZ_CHECK(process.exitCode.has_value());
+    FUZZ_CHECK(desktop.nowMs <= quitAtMs);
+    return 0;
+}
