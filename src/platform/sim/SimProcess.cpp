@@ -247,10 +247,18 @@ void SimProcess::dispatch(const PostedMessage& message) {
     }
 }
 
-// A program is never infinitely fast: each pass over the queue costs it a millisecond, so a
-// wait that polls without sleeping still sees time pass.
+// A program is never infinitely fast: by default each pass over the queue costs it a
+// millisecond, so a wait that polls without sleeping still sees time pass.
 std::optional<int> SimProcess::pumpMessages() {
-    desktop_.advanceTo(desktop_.nowMs + 1);
+    ++queuePasses;
+    // With passes that cost nothing, a program that never sleeps would stop the clock for ever.
+    spinningPasses_ = desktop_.nowMs == lastPassMs_ ? spinningPasses_ + 1 : 0;
+    lastPassMs_ = desktop_.nowMs;
+    if (spinningPasses_ > 100000) {
+        std::fprintf(stderr, "simulated program polls its queue without sleeping\n");
+        std::abort();
+    }
+    desktop_.advanceTo(desktop_.nowMs + passCostMs);
     while (!queue_.empty()) {
         PostedMessage message = queue_.front();
         queue_.pop_front();
@@ -286,6 +294,7 @@ void SimProcess::waitMessage() {
 }
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
+    wakeTimerPeriods.push_back(milliseconds);
     unsigned id = nextTimer_++;
     timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
     return id;

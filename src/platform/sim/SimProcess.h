@@ -71,6 +71,12 @@ class SimProcess : public Clock,
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
     std::map<unsigned, unsigned> menuItemFlags;                    // EnableMenuItem per id
     bool acceptsDrops = false;
+    // How the program waits: every wake-up timer it started (its period) and every pass it made
+    // over its queue. A pass costs passCostMs of virtual time; 0 makes a program infinitely
+    // fast, as a real one nearly is between a timer's firing and its next look at the clock.
+    std::vector<unsigned> wakeTimerPeriods;
+    std::uint64_t queuePasses = 0;
+    std::uint64_t passCostMs = 1;
 
     // Runs while a message box is open (before it is answered), as other programs run while
     // this one waits for the user; a test starts another copy here.
@@ -201,6 +207,8 @@ class SimProcess : public Clock,
     unsigned nextTimer_ = 1;
     IconHandle nextIcon_ = 0x5000;
     int stalls_ = 0;
+    std::uint64_t spinningPasses_ = 0; // passes in a row at one virtual time
+    std::uint64_t lastPassMs_ = UINT64_MAX;
     std::deque<std::string> drops_; // files of the WM_DROPFILES in the queue
 };
 
