@@ -14,6 +14,9 @@ bash scripts/install-deps.sh
 step "code layout (clang-format)"
 git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' | xargs -0 clang-format --dry-run -Werror
 
+step "layers (every include points down)"
+bash scripts/check-layers.sh
+
 step "native build and tests (g++, sanitizers)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"

@@ -1,7 +1,8 @@
 #include "app/AboutDialog.h"
 
 #include "about_texts.h"
-#include "engine/TextOps.h"
+#include "app/HelpFile.h"
+#include "base/TextOps.h"
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"
 #include "windows/PlaceDialog.h"
@@ -9,10 +10,6 @@
 #include <cstring>
 
 namespace zemok {
-
-namespace {
-const char* const helpFile = "zemok.hlp";
-}
 
 bool aboutTextsIntact() {
     std::size_t ownerLength = std::strlen(ZEMOK_ABOUT_OWNER);
@@ -33,7 +30,7 @@ void AboutDialog::onInit(DialogControls& controls) {
     controls.setItemText(idOwner, ZEMOK_ABOUT_OWNER);
     controls.setItemText(idVersion, ZEMOK_VERSION_TEXT);
     placeDialog(interpreter_, controls.window());
-    FoundFile found = locateFile(interpreter_.platform.files, ShortString(helpFile));
+    FoundFile found = locateFile(interpreter_.platform.files, ShortString(helpFileName));
     if (found.found) {
         helpFileName_ = found.fullName;
         return;
@@ -41,7 +38,7 @@ void AboutDialog::onInit(DialogControls& controls) {
     controls.enableItem(idHelp, false);
     controls.showItem(idLine, false);
     controls.showItem(idHelpMissing, true);
-    controls.setItemText(idHelpMissing, "!!! The file " + upperCase(helpFile).str() + " is missing !!!");
+    controls.setItemText(idHelpMissing, "!!! The file " + upperCase(helpFileName).str() + " is missing !!!");
 }
 
 bool AboutDialog::onCommand(DialogControls& controls, int id) {

@@ -2,7 +2,7 @@
 // button that opens the help file.
 #pragma once
 
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 
 namespace zemok {
 

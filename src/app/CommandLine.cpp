@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 
 namespace zemok {
 
@@ -23,19 +23,19 @@ void readSettingsFile(InterpreterState& state, Profiles& profiles) {
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine) {
     ShortString text = trimRightChar(trimLeftChar(ShortString(commandLine), ' '), ' ');
     if (text.empty()) {
-        state.capacityOk = false;
+        state.emptyCommandLine = true;
         return;
     }
     while (startsWithSwitch(text)) {
         switch (upperChar(text[1])) {
-        case 'C': state.exitRequested = true; break;
+        case 'C': state.commandMode = true; break;
         case 'E': state.ignoreCase = false; break;
         case 'M': state.memoryMode = true; break;
         default: break; // other letters are consumed silently
         }
         text = trimLeftChar(text.substr(2), ' ');
     }
-    if (!state.exitRequested) readSettingsFile(state, profiles);
+    if (!state.commandMode) readSettingsFile(state, profiles);
     if (state.ignoreCase) text = upperCase(text);
     state.scriptName = text;
 }

@@ -1,7 +1,7 @@
 // Reading the command line and zemok.ini at start-up.
 #pragma once
 
-#include "engine/InterpreterState.h"
+#include "base/InterpreterState.h"
 #include "platform/Platform.h"
 
 #include <string>
@@ -9,8 +9,8 @@
 
 namespace zemok {
 
-// Sets scriptName (the script and its parameters, or /C's command text), exitRequested,
-// memoryMode, ignoreCase and, for an empty command line, clears capacityOk.
+// Sets scriptName (the script and its parameters, or /C's command text), commandMode,
+// memoryMode, ignoreCase and, for an empty command line, emptyCommandLine.
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine);
 
 // The command line's words, split at every character of code 32 or less (no quoting).

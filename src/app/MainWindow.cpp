@@ -2,8 +2,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
-#include "engine/NumberSyntax.h"
-#include "engine/TextOps.h"
+#include "app/HelpFile.h"
+#include "base/NumberSyntax.h"
+#include "base/SystemMenuItems.h"
+#include "base/TextOps.h"
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"
 #include "variables/SetVariable.h"
@@ -21,7 +23,7 @@ void MainWindow::createAndSetUp() {
     MainWindowSpec spec;
     spec.className = className;
     spec.title = "ZEMOK";
-    spec.style = winapi::WS_OVERLAPPEDWINDOW | (state.exitRequested ? winapi::WS_MINIMIZE : 0u);
+    spec.style = winapi::WS_OVERLAPPEDWINDOW | (state.commandMode ? winapi::WS_MINIMIZE : 0u);
     spec.x = -200;
     interpreter_.mainWindow = interpreter_.platform.windows.createMainWindow(spec, *this);
     setUp();
@@ -63,18 +65,18 @@ void MainWindow::setUp() {
     state.currentIcon = windows.loadProgramIcon("MAIN");
     windows.setWindowIcon(window, state.currentIcon);
     state.systemMenu = windows.systemMenu(window);
-    if (state.exitRequested) {
+    if (state.commandMode) {
         windows.showWindow(window, winapi::SW_HIDE);
         windows.setWindowText(window, upperCase(state.scriptName).str());
-    } else if (!aboutTextsIntact() || !state.capacityOk) {
+    } else if (!aboutTextsIntact() || state.emptyCommandLine) {
         AboutDialog::show(interpreter_);
         if (!state.closing) windows.postMessage(window, winapi::WM_CLOSE, 0, 0);
         return;
     } else {
         showAsIcon();
     }
-    state.variables = std::make_unique<VariableStore>(16, 4);
-    FoundFile help = locateFile(interpreter_.platform.files, ShortString("zemok.hlp"));
+    state.variables = std::make_unique<VariableStore>();
+    FoundFile help = locateFile(interpreter_.platform.files, ShortString(helpFileName));
     if (help.found) setVariable(interpreter_, "$HELP", help.fullName);
     storeParameters();
     windows.dragAcceptFiles(window, false);

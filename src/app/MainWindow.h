@@ -3,8 +3,9 @@
 // dropped files, and ends the program when it is closed.
 #pragma once
 
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 #include "engine/ScriptEngine.h"
+#include "windows/MainWindowClass.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace zemok {
 
 class MainWindow : public MainWindowHandlers {
   public:
-    static constexpr const char* className = "ZemokOwn";
+    static constexpr const char* className = mainWindowClassName;
 
     // Gives the state its start-up values and reads the command line and zemok.ini.
     MainWindow(Platform& platform, std::string_view commandLine);

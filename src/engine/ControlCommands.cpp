@@ -1,23 +1,33 @@
 #include "engine/ControlCommands.h"
 
-#include "engine/ScriptEngine.h"
-
 namespace zemok {
 
 // "OFF" anywhere in the argument counts, so EXACT OFFICE switches comparisons to ignore case.
-void runExact(ScriptEngine& engine) {
-    engine.interpreter.state.ignoreCase = engine.parsed.argumentUpper.contains("OFF");
+Flow runExact(CommandContext& ctx) {
+    ctx.interpreter.state.ignoreCase = ctx.line.argumentUpper.contains("OFF");
+    return Flow::Next;
 }
 
-void runTrace(ScriptEngine& engine) { engine.traceOn = !engine.parsed.argumentUpper.contains("OFF"); }
+Flow runTrace(CommandContext& ctx) {
+    ctx.run.traceOn = !ctx.line.argumentUpper.contains("OFF");
+    return Flow::Next;
+}
 
-void runExit(ScriptEngine& engine) { engine.interpreter.state.exitRequested = true; }
+// The loop stops once this line is done; the state carries the request so a wait that is
+// running can see it too.
+Flow runExit(CommandContext& ctx) {
+    ctx.interpreter.state.exitRequested = true;
+    return Flow::Next;
+}
 
 // A label search always starts from the first line, whether the label lies before or after.
-void runGoto(ScriptEngine& engine) {
-    engine.rewindScript();
-    engine.labelSearch = true;
-    engine.labelTarget = engine.parsed.argumentUpper;
+Flow runGoto(CommandContext& ctx) {
+    ctx.source.rewind();
+    ctx.run.labelSearch = true;
+    ctx.run.labelTarget = ctx.line.argumentUpper;
+    return Flow::Next;
 }
+
+Flow skipLine(CommandContext&) { return Flow::Next; }
 
 } // namespace zemok

@@ -4,51 +4,36 @@
 // window closes, and finally asks the main window to close.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
-#include "engine/ShortString.h"
-
-#include <cstdint>
+#include "base/CommandContext.h"
+#include "base/Interpreter.h"
+#include "base/ParsedLine.h"
+#include "base/ShortString.h"
+#include "engine/ScriptSource.h"
 
 namespace zemok {
 
 class ScriptEngine {
   public:
-    explicit ScriptEngine(Interpreter& interpreter) : interpreter(interpreter) {}
+    explicit ScriptEngine(Interpreter& interpreter) : interpreter_(interpreter), source_(interpreter) {}
 
     void run();
 
-    // The line source, also used by MESSAGE to read its block.
-    bool nextScriptLine(ShortString& text);
-    bool atScriptEnd();
-    void rewindScript();
-
-    // Ends the run at once: WM_CLOSE unless closing, and run returns without a further step.
-    void endRunNow();
-
-    Interpreter& interpreter;
-    ParsedLine parsed;          // the current line, parsed
-    ShortString rawLine;        // the current line as read, before expansion (IF's then-part)
-    bool readNext = true;       // false: run `parsed.line` again as it stands (set by IF)
-    bool labelSearch = false;   // GOTO is looking for labelTarget
-    ShortString labelTarget;    // upper case
-    bool traceOn = false;       // each line is shown in a box before it runs
-    std::int16_t listIndex = 0; // next entry of scriptLines (memory mode)
-
   private:
-    bool load();
-    bool openScriptFile();
-    void readWholeScript();
-    void reportLoadFailure();
-    bool takeNextLine(); // false: the run is over
-    void runOneLine();
-    void dispatch();
-    void postClose();
-    bool commandMode() const;
+    enum class Take { Line, ScriptEnd, Failed };
 
-    bool runEnded_ = false;   // a handler ended the run at once
-    bool scriptLost_ = false; // the script file could not be reopened
-    bool commandMode_ = false;
+    bool load();
+    bool loadScriptFile();
+    void reportLoadFailure();
+    Take takeNextLine();
+    Flow runOneLine();
+    void postClose();
+
+    Interpreter& interpreter_;
+    ScriptSource source_;
+    RunControl control_;
+    ParsedLine parsed_;    // the current line, parsed
+    ShortString rawLine_;  // the current line as read, before expansion (IF's then-part)
+    bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
 };
 
 } // namespace zemok

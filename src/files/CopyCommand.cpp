@@ -32,15 +32,18 @@ int copyFile(Platform& platform, const std::string& source, const std::string& d
 
 // COPY source destination
 // The first blank ends the source name; the rest of the line, blanks included, is the destination.
-void runCopy(Interpreter& interpreter, ParsedLine& line) {
+Flow runCopy(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& line = ctx.line;
     if (line.firstBlank <= 1) {
         interpreter.state.errorLevel = 2;
-        return;
+        return Flow::Next;
     }
     ShortString source = line.firstWord();
     line.consumeOperand(source);
     interpreter.state.errorLevel =
         static_cast<std::int16_t>(copyFile(interpreter.platform, source.str(), line.argument.str()));
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -6,7 +6,9 @@ namespace zemok {
 // DEL name
 // A refusal with access denied (a read-only, hidden or system file) is retried once after the
 // attributes are set to archive only; the file keeps them if it is still refused.
-void runDel(Interpreter& interpreter, const ParsedLine& line) {
+Flow runDel(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& line = ctx.line;
     DosFiles& dos = interpreter.platform.dos;
     const std::string& name = line.argument.str();
     int code = dos.deleteFile(name);
@@ -15,19 +17,23 @@ void runDel(Interpreter& interpreter, const ParsedLine& line) {
         code = dos.deleteFile(name);
     }
     interpreter.state.errorLevel = static_cast<std::int16_t>(code);
+    return Flow::Next;
 }
 
 // RENAME old new
 // The first blank ends the old name; the rest of the line, blanks included, is the new one.
-void runRename(Interpreter& interpreter, ParsedLine& line) {
+Flow runRename(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& line = ctx.line;
     if (line.firstBlank <= 1) {
         interpreter.state.errorLevel = 2;
-        return;
+        return Flow::Next;
     }
     ShortString oldName = line.firstWord();
     line.consumeOperand(oldName);
     bool renamed = interpreter.platform.dos.renameFile(oldName.str(), line.argument.str());
     interpreter.state.errorLevel = renamed ? 0 : 3;
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -1,4 +1,4 @@
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 #include "files/FileCommands.h"
 
 namespace zemok {
@@ -29,20 +29,29 @@ void runDirectoryCommand(Interpreter& interpreter, const ParsedLine& line, Opera
 } // namespace
 
 // CD [drive:][path]
-void runCd(Interpreter& interpreter, const ParsedLine& line) {
+Flow runCd(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& line = ctx.line;
     runDirectoryCommand(interpreter, line, changeDriveAndDirectory);
+    return Flow::Next;
 }
 
 // MD path
-void runMd(Interpreter& interpreter, const ParsedLine& line) {
+Flow runMd(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& line = ctx.line;
     runDirectoryCommand(interpreter, line,
                         [](DosFiles& dos, const ShortString& path) { return dos.makeDirectory(path.str()); });
+    return Flow::Next;
 }
 
 // RD path
-void runRd(Interpreter& interpreter, const ParsedLine& line) {
+Flow runRd(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& line = ctx.line;
     runDirectoryCommand(interpreter, line,
                         [](DosFiles& dos, const ShortString& path) { return dos.removeDirectory(path.str()); });
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -2,16 +2,15 @@
 // relative to the current drive and directory; every outcome is reported in errorLevel only.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
+#include "base/CommandContext.h"
 
 namespace zemok {
 
-void runCd(Interpreter& interpreter, const ParsedLine& line);
-void runMd(Interpreter& interpreter, const ParsedLine& line);
-void runRd(Interpreter& interpreter, const ParsedLine& line);
-void runCopy(Interpreter& interpreter, ParsedLine& line);
-void runDel(Interpreter& interpreter, const ParsedLine& line);
-void runRename(Interpreter& interpreter, ParsedLine& line);
+Flow runCd(CommandContext& ctx);
+Flow runMd(CommandContext& ctx);
+Flow runRd(CommandContext& ctx);
+Flow runCopy(CommandContext& ctx);
+Flow runDel(CommandContext& ctx);
+Flow runRename(CommandContext& ctx);
 
 } // namespace zemok

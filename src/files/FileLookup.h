@@ -2,7 +2,7 @@
 // turned into the full name of an existing file or directory.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 #include "platform/Platform.h"
 
 namespace zemok {

@@ -1,6 +1,6 @@
 #include "files/NetworkCommands.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 #include "files/ProfileKeys.h"
 #include "platform/WinApiValues.h"
 #include "variables/SetVariable.h"
@@ -63,7 +63,9 @@ void recordPort(Profiles& profiles, const ShortString& local) {
 } // namespace
 
 // NETADD local remote [password]
-void runNetAdd(Interpreter& interpreter, ParsedLine& line) {
+Flow runNetAdd(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& line = ctx.line;
     ShortString word = line.firstBlank > 1 ? line.argument.substr(0, line.firstBlank - 1u) : ShortString();
     ShortString local = upperCase(word);
     local.cut(6);
@@ -74,20 +76,24 @@ void runNetAdd(Interpreter& interpreter, ParsedLine& line) {
     interpreter.state.errorLevel = static_cast<std::int16_t>(result);
     if (result != 0) {
         setVariable(interpreter, "$NET", "");
-        return;
+        return Flow::Next;
     }
     setVariable(interpreter, "$NET", local);
     if (local.size() == 4) recordPort(interpreter.platform.profiles, local);
+    return Flow::Next;
 }
 
 // NETSTOP [QUIT] local
 // The drive letter is compared with the current directory's as written; QUIT forces the cancel.
-void runNetStop(Interpreter& interpreter, ParsedLine& line) {
+Flow runNetStop(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& line = ctx.line;
     bool force = line.argumentUpper.str().compare(0, 5, "QUIT ") == 0;
     if (force) line.consumeOperand("QUIT ");
     if (!line.argument.empty()) leaveDrive(interpreter.platform, line.argument[0]);
     unsigned result = interpreter.platform.network.cancelConnection(line.argument.str(), force);
     interpreter.state.errorLevel = static_cast<std::int16_t>(result);
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -2,12 +2,11 @@
 // result in errorLevel; NETADD reports the connected local name in $NET.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
+#include "base/CommandContext.h"
 
 namespace zemok {
 
-void runNetAdd(Interpreter& interpreter, ParsedLine& line);
-void runNetStop(Interpreter& interpreter, ParsedLine& line);
+Flow runNetAdd(CommandContext& ctx);
+Flow runNetStop(CommandContext& ctx);
 
 } // namespace zemok

@@ -1,7 +1,7 @@
 // queryConnection: which network resource a local drive or device is connected to.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 #include "platform/Platform.h"
 
 namespace zemok {

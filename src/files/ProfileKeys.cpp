@@ -1,6 +1,6 @@
 #include "files/ProfileKeys.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 
 namespace zemok {
 

@@ -1,7 +1,7 @@
 // findProfileKey: the first key of a WIN.INI section whose name contains a given text.
 #pragma once
 
-#include "engine/ShortString.h"
+#include "base/ShortString.h"
 #include "platform/Platform.h"
 
 #include <optional>

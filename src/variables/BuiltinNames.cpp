@@ -1,6 +1,7 @@
 #include "variables/BuiltinNames.h"
 
-#include "engine/NumberSyntax.h"
+#include "base/NumberSyntax.h"
+#include "base/WordTable.h"
 
 namespace zemok {
 
@@ -19,14 +20,11 @@ ShortString timeText(const DateTime& t) {
 } // namespace
 
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
-    std::size_t at = std::string_view(builtinList).find("|" + upperName.str() + "|");
-    if (at == std::string_view::npos) return std::nullopt;
     // The entry in which the match begins selects the name, so "$VER|$INSTANCE" is "$VER".
-    int entry = 0;
-    for (std::size_t i = 0; i < at; ++i)
-        if (builtinList[i] == '|') ++entry;
+    std::optional<std::size_t> entry = findTableEntry(builtinList, upperName);
+    if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;
-    switch (entry) {
+    switch (*entry) {
     case 0: return ShortString("228");
     case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
     case 2: return ShortString(platform.files.currentDirectory());

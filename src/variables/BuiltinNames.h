@@ -2,8 +2,8 @@
 // the variable store is consulted.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "variables/ClockVariables.h"
 
-#include "engine/NumberSyntax.h"
+#include "base/NumberSyntax.h"
 
 namespace zemok {
 

@@ -2,7 +2,7 @@
 // stored. A text in any other form than "h:m:s" or "month/day/year" changes nothing.
 #pragma once
 
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "variables/Expansion.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 #include "variables/BuiltinNames.h"
 #include "variables/GlobalVariables.h"
 #include "variables/IniReference.h"

@@ -2,8 +2,8 @@
 // name becomes a value.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 namespace zemok {
 

@@ -1,7 +1,7 @@
 #include "variables/GlobalVariables.h"
 
-#include "engine/NumberSyntax.h"
-#include "engine/TextOps.h"
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
 #include "variables/GlobalsText.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // global atom, whose number WIN.INI records in [ZEMOK] "global.20".
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 namespace zemok {
 

@@ -1,6 +1,6 @@
 #include "variables/IniReference.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // INI references ("file|section|key") read and written in INI files.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 namespace zemok {
 

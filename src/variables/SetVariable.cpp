@@ -1,6 +1,7 @@
 #include "variables/SetVariable.h"
 
-#include "engine/TextOps.h"
+#include "base/SystemMenuItems.h"
+#include "base/TextOps.h"
 #include "platform/WinApiValues.h"
 #include "variables/ClockVariables.h"
 #include "variables/GlobalVariables.h"
@@ -10,11 +11,10 @@ namespace zemok {
 
 namespace {
 
+// A value the store refuses (full, or out of memory) leaves the variable as it was.
 void storeVariable(InterpreterState& state, const ShortString& upperName, std::string_view value) {
     if (!state.variables || upperName.empty()) return;
-    int index = state.variables->findVariable(upperName);
-    if (index >= 0) state.variables->remove(index);
-    if (!value.empty()) state.variables->append(upperName, ShortString(value));
+    state.variables->assign(upperName, value.substr(0, ShortString::maxLength));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "variables/VariableCommands.h"
 
-#include "engine/NumberSyntax.h"
-#include "engine/ScriptEngine.h"
-#include "engine/TextOps.h"
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
 
@@ -11,10 +10,6 @@
 namespace zemok {
 
 namespace {
-
-std::int16_t lowSixteenBits(std::int32_t value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
-}
 
 // The first occurrence of `separator` in `text`, compared in upper case when ignoreCase is on.
 std::size_t findSeparator(const ShortString& text, const ShortString& separator, bool ignoreCase) {
@@ -53,47 +48,50 @@ Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCas
 } // namespace
 
 // SET name=value
-void runSet(ScriptEngine& engine) {
-    const ShortString& argument = engine.parsed.argument;
+Flow runSet(CommandContext& ctx) {
+    const ShortString& argument = ctx.line.argument;
     std::size_t equals = argument.find('=');
-    if (equals == ShortString::npos || equals == 0) return;
+    if (equals == ShortString::npos || equals == 0) return Flow::Next;
     ShortString value = trimRightChar(trimLeftChar(argument.substr(equals + 1), ' '), ' ');
-    setVariable(engine.interpreter, argument.substr(0, equals), value);
+    setVariable(ctx.interpreter, argument.substr(0, equals), value);
+    return Flow::Next;
 }
 
 // INC name [step]
-void runInc(ScriptEngine& engine) {
-    ParsedLine& parsed = engine.parsed;
+Flow runInc(CommandContext& ctx) {
+    ParsedLine& parsed = ctx.line;
     ShortString name = parsed.firstWord();
     ShortString stepText;
     if (parsed.firstBlank > 1) {
         parsed.consumeOperand(name);
         stepText = parsed.argument;
     }
-    Interpreter& interpreter = engine.interpreter;
+    Interpreter& interpreter = ctx.interpreter;
     std::optional<std::int32_t> current = parseNumber(evaluateName(interpreter, name));
     if (!current) {
         interpreter.state.errorLevel = 2;
-        return;
+        return Flow::Next;
     }
     interpreter.state.errorLevel = 0;
     std::int32_t step = parseNumber(stepText).value_or(1);
     std::uint32_t sum = static_cast<std::uint32_t>(*current) + static_cast<std::uint32_t>(step);
     setVariable(interpreter, name, formatNumber(static_cast<std::int32_t>(sum)));
+    return Flow::Next;
 }
 
 // SPLIT name separator-or-position
-void runSplit(ScriptEngine& engine) {
-    ParsedLine& parsed = engine.parsed;
-    if (parsed.firstBlank <= 1) return;
+Flow runSplit(CommandContext& ctx) {
+    ParsedLine& parsed = ctx.line;
+    if (parsed.firstBlank <= 1) return Flow::Next;
     ShortString name = parsed.firstWord();
     parsed.consumeOperand(name);
     const ShortString& where = parsed.argument;
-    if (where.empty()) return;
-    Interpreter& interpreter = engine.interpreter;
+    if (where.empty()) return Flow::Next;
+    Interpreter& interpreter = ctx.interpreter;
     Pieces pieces = splitBy(evaluateName(interpreter, name), where, interpreter.state.ignoreCase);
     setVariable(interpreter, "$P1", pieces.first);
     setVariable(interpreter, "$P2", pieces.second);
+    return Flow::Next;
 }
 
 } // namespace zemok

@@ -3,12 +3,12 @@
 // references and built-in names.
 #pragma once
 
+#include "base/CommandContext.h"
+
 namespace zemok {
 
-class ScriptEngine;
-
-void runSet(ScriptEngine& engine);
-void runInc(ScriptEngine& engine);
-void runSplit(ScriptEngine& engine);
+Flow runSet(CommandContext& ctx);
+Flow runInc(CommandContext& ctx);
+Flow runSplit(CommandContext& ctx);
 
 } // namespace zemok

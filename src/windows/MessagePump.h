@@ -1,7 +1,7 @@
 // The message pump every wait runs, and the wake-up timer that ends its WaitMessage.
 #pragma once
 
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 
 namespace zemok {
 

@@ -1,6 +1,6 @@
 #include "windows/OwnWindowCommands.h"
 
-#include "engine/ScriptEngine.h"
+#include "base/WordTable.h"
 #include "files/FileLookup.h"
 #include "platform/Icons.h"
 #include "platform/WinApiValues.h"
@@ -14,12 +14,8 @@ const int stockIconIds[] = {winapi::IDI_HAND, winapi::IDI_QUESTION, winapi::IDI_
 
 // The stock icon whose table entry the match "|WORD|" begins in, 0 for no keyword.
 int stockIconId(const ShortString& upperWord) {
-    std::size_t at = stockIconTable.find("|" + upperWord.str() + "|");
-    if (at == std::string_view::npos) return 0;
-    std::size_t entry = 0;
-    for (std::size_t i = 0; i < at; ++i)
-        if (stockIconTable[i] == '|') ++entry;
-    return stockIconIds[entry];
+    std::optional<std::size_t> entry = findTableEntry(stockIconTable, upperWord);
+    return entry ? stockIconIds[*entry] : 0;
 }
 
 // The icon ICON names; 0 with errorLevel 2 (no such file) or 3 (the file holds no icon).
@@ -41,39 +37,42 @@ IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed) {
 // ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
 // Whatever fails, the program's own MAIN icon is shown. The old icon is released only once the
 // new one is in place, so the window never draws a destroyed icon.
-void runIcon(ScriptEngine& engine) {
-    Interpreter& interpreter = engine.interpreter;
+Flow runIcon(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
     InterpreterState& state = interpreter.state;
     WindowSystem& windows = interpreter.platform.windows;
     state.errorLevel = 0;
-    IconHandle icon = engine.parsed.argument.empty() ? 0 : namedIcon(interpreter, engine.parsed);
+    IconHandle icon = ctx.line.argument.empty() ? 0 : namedIcon(interpreter, ctx.line);
     if (icon == 0) icon = windows.loadProgramIcon("MAIN");
     IconHandle old = state.currentIcon;
     state.currentIcon = icon;
     windows.setWindowIcon(interpreter.mainWindow, icon);
     if (old != 0 && old != icon) windows.destroyIcon(old);
     windows.redrawNow(interpreter.mainWindow);
+    return Flow::Next;
 }
 
 // FONT [FIX...]: FIX anywhere selects the fixed font, anything else the system font.
-void runFont(ScriptEngine& engine) {
-    const ParsedLine& parsed = engine.parsed;
-    if (parsed.argument.empty()) return;
-    engine.interpreter.state.dialogFont =
+Flow runFont(CommandContext& ctx) {
+    const ParsedLine& parsed = ctx.line;
+    if (parsed.argument.empty()) return Flow::Next;
+    ctx.interpreter.state.dialogFont =
         static_cast<std::int16_t>(parsed.argumentUpper.contains("FIX") ? winapi::ANSI_FIXED_FONT : winapi::SYSTEM_FONT);
+    return Flow::Next;
 }
 
 // LABEL [text]
 // Without text the caption is the script's file name, without its directories.
-void runLabel(ScriptEngine& engine) {
-    Interpreter& interpreter = engine.interpreter;
-    ShortString caption = engine.parsed.argument;
+Flow runLabel(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ShortString caption = ctx.line.argument;
     if (caption.empty()) {
         const std::string& name = interpreter.state.scriptName.str();
         std::size_t backslash = name.rfind('\\');
         caption = backslash == std::string::npos ? ShortString(name) : ShortString(name.substr(backslash + 1));
     }
     interpreter.platform.windows.setWindowText(interpreter.mainWindow, caption.str());
+    return Flow::Next;
 }
 
 } // namespace zemok

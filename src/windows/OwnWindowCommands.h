@@ -1,12 +1,12 @@
 // The commands that dress this program's own window and dialogs: ICON, FONT and LABEL.
 #pragma once
 
+#include "base/CommandContext.h"
+
 namespace zemok {
 
-class ScriptEngine;
-
-void runIcon(ScriptEngine& engine);  // ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
-void runFont(ScriptEngine& engine);  // FONT [FIX...]
-void runLabel(ScriptEngine& engine); // LABEL [text]
+Flow runIcon(CommandContext& ctx);  // ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
+Flow runFont(CommandContext& ctx);  // FONT [FIX...]
+Flow runLabel(CommandContext& ctx); // LABEL [text]
 
 } // namespace zemok

@@ -2,7 +2,7 @@
 // centred on the screen, and always topmost.
 #pragma once
 
-#include "engine/Interpreter.h"
+#include "base/Interpreter.h"
 
 namespace zemok {
 

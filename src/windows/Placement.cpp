@@ -1,6 +1,6 @@
 #include "windows/Placement.h"
 
-#include "engine/NumberSyntax.h"
+#include "base/NumberSyntax.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ std::optional<std::int16_t> readNumber(std::string& rest) {
     std::optional<std::int32_t> n = parseNumber(std::string_view(rest).substr(0, colon));
     rest.erase(0, colon + 1);
     if (!n) return std::nullopt;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(*n & 0xFFFF));
+    return lowSixteenBits(*n);
 }
 
 // Percent of the screen, in tenths: the screen is divided by ten first, as 16-bit values.

@@ -1,12 +1,12 @@
 // The commands that start programs: a line whose first word is no command, RUN and RESTART.
 #pragma once
 
+#include "base/CommandContext.h"
+
 namespace zemok {
 
-class ScriptEngine;
-
-void runProgramLine(ScriptEngine& engine); // any line that is no command
-void runRun(ScriptEngine& engine);         // RUN [FULL|NORMAL|HIDE|ICON] command line
-void runRestart(ScriptEngine& engine);     // RESTART [program [parameters]]
+Flow runProgramLine(CommandContext& ctx); // any line that is no command
+Flow runRun(CommandContext& ctx);         // RUN [FULL|NORMAL|HIDE|ICON] command line
+Flow runRestart(CommandContext& ctx);     // RESTART [program [parameters]]
 
 } // namespace zemok

@@ -2,8 +2,8 @@
 // and the wait for a started program's end that keeps this program responsive.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 #include "platform/Programs.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "windows/ShowModes.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
+#include "base/WordTable.h"
 #include "platform/DesktopWindows.h"
 #include "platform/WinApiValues.h"
 
@@ -18,17 +19,13 @@ const ShowChoice keywordChoices[] = {
 
 } // namespace
 
-// The word is looked for as "|WORD|" in the keyword table; a match selects the entry it begins
-// in (the number of "|" before it), so a word such as "hide|icon" counts as HIDE.
+// A word such as "hide|icon" counts as HIDE: the table match selects the entry it begins in.
 ShowChoice takeShowKeyword(ParsedLine& parsed) {
     ShortString word = parsed.firstWord();
-    std::size_t at = keywordTable.find("|" + upperCase(word).str() + "|");
-    if (at == std::string_view::npos) return {};
-    std::size_t entry = 0;
-    for (std::size_t i = 0; i < at; ++i)
-        if (keywordTable[i] == '|') ++entry;
+    std::optional<std::size_t> entry = findTableEntry(keywordTable, upperCase(word));
+    if (!entry) return {};
     parsed.consumeOperand(word);
-    return keywordChoices[entry];
+    return keywordChoices[*entry];
 }
 
 void showWindowAs(Interpreter& interpreter, WindowHandle window, int showCommand) {

@@ -2,8 +2,8 @@
 // wrapper that brings hidden windows back on the screen as icons.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ParsedLine.h"
+#include "base/Interpreter.h"
+#include "base/ParsedLine.h"
 
 namespace zemok {
 

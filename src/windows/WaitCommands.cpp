@@ -1,7 +1,6 @@
 #include "windows/WaitCommands.h"
 
-#include "engine/NumberSyntax.h"
-#include "engine/ScriptEngine.h"
+#include "base/NumberSyntax.h"
 #include "platform/WinApiValues.h"
 #include "windows/ShowModes.h"
 #include "windows/Waits.h"
@@ -15,13 +14,13 @@ namespace {
 std::optional<std::int32_t> shortNumber(std::string_view text) {
     std::optional<std::int32_t> n = parseNumber(text);
     if (!n) return std::nullopt;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(*n & 0xFFFF));
+    return lowSixteenBits(*n);
 }
 
-void waitForWindowCommand(ScriptEngine& engine, WindowWaitMode mode) {
-    Interpreter& interpreter = engine.interpreter;
+void waitForWindowCommand(CommandContext& ctx, WindowWaitMode mode) {
+    Interpreter& interpreter = ctx.interpreter;
     InterpreterState& state = interpreter.state;
-    ParsedLine& parsed = engine.parsed;
+    ParsedLine& parsed = ctx.line;
     state.errorLevel = 0;
     std::int32_t seconds = 0;
     if (parsed.firstBlank > 1) {
@@ -47,9 +46,9 @@ void waitForWindowCommand(ScriptEngine& engine, WindowWaitMode mode) {
 
 // WAIT seconds | ON | OFF | DROP
 // The keywords are prefixes: WAIT offline switches waiting off, WAIT once switches it on.
-void runWait(ScriptEngine& engine) {
-    Interpreter& interpreter = engine.interpreter;
-    const ParsedLine& parsed = engine.parsed;
+Flow runWait(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    const ParsedLine& parsed = ctx.line;
     if (parsed.argumentUpper.startsWith("OFF")) {
         interpreter.state.waitForPrograms = false;
     } else if (parsed.argumentUpper.startsWith("ON")) {
@@ -60,12 +59,19 @@ void runWait(ScriptEngine& engine) {
     } else if (std::optional<std::int32_t> seconds = shortNumber(parsed.argument)) {
         waitSeconds(interpreter, *seconds);
     }
+    return Flow::Next;
 }
 
 // WAITOPEN [seconds] title
-void runWaitOpen(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::open); }
+Flow runWaitOpen(CommandContext& ctx) {
+    waitForWindowCommand(ctx, WindowWaitMode::open);
+    return Flow::Next;
+}
 
 // WAITCLOSE [seconds] title
-void runWaitClose(ScriptEngine& engine) { waitForWindowCommand(engine, WindowWaitMode::close); }
+Flow runWaitClose(CommandContext& ctx) {
+    waitForWindowCommand(ctx, WindowWaitMode::close);
+    return Flow::Next;
+}
 
 } // namespace zemok

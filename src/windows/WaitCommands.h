@@ -1,12 +1,12 @@
 // WAIT (seconds, ON, OFF, DROP), WAITOPEN and WAITCLOSE.
 #pragma once
 
+#include "base/CommandContext.h"
+
 namespace zemok {
 
-class ScriptEngine;
-
-void runWait(ScriptEngine& engine);      // WAIT seconds | ON | OFF | DROP
-void runWaitOpen(ScriptEngine& engine);  // WAITOPEN [seconds] title
-void runWaitClose(ScriptEngine& engine); // WAITCLOSE [seconds] title
+Flow runWait(CommandContext& ctx);      // WAIT seconds | ON | OFF | DROP
+Flow runWaitOpen(CommandContext& ctx);  // WAITOPEN [seconds] title
+Flow runWaitClose(CommandContext& ctx); // WAITCLOSE [seconds] title
 
 } // namespace zemok

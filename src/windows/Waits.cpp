@@ -79,21 +79,27 @@ void waitForDrop(Interpreter& interpreter) {
     }
 }
 
-// waitAborted marks a running time-out; set from outside during an untimed wait (the window
-// closing), it ends the wait with errorLevel 3 as a passed time-out does.
+// A timed wait ends with errorLevel 3 once its time has passed; an untimed one ends so when
+// waitAborted is set from outside (the window closing), as a passed time-out does.
 void waitForWindow(Interpreter& interpreter, const ShortString& title, std::int32_t seconds, WindowWaitMode mode) {
     InterpreterState& state = interpreter.state;
-    state.waitAborted = seconds > 0;
+    state.waitAborted = false;
+    state.timedWaitRunning = seconds > 0;
     std::uint32_t startTick = interpreter.platform.clock.tickCount();
     const std::int64_t limitMs = seconds > 0 ? static_cast<std::int64_t>(seconds) * 1000 : -1;
     startWakeTimer(interpreter, windowWaitPeriodMs);
     for (;;) {
         if (state.timerId != 0) interpreter.platform.messages.waitMessage();
-        if (!pumpMessages(interpreter)) return;
-        if (state.waitAborted && elapsedMs(interpreter, startTick) > limitMs) state.errorLevel = 3;
+        if (!pumpMessages(interpreter)) {
+            state.timedWaitRunning = false;
+            return;
+        }
+        bool timedOut = state.timedWaitRunning ? elapsedMs(interpreter, startTick) > limitMs : state.waitAborted;
+        if (timedOut) state.errorLevel = 3;
         bool found = findWindowByTitle(interpreter, title, state.ignoreCase) != 0;
         if (state.errorLevel == 3 || found == (mode == WindowWaitMode::open)) break;
     }
+    state.timedWaitRunning = false;
     killWakeTimer(interpreter);
 }
 

@@ -3,8 +3,8 @@
 // and tests its end; a WM_QUIT taken by the pump ends the program at once.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 #include <cstdint>
 

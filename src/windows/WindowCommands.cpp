@@ -1,9 +1,8 @@
 #include "windows/WindowCommands.h"
 
-#include "app/MainWindow.h"
-#include "engine/ScriptEngine.h"
 #include "platform/DesktopWindows.h"
 #include "platform/WinApiValues.h"
+#include "windows/MainWindowClass.h"
 #include "windows/Placement.h"
 #include "windows/ShowModes.h"
 #include "windows/WindowLookup.h"
@@ -14,21 +13,21 @@ namespace {
 
 // CLOSE asks other programs to close and tells another copy of this program (or this one) to
 // quit; QUIT tells any window's program to quit. Nothing is posted while this program closes.
-void postToTitledWindow(ScriptEngine& engine, bool askOthersToClose) {
-    Interpreter& interpreter = engine.interpreter;
+void postToTitledWindow(CommandContext& ctx, bool askOthersToClose) {
+    Interpreter& interpreter = ctx.interpreter;
     InterpreterState& state = interpreter.state;
-    if (engine.parsed.firstBlank == 0) {
+    if (ctx.line.firstBlank == 0) {
         state.errorLevel = 2;
         return;
     }
     state.errorLevel = 0;
-    WindowHandle window = findWindowByTitle(interpreter, engine.parsed.argument, state.ignoreCase);
+    WindowHandle window = findWindowByTitle(interpreter, ctx.line.argument, state.ignoreCase);
     if (window == 0) {
         state.errorLevel = 2;
         return;
     }
     unsigned message = winapi::WM_QUIT;
-    if (askOthersToClose && windowClassName(interpreter, window) != MainWindow::className) message = winapi::WM_CLOSE;
+    if (askOthersToClose && windowClassName(interpreter, window) != mainWindowClassName) message = winapi::WM_CLOSE;
     if (!state.closing) interpreter.platform.windows.postMessage(window, message, 0, 0);
 }
 
@@ -70,21 +69,27 @@ void showOtherWindow(Interpreter& interpreter, WindowHandle window, const Placem
 } // namespace
 
 // CLOSE title
-void runClose(ScriptEngine& engine) { postToTitledWindow(engine, true); }
+Flow runClose(CommandContext& ctx) {
+    postToTitledWindow(ctx, true);
+    return Flow::Next;
+}
 
 // QUIT title
-void runQuit(ScriptEngine& engine) { postToTitledWindow(engine, false); }
+Flow runQuit(CommandContext& ctx) {
+    postToTitledWindow(ctx, false);
+    return Flow::Next;
+}
 
 // SHOW [x:y[:w:h]] [FULL|NORMAL|HIDE|ICON] [title]
 // A placement and a keyword are never both taken: after a placement the next word is part of
 // the title.
-void runShow(ScriptEngine& engine) {
-    Interpreter& interpreter = engine.interpreter;
-    ParsedLine& parsed = engine.parsed;
+Flow runShow(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& parsed = ctx.line;
     interpreter.state.errorLevel = 0;
     if (parsed.firstBlank == 0) {
         interpreter.platform.desktopWindows.arrangeDesktopIcons();
-        return;
+        return Flow::Next;
     }
     WindowSystem& windows = interpreter.platform.windows;
     ShortString word = parsed.firstWord();
@@ -97,13 +102,14 @@ void runShow(ScriptEngine& engine) {
         show = takeShowKeyword(parsed);
     if (parsed.argument.empty()) {
         showOwnWindow(interpreter, placement, show.keyword);
-        return;
+        return Flow::Next;
     }
     WindowHandle window = findWindowByTitle(interpreter, parsed.argument, interpreter.state.ignoreCase);
     if (window == 0)
         interpreter.state.errorLevel = 2;
     else
         showOtherWindow(interpreter, window, placement, show);
+    return Flow::Next;
 }
 
 } // namespace zemok

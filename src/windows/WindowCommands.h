@@ -1,12 +1,12 @@
 // The commands that act on other programs' windows: CLOSE, QUIT and SHOW.
 #pragma once
 
+#include "base/CommandContext.h"
+
 namespace zemok {
 
-class ScriptEngine;
-
-void runClose(ScriptEngine& engine); // CLOSE title
-void runQuit(ScriptEngine& engine);  // QUIT title
-void runShow(ScriptEngine& engine);  // SHOW [x:y[:w:h]] [FULL|NORMAL|HIDE|ICON] [title]
+Flow runClose(CommandContext& ctx); // CLOSE title
+Flow runQuit(CommandContext& ctx);  // QUIT title
+Flow runShow(CommandContext& ctx);  // SHOW [x:y[:w:h]] [FULL|NORMAL|HIDE|ICON] [title]
 
 } // namespace zemok

@@ -1,6 +1,6 @@
 #include "windows/WindowLookup.h"
 
-#include "engine/TextOps.h"
+#include "base/TextOps.h"
 #include "platform/DesktopWindows.h"
 
 namespace zemok {

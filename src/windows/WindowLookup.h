@@ -2,8 +2,8 @@
 // and the class-name query that tells another copy of this program from other programs.
 #pragma once
 
-#include "engine/Interpreter.h"
-#include "engine/ShortString.h"
+#include "base/Interpreter.h"
+#include "base/ShortString.h"
 
 #include <string_view>
 

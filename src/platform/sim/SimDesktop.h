@@ -20,8 +20,9 @@ namespace zemok::sim {
 
 struct SimFile {
     std::string data;
-    bool lockedForWriting = false;       // another program holds it open for writing
-    bool unreadable = false;             // opens, but every read fails
+    bool lockedForWriting = false;                 // another program holds it open for writing
+    bool unreadable = false;                       // opens, but every read fails
+    std::size_t readableBytes = std::string::npos; // a read that would reach past this many bytes fails
     unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
 };

@@ -34,6 +34,7 @@ class SimInputFile : public InputFile {
     long read(char* buffer, std::size_t size) override {
         if (file_.unreadable) return -1;
         std::size_t n = std::min(size, file_.data.size() - std::min(position_, file_.data.size()));
+        if (n > 0 && position_ + n > file_.readableBytes) return -1;
         file_.data.copy(buffer, n, position_);
         position_ += n;
         return static_cast<long>(n);

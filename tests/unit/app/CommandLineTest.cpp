@@ -10,25 +10,25 @@ struct SwitchCase {
     const char* commandLine;
     const char* settings; // zemok.ini [default] parameter, or null
     const char* scriptName;
-    bool commandMode, memoryMode, ignoreCase, capacityOk;
+    bool commandMode, memoryMode, ignoreCase, emptyCommandLine;
 };
 
 TEST(CommandLineTest, ReadsSwitchesAndSettings) {
     const SwitchCase cases[] = {
-        {"test.scr a", nullptr, "TEST.SCR A", false, false, true, true},
-        {"/m test.scr", nullptr, "TEST.SCR", false, true, true, true},
-        {"/M test.scr", nullptr, "TEST.SCR", false, true, true, true},
-        {"/C/M x", nullptr, "X", true, true, true, true},
-        {"/CM x", nullptr, "/CM X", false, false, true, true},
-        {"/X test.scr", nullptr, "TEST.SCR", false, false, true, true},
-        {"test.scr /M", nullptr, "TEST.SCR /M", false, false, true, true},
-        {"/C message hello", nullptr, "MESSAGE HELLO", true, false, true, true},
-        {"/E /c Message Hello", nullptr, "Message Hello", true, false, false, true},
-        {"test.scr", "me", "TEST.SCR", false, false, true, true},
-        {"test.scr", "ME", "test.scr", false, true, false, true},
-        {"/C x", "ME", "X", true, false, true, true}, // command mode reads no settings
-        {"   ", nullptr, "", false, false, true, false},
-        {"  /E  Test.scr  ", nullptr, "Test.scr", false, false, false, true},
+        {"test.scr a", nullptr, "TEST.SCR A", false, false, true, false},
+        {"/m test.scr", nullptr, "TEST.SCR", false, true, true, false},
+        {"/M test.scr", nullptr, "TEST.SCR", false, true, true, false},
+        {"/C/M x", nullptr, "X", true, true, true, false},
+        {"/CM x", nullptr, "/CM X", false, false, true, false},
+        {"/X test.scr", nullptr, "TEST.SCR", false, false, true, false},
+        {"test.scr /M", nullptr, "TEST.SCR /M", false, false, true, false},
+        {"/C message hello", nullptr, "MESSAGE HELLO", true, false, true, false},
+        {"/E /c Message Hello", nullptr, "Message Hello", true, false, false, false},
+        {"test.scr", "me", "TEST.SCR", false, false, true, false},
+        {"test.scr", "ME", "test.scr", false, true, false, false},
+        {"/C x", "ME", "X", true, false, true, false}, // command mode reads no settings
+        {"   ", nullptr, "", false, false, true, true},
+        {"  /E  Test.scr  ", nullptr, "Test.scr", false, false, false, false},
     };
     for (const SwitchCase& c : cases) {
         sim::SimDesktop desktop;
@@ -37,10 +37,13 @@ TEST(CommandLineTest, ReadsSwitchesAndSettings) {
         InterpreterState state;
         readCommandLine(state, process.platform().profiles, c.commandLine);
         EXPECT_EQ(state.scriptName.str(), c.scriptName) << c.commandLine;
-        EXPECT_EQ(state.exitRequested, c.commandMode) << c.commandLine;
+        EXPECT_EQ(state.commandMode, c.commandMode) << c.commandLine;
         EXPECT_EQ(state.memoryMode, c.memoryMode) << c.commandLine;
         EXPECT_EQ(state.ignoreCase, c.ignoreCase) << c.commandLine;
-        EXPECT_EQ(state.capacityOk, c.capacityOk) << c.commandLine;
+        EXPECT_EQ(state.emptyCommandLine, c.emptyCommandLine) << c.commandLine;
+        // Neither switch borrows the run loop's flags.
+        EXPECT_FALSE(state.exitRequested) << c.commandLine;
+        EXPECT_TRUE(state.capacityOk) << c.commandLine;
     }
 }
 

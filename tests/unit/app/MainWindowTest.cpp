@@ -1,5 +1,7 @@
 // The main window as a user sees it: its caption, menu, parameters, drops and the About box.
 #include "app/AboutDialog.h"
+#include "base/SystemMenuItems.h"
+#include "platform/WinApiValues.h"
 #include "support/Scenario.h"
 #include "variables/Expansion.h"
 
@@ -28,10 +30,10 @@ TEST(MainWindowTest, WindowDuringTheRunIsATopmostIconWithTrimmedMenu) {
     for (auto& item : items)
         texts.push_back(item.second);
     EXPECT_EQ(texts, (std::vector<std::string>{"Move", "", "Close", "", "Help", "About...."}));
-    EXPECT_EQ(items[4].first, 135u);
-    EXPECT_EQ(items[5].first, 137u);
-    EXPECT_EQ(run.process->menuItemFlags.count(135), 0u); // no help file: never enabled
-    EXPECT_EQ(var(run, "=0"), "");                        // freed with the window
+    EXPECT_EQ(items[4].first, IDM_HELP);
+    EXPECT_EQ(items[5].first, IDM_ABOUT);
+    EXPECT_EQ(run.process->menuItemFlags.count(IDM_HELP), 0u); // no help file: never enabled
+    EXPECT_EQ(var(run, "=0"), "");                             // freed with the window
 }
 
 TEST(MainWindowTest, CaptionIsUpperCaseAndParametersKeepCaseWithExact) {
@@ -85,7 +87,7 @@ TEST(MainWindowTest, DroppedFileSetsDropAndStopsAcceptingFiles) {
     sim::SimProcess process(desktop);
     MainWindow window(process.platform(), "C:\\S\\T.SCR");
     window.createAndSetUp();
-    window.interpreter().state.variables = std::make_unique<VariableStore>(16, 4);
+    window.interpreter().state.variables = std::make_unique<VariableStore>();
     window.interpreter().state.closing = false;
     process.acceptsDrops = true;
     window.onDropFile("C:\\DATA\\FIRST.TXT");
@@ -100,7 +102,7 @@ TEST(MainWindowTest, HelpFileIsFoundAndStoredInHelp) {
     desktop.addFile("C:\\S\\T.SCR", crlf({"TRACE", "REM %$HELP%"}));
     ProgramRun run = startProgram(desktop, "C:\\S\\T.SCR");
     EXPECT_EQ(run.boxTexts(), (std::vector<std::string>{"REM C:\\ZEMOK\\ZEMOK.HLP"}));
-    EXPECT_EQ(run.process->menuItemFlags[135], 0u);
+    EXPECT_EQ(run.process->menuItemFlags[IDM_HELP], winapi::MF_ENABLED);
 }
 
 TEST(MainWindowTest, EmptyCommandLineShowsTheAboutBoxAndEnds) {

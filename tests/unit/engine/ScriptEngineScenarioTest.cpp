@@ -1,4 +1,6 @@
 // Whole scripts run on the simulated desktop; TRACE boxes show which lines ran, in order.
+#include "base/LineList.h"
+#include "platform/WinApiValues.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,7 @@ namespace zemok::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr unsigned WM_CLOSE = 0x0010;
+using winapi::WM_CLOSE;
 
 int closesPosted(const ProgramRun& run) {
     int n = 0;
@@ -22,7 +24,7 @@ TEST(ScriptEngineScenario, TraceShowsEveryFollowingLineInOrder) {
     EXPECT_EQ(run.boxTexts(), (Lines{"; note", ":Here", "", "REM x", "TRACE OFF"}));
     for (const auto& box : run.process->boxes) {
         EXPECT_EQ(box.caption, "command:");
-        EXPECT_EQ(box.style, 0x40u);
+        EXPECT_EQ(box.style, winapi::MB_OK | winapi::MB_ICONINFORMATION);
         EXPECT_EQ(box.owner, run.process->mainWindow);
     }
     EXPECT_EQ(closesPosted(run), 1);
@@ -54,7 +56,7 @@ TEST(ScriptEngineScenario, MissingLabelPassesOverEveryLineThenReports) {
         const auto& box = run.process->boxes.back();
         EXPECT_EQ(box.text, "Label not found");
         EXPECT_EQ(box.caption, "MISSING");
-        EXPECT_EQ(box.style, 0x10u);
+        EXPECT_EQ(box.style, winapi::MB_OK | winapi::MB_ICONSTOP);
         EXPECT_EQ(closesPosted(run), 1);
         EXPECT_EQ(run.exitCode, 0);
     }
@@ -108,7 +110,7 @@ TEST(ScriptEngineScenario, NonTextScriptsAreRefusedAndNothingRuns) {
         ASSERT_EQ(run.process->boxes.size(), 1u) << c.name;
         EXPECT_EQ(run.process->boxes[0].text, "Error loading script file.") << c.name;
         EXPECT_EQ(run.process->boxes[0].caption, "C:\\S\\BAD.SCR") << c.name; // the name as given, upper-cased
-        EXPECT_EQ(run.process->boxes[0].style, 0x10u);
+        EXPECT_EQ(run.process->boxes[0].style, winapi::MB_OK | winapi::MB_ICONSTOP);
         EXPECT_EQ(closesPosted(run), 1);
     }
 }
@@ -154,6 +156,36 @@ TEST(ScriptEngineScenario, UnreadableScriptIsRefusedAtTheTypeCheck) {
     ProgramRun run = startProgram(desktop, "C:\\S\\T.SCR");
     ASSERT_EQ(run.process->boxes.size(), 1u);
     EXPECT_EQ(run.process->boxes[0].text, "Error loading script file.");
+}
+
+// Streaming mode has run the lines before a failing read by then; memory mode reads first, so a
+// failure part-way is a failed load and no line runs.
+TEST(ScriptEngineScenario, MemoryModeReadFailurePartWayIsALoadFailureAndNothingRuns) {
+    Lines lines{"TRACE"};
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("REM line " + std::to_string(i));
+    std::string text = crlf(lines);
+    sim::SimDesktop desktop;
+    desktop.addFile("C:\\S\\T.SCR", text);
+    desktop.file("C:\\S\\T.SCR")->readableBytes = text.size() / 2;
+    ProgramRun run = startProgram(desktop, "/M C:\\S\\T.SCR");
+    ASSERT_EQ(run.process->boxes.size(), 1u) << run.boxTexts().back();
+    EXPECT_EQ(run.process->boxes[0].text, "Error loading script file.");
+    EXPECT_EQ(run.process->boxes[0].caption, "C:\\S\\T.SCR");
+    EXPECT_EQ(run.process->boxes[0].style, winapi::MB_OK | winapi::MB_ICONSTOP);
+    EXPECT_EQ(closesPosted(run), 1);
+}
+
+TEST(ScriptEngineScenario, MemoryModeHoldsExactlyTheLineLimit) {
+    for (std::size_t count : {LineList::maxEntries, LineList::maxEntries + 1}) {
+        Lines lines(count - 2, "REM x");
+        lines.push_back("TRACE");
+        lines.push_back("REM last");
+        sim::SimDesktop desktop;
+        ProgramRun run = runScript(desktop, lines, "/M");
+        Lines expected{count <= LineList::maxEntries ? "REM last" : "Error loading script file."};
+        EXPECT_EQ(run.boxTexts(), expected) << count;
+    }
 }
 
 } // namespace

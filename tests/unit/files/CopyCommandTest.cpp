@@ -1,6 +1,5 @@
 // COPY through the expanding copy: error levels, expansion, and an existing destination that
 // survives every failed copy whole.
-#include "files/FileCommands.h"
 #include "support/CommandFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ TEST(CopyCommand, CopiesAndExpands) {
     };
     for (const Case& c : cases) {
         CopyFixture f;
-        EXPECT_EQ(f.run(runCopy, c.line), 0) << c.line;
+        EXPECT_EQ(f.run(c.line), 0) << c.line;
         ASSERT_NE(f.desktop.file(c.destination), nullptr) << c.line;
         EXPECT_EQ(f.desktop.file(c.destination)->data, c.content) << c.line;
         for (const std::string& name : filesIn(f.desktop, "C:\\DST"))
@@ -56,7 +55,7 @@ TEST(CopyCommand, CopyIntoTheCurrentDirectoryOfADrive) {
     CopyFixture f;
     f.desktop.addDirectory("D:\\WORK");
     f.desktop.driveDirectories['D'] = "D:\\WORK";
-    EXPECT_EQ(f.run(runCopy, "COPY C:\\SRC\\A.TXT D:B.TXT"), 0);
+    EXPECT_EQ(f.run("COPY C:\\SRC\\A.TXT D:B.TXT"), 0);
     ASSERT_NE(f.desktop.file("D:\\WORK\\B.TXT"), nullptr);
     EXPECT_EQ(filesIn(f.desktop, "D:\\WORK"), Names{"B.TXT"});
 }
@@ -79,7 +78,7 @@ TEST(CopyCommand, FailuresLeaveTheDestinationWholeAndNoScratchFile) {
     for (const Case& c : cases) {
         CopyFixture f;
         if (c.failHalfWay) f.desktop.failNextCopyAfter = 4;
-        EXPECT_EQ(f.run(runCopy, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         EXPECT_EQ(f.desktop.file("C:\\DST\\OLD.TXT")->data, "old content") << c.line;
         EXPECT_EQ(filesIn(f.desktop, "C:\\DST"), Names{"OLD.TXT"}) << c.line;
         EXPECT_EQ(filesIn(f.desktop, "C:\\"), Names{}) << c.line;
@@ -94,7 +93,7 @@ TEST(CopyCommand, ReadOnlyOrOpenDestinationIsNotReplaced) {
             old->attributes = 0x21;
         else
             old->lockedForWriting = true;
-        EXPECT_EQ(f.run(runCopy, "COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT"), 3);
+        EXPECT_EQ(f.run("COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT"), 3);
         EXPECT_EQ(f.desktop.file("C:\\DST\\OLD.TXT")->data, "old content");
         EXPECT_EQ(filesIn(f.desktop, "C:\\DST"), Names{"OLD.TXT"});
     }
@@ -103,7 +102,7 @@ TEST(CopyCommand, ReadOnlyOrOpenDestinationIsNotReplaced) {
 TEST(CopyCommand, UnreadableSourceFailsAndCreatesNothing) {
     CopyFixture f;
     f.desktop.file("C:\\SRC\\A.TXT")->unreadable = true;
-    EXPECT_EQ(f.run(runCopy, "COPY C:\\SRC\\A.TXT C:\\DST\\NEW.TXT"), 3);
+    EXPECT_EQ(f.run("COPY C:\\SRC\\A.TXT C:\\DST\\NEW.TXT"), 3);
     EXPECT_EQ(filesIn(f.desktop, "C:\\DST"), Names{"OLD.TXT"});
 }
 

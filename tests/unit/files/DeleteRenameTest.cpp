@@ -1,5 +1,4 @@
 // DEL and RENAME: the access-denied retry, the system's codes, and the two-name split.
-#include "files/FileCommands.h"
 #include "support/CommandFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@ TEST(DelCommand, ReadOnlyFileIsDeletedAfterItsAttributesAreCleared) {
     CommandFixture f;
     f.desktop.addFile("C:\\DATA\\RO.TXT", "x");
     f.desktop.file("C:\\DATA\\RO.TXT")->attributes = 0x07; // read-only, hidden, system
-    EXPECT_EQ(f.run(runDel, "DEL C:\\DATA\\RO.TXT"), 0);
+    EXPECT_EQ(f.run("DEL C:\\DATA\\RO.TXT"), 0);
     EXPECT_EQ(f.desktop.file("C:\\DATA\\RO.TXT"), nullptr);
 }
 
@@ -27,7 +26,7 @@ TEST(DelCommand, ErrorLevelIsTheSystemsCode) {
     for (const Case& c : cases) {
         CommandFixture f;
         f.desktop.addFile("C:\\DATA\\A.TXT", "x");
-        EXPECT_EQ(f.run(runDel, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
     }
 }
 
@@ -37,7 +36,7 @@ TEST(DelCommand, FileStillRefusedKeepsItsChangedAttributes) {
     sim::SimFile* file = f.desktop.file("C:\\OPEN.TXT");
     file->attributes = 0x21;
     file->lockedForWriting = true;
-    EXPECT_EQ(f.run(runDel, "DEL C:\\OPEN.TXT"), 5);
+    EXPECT_EQ(f.run("DEL C:\\OPEN.TXT"), 5);
     ASSERT_NE(f.desktop.file("C:\\OPEN.TXT"), nullptr);
     EXPECT_EQ(f.desktop.file("C:\\OPEN.TXT")->attributes, 0x20u);
 }
@@ -45,7 +44,7 @@ TEST(DelCommand, FileStillRefusedKeepsItsChangedAttributes) {
 TEST(DelCommand, WithoutArgumentStoresTheFailedDeletionsCode) {
     CommandFixture f;
     f.desktop.addFile("C:\\A.TXT", "x");
-    int level = f.run(runDel, "DEL");
+    int level = f.run("DEL");
     EXPECT_NE(level, 0);
     EXPECT_NE(level, untouchedErrorLevel);
     EXPECT_NE(f.desktop.file("C:\\A.TXT"), nullptr);
@@ -74,7 +73,7 @@ TEST(RenameCommand, ErrorLevelsAndResults) {
         f.desktop.addFile("C:\\OLD.TXT", "old");
         f.desktop.addDirectory("C:\\SUB");
         f.desktop.addDirectory("D:\\");
-        EXPECT_EQ(f.run(runRename, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         ASSERT_NE(f.desktop.file(c.renamedTo), nullptr) << c.line;
         EXPECT_EQ(f.desktop.file(c.renamedTo)->data, "content") << c.line;
         EXPECT_EQ(f.desktop.file("C:\\OLD.TXT")->data, "old") << c.line;

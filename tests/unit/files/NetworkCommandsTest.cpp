@@ -1,6 +1,5 @@
 // NETADD and NETSTOP on the simulated network: names passed to the network, $NET, [ports],
 // the take-over of a connected device, and the result codes in errorLevel.
-#include "files/NetworkCommands.h"
 #include "files/ProfileKeys.h"
 #include "support/CommandFixture.h"
 
@@ -18,7 +17,7 @@ struct NetFixture : CommandFixture {
         setVariable("$NET", "before");
     }
     void setVariable(const std::string& name, const std::string& value) {
-        interpreter.state.variables->append(name, value);
+        interpreter.state.variables->assign(name, value);
     }
     std::string winIni(const std::string& section, const std::string& key) {
         return desktop.profiles.readProfile(section, key, "<none>");
@@ -43,7 +42,7 @@ TEST(NetAddCommand, PassesLocalRemoteAndPassword) {
     };
     for (const Case& c : cases) {
         NetFixture f;
-        f.run(runNetAdd, c.line);
+        f.run(c.line);
         ASSERT_FALSE(f.network.calls.empty()) << c.line;
         const sim::SimNetworkCall& call = f.network.calls.front();
         EXPECT_EQ(call.operation, "add") << c.line;
@@ -70,7 +69,7 @@ TEST(NetAddCommand, ResultInErrorLevelAndNet) {
     for (const Case& c : cases) {
         NetFixture f;
         f.network.available = c.networkAvailable;
-        EXPECT_EQ(f.run(runNetAdd, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         EXPECT_EQ(f.variable("$NET"), c.net) << c.line;
     }
 }
@@ -78,9 +77,9 @@ TEST(NetAddCommand, ResultInErrorLevelAndNet) {
 TEST(NetAddCommand, QuestionMarkTakesTheFirstFreeDriveFromD) {
     NetFixture f;
     f.desktop.addDirectory("D:\\");
-    EXPECT_EQ(f.run(runNetAdd, "NETADD ?: \\\\SERVER\\SHARE"), 0);
+    EXPECT_EQ(f.run("NETADD ?: \\\\SERVER\\SHARE"), 0);
     EXPECT_EQ(f.variable("$NET"), "E:");
-    EXPECT_EQ(f.run(runNetAdd, "NETADD ?: \\\\SERVER\\PRINTER"), 0);
+    EXPECT_EQ(f.run("NETADD ?: \\\\SERVER\\PRINTER"), 0);
     EXPECT_EQ(f.variable("$NET"), "F:");
     EXPECT_EQ(f.network.connections["E:"], "\\\\SERVER\\SHARE");
     EXPECT_EQ(f.network.connections["F:"], "\\\\SERVER\\PRINTER");
@@ -90,7 +89,7 @@ TEST(NetAddCommand, QuestionMarkStaysWhenEveryDriveExists) {
     NetFixture f;
     for (char letter = 'D'; letter <= 'Z'; ++letter)
         f.desktop.addDirectory(std::string(1, letter) + ":\\");
-    EXPECT_EQ(f.run(runNetAdd, "NETADD ?: \\\\SERVER\\SHARE"), 0x33);
+    EXPECT_EQ(f.run("NETADD ?: \\\\SERVER\\SHARE"), 0x33);
     EXPECT_EQ(f.network.calls.front().local, "?:");
     EXPECT_EQ(f.variable("$NET"), "");
 }
@@ -101,7 +100,7 @@ TEST(NetAddCommand, TakesOverAConnectedDriveAndLeavesItFirstWhenCurrent) {
         f.network.connect("F:", "\\\\OLD\\SHARE");
         f.network.openFiles.insert("F:");
         if (current) f.desktop.currentDirectory = "F:\\WORK";
-        EXPECT_EQ(f.run(runNetAdd, "NETADD F: \\\\SERVER\\SHARE"), 0);
+        EXPECT_EQ(f.run("NETADD F: \\\\SERVER\\SHARE"), 0);
         EXPECT_EQ(f.variable("$NET"), "F:");
         EXPECT_EQ(f.network.connections["F:"], "\\\\SERVER\\SHARE");
         ASSERT_EQ(f.network.calls.size(), 3u);
@@ -115,7 +114,7 @@ TEST(NetAddCommand, FailedTakeOverStoresTheCancelsResult) {
     NetFixture f;
     f.network.connect("F:", "\\\\OLD\\SHARE");
     f.network.injectedResults = {0x34, 0x02};
-    EXPECT_EQ(f.run(runNetAdd, "NETADD F: \\\\SERVER\\SHARE"), 0x02);
+    EXPECT_EQ(f.run("NETADD F: \\\\SERVER\\SHARE"), 0x02);
     EXPECT_EQ(f.network.calls.size(), 2u);
     EXPECT_EQ(f.variable("$NET"), "");
 }
@@ -123,18 +122,18 @@ TEST(NetAddCommand, FailedTakeOverStoresTheCancelsResult) {
 TEST(NetAddCommand, ConnectedPortIsListedInPortsUnlessAKeyNamesIt) {
     NetFixture f;
     f.desktop.setProfile("WIN.INI", "ports", "COM1:", "9600,n,8,1");
-    EXPECT_EQ(f.run(runNetAdd, "NETADD LPT1: \\\\SERVER\\PRINTER"), 0);
+    EXPECT_EQ(f.run("NETADD LPT1: \\\\SERVER\\PRINTER"), 0);
     EXPECT_EQ(f.variable("$NET"), "LPT1");
     EXPECT_EQ(f.winIni("ports", "LPT1:"), "");
 
     NetFixture g;
     g.desktop.setProfile("WIN.INI", "ports", "LPT1:.PRN", "kept");
-    EXPECT_EQ(g.run(runNetAdd, "NETADD LPT1 \\\\SERVER\\PRINTER"), 0);
+    EXPECT_EQ(g.run("NETADD LPT1 \\\\SERVER\\PRINTER"), 0);
     EXPECT_EQ(g.winIni("ports", "LPT1:"), "<none>");
     EXPECT_EQ(g.winIni("ports", "LPT1:.PRN"), "kept");
 
     NetFixture h; // a drive is never listed
-    EXPECT_EQ(h.run(runNetAdd, "NETADD F: \\\\SERVER\\SHARE"), 0);
+    EXPECT_EQ(h.run("NETADD F: \\\\SERVER\\SHARE"), 0);
     EXPECT_EQ(h.winIni("ports", "F::"), "<none>");
     EXPECT_EQ(h.winIni("ports", "F:"), "<none>");
 }
@@ -157,7 +156,7 @@ TEST(NetStopCommand, ForceCurrentDriveAndResult) {
         f.network.connect("F:", "\\\\SERVER\\SHARE");
         f.network.openFiles.insert("F:");
         f.desktop.currentDirectory = "F:\\";
-        EXPECT_EQ(f.run(runNetStop, c.line), c.errorLevel) << c.line;
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         ASSERT_EQ(f.network.calls.size(), 1u) << c.line;
         EXPECT_EQ(f.network.calls[0].force, c.force) << c.line;
         EXPECT_EQ(f.network.calls[0].local, c.local) << c.line;

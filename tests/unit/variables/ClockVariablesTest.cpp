@@ -40,7 +40,7 @@ TEST(DateTimeField, TakesOneNumberFromTheFront) {
 class ClockVariables : public ::testing::Test {
   protected:
     ClockVariables() : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<VariableStore>();
     }
     std::string read(const char* name) { return evaluateName(interpreter, name).str(); }
     void set(const char* name, const char* value) { setVariable(interpreter, name, value); }

@@ -10,7 +10,7 @@ namespace {
 class ExpansionTest : public ::testing::Test {
   protected:
     ExpansionTest() : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<VariableStore>();
         set("$A", "x");
         set("$B", "y");
         set("=1", "A");

@@ -13,7 +13,7 @@ namespace {
 // One running copy of the interpreter on a desktop.
 struct Copy {
     explicit Copy(sim::SimDesktop& desktop) : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<VariableStore>();
     }
     void set(const std::string& name, const std::string& value) { setVariable(interpreter, name, value); }
     std::string read(const std::string& name) { return evaluateName(interpreter, name).str(); }

@@ -43,7 +43,7 @@ TEST(IniReference, SplitsIntoFileSectionAndKey) {
 class IniAccess : public ::testing::Test {
   protected:
     IniAccess() : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<VariableStore>();
         desktop.setProfile("MYAPP.INI", "Options", "Color", "blue");
         desktop.setProfile("MYAPP.INI", "Options", "Size", "9");
         desktop.setProfile("MYAPP.INI", "Other", "K", "v");

@@ -1,7 +1,5 @@
 // SET, INC and SPLIT, each line parsed as the run loop parses it and handed to its command.
-#include "variables/VariableCommands.h"
-#include "engine/ScriptEngine.h"
-#include "platform/sim/SimProcess.h"
+#include "support/CommandFixture.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
 
@@ -10,34 +8,14 @@
 namespace zemok {
 namespace {
 
-// One interpreter on its own desktop, ready to run single lines.
-struct Bench {
-    Bench() : process(desktop), interpreter(process.platform()), engine(interpreter) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
-        interpreter.state.ignoreCase = false;
-        interpreter.state.errorLevel = 7; // sentinel: a command that reports nothing leaves it
-    }
-    void run(const std::string& line) {
-        engine.parsed.line = line;
-        engine.parsed.parseLine(false);
-        switch (engine.parsed.command) {
-        case CommandId::SET: runSet(engine); break;
-        case CommandId::INC: runInc(engine); break;
-        case CommandId::SPLIT: runSplit(engine); break;
-        default: ADD_FAILURE() << "not a variable command: " << line;
-        }
-    }
+// One interpreter on its own desktop, ready to run single lines through the command table.
+struct Bench : test::CommandFixture {
     void set(const std::string& name, const std::string& value) { setVariable(interpreter, name, value); }
     // The stored value, or "<unset>" when the store holds no such name.
     std::string stored(const std::string& upperName) {
         int i = interpreter.state.variables->findVariable(upperName);
         return i < 0 ? "<unset>" : interpreter.state.variables->at(i).value;
     }
-
-    sim::SimDesktop desktop;
-    sim::SimProcess process;
-    Interpreter interpreter;
-    ScriptEngine engine;
 };
 
 TEST(VariableCommands, SetSplitsNameAndValueAtTheFirstEquals) {
@@ -59,7 +37,7 @@ TEST(VariableCommands, SetSplitsNameAndValueAtTheFirstEquals) {
         Bench fresh;
         fresh.run(c.line);
         EXPECT_EQ(fresh.stored(c.name), c.value) << c.line;
-        EXPECT_EQ(fresh.interpreter.state.errorLevel, 7) << c.line;
+        EXPECT_EQ(fresh.interpreter.state.errorLevel, test::untouchedErrorLevel) << c.line;
     }
     Bench b;
     b.run("SET $A=1");
@@ -145,7 +123,7 @@ TEST(VariableCommands, SplitByPositionOrSeparator) {
         fresh.run(c.line);
         EXPECT_EQ(fresh.stored("$P1"), c.p1) << c.line;
         EXPECT_EQ(fresh.stored("$P2"), c.p2) << c.line;
-        EXPECT_EQ(fresh.interpreter.state.errorLevel, 7) << c.line;
+        EXPECT_EQ(fresh.interpreter.state.errorLevel, test::untouchedErrorLevel) << c.line;
     }
 }
 
@@ -172,8 +150,8 @@ TEST(VariableCommands, WorkAlikeOnGlobalsIniReferencesAndBuiltIns) {
     EXPECT_EQ(b.desktop.profiles.fileText("MYAPP.INI"), "[Stats]\r\nRuns=43\r\n");
     EXPECT_EQ(b.stored("$P1"), "3");
     EXPECT_EQ(b.stored("$P2"), "7/1996");
-    b.run("INC $ERRORLEVEL 5"); // a built-in reads but is stored as a plain variable
-    EXPECT_EQ(b.stored("$ERRORLEVEL"), "5");
+    b.run("INC $ERRORLEVEL 5"); // a built-in reads (the sentinel 77) but is stored as a plain variable
+    EXPECT_EQ(b.stored("$ERRORLEVEL"), std::to_string(test::untouchedErrorLevel + 5));
     EXPECT_EQ(b.interpreter.state.errorLevel, 0);
     b.run("SET $TIME=12:00:00");
     EXPECT_EQ(evaluateName(b.interpreter, "$TIME").str(), "12:0:0");

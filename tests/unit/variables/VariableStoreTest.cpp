@@ -1,4 +1,7 @@
+#include "base/SystemMenuItems.h"
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimProcess.h"
+#include "support/FailingAllocations.h"
 #include "variables/Expansion.h"
 #include "variables/SetVariable.h"
 
@@ -10,7 +13,7 @@ namespace {
 class VariableStoreTest : public ::testing::Test {
   protected:
     VariableStoreTest() : process(desktop), interpreter(process.platform()) {
-        interpreter.state.variables = std::make_unique<VariableStore>(16, 4);
+        interpreter.state.variables = std::make_unique<VariableStore>();
         interpreter.state.systemMenu = process.systemMenu(0);
     }
     VariableStore& store() { return *interpreter.state.variables; }
@@ -53,10 +56,10 @@ TEST_F(VariableStoreTest, NamesOutsideTheStoreNeverReachIt) {
 
 TEST_F(VariableStoreTest, HelpSwitchesTheMenuEntryAndIsStored) {
     setVariable(interpreter, "$HELP", "C:\\ZEMOK\\ZEMOK.HLP");
-    EXPECT_EQ(process.menuItemFlags[135], 0u);
+    EXPECT_EQ(process.menuItemFlags[IDM_HELP], winapi::MF_ENABLED);
     EXPECT_GE(store().findVariable("$HELP"), 0);
     setVariable(interpreter, "$help", "");
-    EXPECT_EQ(process.menuItemFlags[135], 3u);
+    EXPECT_EQ(process.menuItemFlags[IDM_HELP], winapi::MF_GRAYED | winapi::MF_DISABLED);
     EXPECT_EQ(store().findVariable("$HELP"), -1);
 }
 
@@ -68,11 +71,33 @@ TEST_F(VariableStoreTest, NothingIsSetWhileClosing) {
 
 TEST_F(VariableStoreTest, FullStoreRefusesNewNamesAndStaysUsable) {
     for (std::size_t i = 0; i < VariableStore::maxEntries; ++i)
-        ASSERT_TRUE(store().append("V" + std::to_string(i), "x"));
-    EXPECT_FALSE(store().append("ONE MORE", "x"));
+        ASSERT_TRUE(store().append("V" + std::to_string(i), "x")) << i;
+    EXPECT_FALSE(store().assign("ONE MORE", "x"));
+    EXPECT_EQ(store().findVariable("ONE MORE"), -1);
     setVariable(interpreter, "V5", "new"); // replacing still works
     EXPECT_EQ(store().at(store().findVariable("V5")).value, "new");
     EXPECT_EQ(store().count(), VariableStore::maxEntries);
+    setVariable(interpreter, "V6", ""); // so does deleting, which makes room again
+    EXPECT_TRUE(store().assign("ONE MORE", "x"));
+}
+
+// Values longer than a string's inline buffer, so copying one needs memory.
+TEST_F(VariableStoreTest, ANewValueThatCannotBeStoredKeepsTheOldOne) {
+    const std::string oldValue = "the old value, long enough to need memory";
+    setVariable(interpreter, "$X", oldValue);
+    setVariable(interpreter, "$Y", "y");
+    bool escaped = false;
+    {
+        test::FailingAllocations noMemory;
+        try {
+            setVariable(interpreter, "$X", "a new value, long enough to need memory");
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+    }
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(evaluateName(interpreter, "$X").str(), oldValue);
+    EXPECT_EQ(names(), (std::vector<std::string>{"$X", "$Y"})); // not moved either
 }
 
 } // namespace

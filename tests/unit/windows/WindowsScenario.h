@@ -2,6 +2,7 @@
 // around them scheduled in virtual time. TRACE boxes carry the virtual time each line began.
 #pragma once
 
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimSchedule.h"
 #include "support/Scenario.h"
 
@@ -12,9 +13,9 @@
 
 namespace zemok::test {
 
-constexpr unsigned WM_CLOSE_MESSAGE = 0x0010;
-constexpr unsigned WM_QUIT_MESSAGE = 0x0012;
-constexpr unsigned SC_CLOSE_COMMAND = 0xF060;
+constexpr unsigned WM_CLOSE_MESSAGE = winapi::WM_CLOSE;
+constexpr unsigned WM_QUIT_MESSAGE = winapi::WM_QUIT;
+constexpr unsigned SC_CLOSE_COMMAND = winapi::SC_CLOSE;
 
 // Runs `lines` as C:\S\TEST.SCR after `prepare` has scheduled what happens around it.
 template <typename Prepare>

@@ -1,0 +1,37 @@
+#include "base/TextOps.h"
+
+namespace zemok {
+
+char upperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+ShortString upperCase(std::string_view text) {
+    std::string result(text.substr(0, ShortString::maxLength));
+    for (char& ch : result)
+        ch = upperChar(ch);
+    return ShortString(result);
+}
+
+ShortString trimLeftChar(ShortString text, char ch) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] == ch)
+        ++n;
+    text.erase(0, n);
+    return text;
+}
+
+ShortString trimRightChar(ShortString text, char ch) {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == ch)
+        --n;
+    text.cut(n);
+    return text;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperChar(a[i]) != upperChar(b[i])) return false;
+    return true;
+}
+
+} // namespace zemok

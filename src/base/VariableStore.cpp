@@ -1,0 +1,53 @@
+#include "base/VariableStore.h"
+
+#include <algorithm>
+#include <new>
+
+namespace zemok {
+
+VariableStore::VariableStore(std::size_t initialCapacity) { entries_.reserve(std::min(initialCapacity, maxEntries)); }
+
+int VariableStore::findVariable(std::string_view upperName) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->name == upperName) return static_cast<int>(i);
+    return -1;
+}
+
+void VariableStore::remove(int index) { entries_.erase(entries_.begin() + index); }
+
+// The new value is copied before the old one is touched; moving the entry to the end and
+// handing over the copy cannot fail.
+bool VariableStore::replace(int index, std::string_view value) {
+    std::string copy;
+    try {
+        copy.assign(value);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    auto entry = entries_.begin() + index;
+    std::rotate(entry, entry + 1, entries_.end());
+    entries_.back()->value = std::move(copy);
+    return true;
+}
+
+// The room doubles (the vector's own growth), so filling the store costs linear time.
+bool VariableStore::append(std::string_view upperName, std::string_view value) {
+    if (entries_.size() >= maxEntries) return false;
+    try {
+        entries_.push_back(std::make_unique<VariableEntry>(upperName, value));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool VariableStore::assign(std::string_view upperName, std::string_view value) {
+    int index = findVariable(upperName);
+    if (value.empty()) {
+        if (index >= 0) remove(index);
+        return true;
+    }
+    return index >= 0 ? replace(index, value) : append(upperName, value);
+}
+
+} // namespace zemok

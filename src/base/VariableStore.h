@@ -1,0 +1,43 @@
+// The script's own variables: names stored in upper case, values as given, in the order they
+// were set (replacing a value moves the variable to the end). No entry has an empty value.
+#pragma once
+
+#include "base/ShortString.h"
+
+#include <memory>
+#include <vector>
+
+namespace zemok {
+
+struct VariableEntry {
+    VariableEntry(std::string_view name, std::string_view value) : name(name), value(value) {}
+    std::string name;
+    std::string value;
+};
+
+class VariableStore {
+  public:
+    static constexpr std::size_t maxEntries = 16380;
+
+    explicit VariableStore(std::size_t initialCapacity = 16);
+
+    // Index of the entry named exactly `upperName` (already upper case), or -1.
+    int findVariable(std::string_view upperName) const;
+    const VariableEntry& at(int index) const { return *entries_[static_cast<std::size_t>(index)]; }
+    std::size_t count() const { return entries_.size(); }
+
+    // Gives `upperName` the value (an empty value removes the entry), moving it to the end. False
+    // when the store is full or memory runs out; then the store is as it was, old value included.
+    bool assign(std::string_view upperName, std::string_view value);
+    // Appends an entry for a name the store does not hold yet; false when the store is full or
+    // memory runs out (nothing changes).
+    bool append(std::string_view upperName, std::string_view value);
+
+  private:
+    void remove(int index);
+    bool replace(int index, std::string_view value);
+
+    std::vector<std::unique_ptr<VariableEntry>> entries_;
+};
+
+} // namespace zemok

@@ -1,0 +1,40 @@
+#include "engine/ConditionTable.h"
+
+#include "base/TextOps.h"
+#include "engine/TextConditions.h"
+#include "files/ExistCondition.h"
+#include "files/NetworkConditions.h"
+#include "windows/WindowCondition.h"
+
+namespace zemok {
+
+namespace {
+
+struct ConditionEntry {
+    std::string_view keyword; // followed by one blank
+    ConditionHandler evaluate;
+};
+
+constexpr ConditionEntry conditionTable[] = {
+    {"ERRORLEVEL ", errorLevelCondition}, {"WINDOW ", windowCondition},   {"EXIST ", existCondition},
+    {"REMOTE ", remoteCondition},         {"NETPORT ", netportCondition},
+};
+
+} // namespace
+
+// A keyword is matched in any case; without one, "==" after at least one character compares.
+ConditionOutcome evaluateCondition(CommandContext& ctx) {
+    ParsedLine& line = ctx.line;
+    ShortString upper = upperCase(line.argument);
+    for (const ConditionEntry& entry : conditionTable)
+        if (upper.startsWith(entry.keyword)) {
+            line.argument.erase(0, entry.keyword.size());
+            line.argument = trimLeftChar(line.argument, ' ');
+            return entry.evaluate(ctx);
+        }
+    std::size_t equals = line.argument.find("==");
+    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx);
+    return std::nullopt;
+}
+
+} // namespace zemok

@@ -1,0 +1,69 @@
+#include "engine/ScriptSource.h"
+
+namespace zemok {
+
+bool ScriptSource::noLines() const { return interpreter_.state.commandMode || scriptLost_; }
+
+bool ScriptSource::openFile() {
+    InterpreterState& state = interpreter_.state;
+    auto file = interpreter_.platform.files.openRead(state.scriptName.str());
+    if (!file) return false;
+    state.scriptFile = std::make_unique<ScriptFile>(std::move(file));
+    state.scriptFileOpen = true;
+    return true;
+}
+
+void ScriptSource::closeFile() {
+    interpreter_.state.scriptFile.reset();
+    interpreter_.state.scriptFileOpen = false;
+}
+
+// A read that fails part-way leaves the rest of the script unknown; running the part before it
+// would run a different script, so the whole load counts as failed.
+bool ScriptSource::readWholeFile() {
+    InterpreterState& state = interpreter_.state;
+    state.scriptLines = std::make_unique<LineList>(20, state.capacityOk);
+    listIndex_ = 0;
+    bool readFailed = false;
+    ShortString line;
+    while (!state.scriptFile->atEnd() && state.capacityOk) {
+        if (!state.scriptFile->readLine(line)) {
+            readFailed = true;
+            break;
+        }
+        state.scriptLines->append(line.str());
+    }
+    closeFile();
+    return !readFailed && state.capacityOk;
+}
+
+bool ScriptSource::nextLine(ShortString& text) {
+    InterpreterState& state = interpreter_.state;
+    text = ShortString();
+    if (noLines()) return false;
+    if (state.memoryMode) {
+        if (atEnd()) return false;
+        text = ShortString(state.scriptLines->at(listIndex_++));
+        return true;
+    }
+    return state.scriptFileOpen && state.scriptFile->readLine(text);
+}
+
+bool ScriptSource::atEnd() {
+    InterpreterState& state = interpreter_.state;
+    if (noLines()) return true;
+    if (state.memoryMode) return !state.scriptLines || listIndex_ >= state.scriptLines->count();
+    return !state.scriptFileOpen || state.scriptFile->atEnd();
+}
+
+void ScriptSource::rewind() {
+    if (interpreter_.state.commandMode) return;
+    if (interpreter_.state.memoryMode) {
+        listIndex_ = 0;
+        return;
+    }
+    closeFile();
+    scriptLost_ = !openFile();
+}
+
+} // namespace zemok

@@ -1,0 +1,36 @@
+// ScriptSource: the run loop's line source over the interpreter's state. In command mode (/C)
+// it holds no lines (the command was taken as the first line); in streaming mode it reads the
+// open script file; in memory mode it walks the lines read at load.
+#pragma once
+
+#include "base/CommandContext.h"
+#include "base/Interpreter.h"
+
+#include <cstddef>
+
+namespace zemok {
+
+class ScriptSource : public LineSource {
+  public:
+    explicit ScriptSource(Interpreter& interpreter) : interpreter_(interpreter) {}
+
+    // Opens state.scriptName for reading; false when it cannot be opened.
+    bool openFile();
+    // Memory mode: reads the open file whole into state.scriptLines and closes it. False when a
+    // read fails or the list refuses a line: then nothing of the script may run.
+    bool readWholeFile();
+
+    bool nextLine(ShortString& text) override;
+    bool atEnd() override;
+    void rewind() override;
+
+  private:
+    bool noLines() const; // command mode, or the script file could not be reopened
+    void closeFile();
+
+    Interpreter& interpreter_;
+    std::size_t listIndex_ = 0; // next entry of scriptLines (memory mode)
+    bool scriptLost_ = false;   // a rewind could not reopen the script file
+};
+
+} // namespace zemok

@@ -1,0 +1,10 @@
+// IF WINDOW title: true when a window whose caption contains the title exists.
+#pragma once
+
+#include "base/Condition.h"
+
+namespace zemok {
+
+ConditionOutcome windowCondition(CommandContext& ctx); // WINDOW title
+
+} // namespace zemok

@@ -1,0 +1,61 @@
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok {
+namespace {
+
+TEST(TextOps, UpperCaseFoldsOnlyAsciiLetters) {
+    EXPECT_EQ(upperCase("abc xyz 09 {}").str(), "ABC XYZ 09 {}");
+    EXPECT_EQ(upperCase("\xe4\xe9\xff").str(), "\xe4\xe9\xff"); // accented bytes stay
+}
+
+TEST(TextOps, TrimsRemoveOnlyTheGivenCharacterAtOneEnd) {
+    EXPECT_EQ(trimLeftChar("  a b  ", ' ').str(), "a b  ");
+    EXPECT_EQ(trimRightChar("  a b  ", ' ').str(), "  a b");
+    EXPECT_EQ(trimLeftChar("===", '=').str(), "");
+    EXPECT_EQ(trimRightChar("", ' ').str(), "");
+    EXPECT_EQ(trimLeftChar("\t a", ' ').str(), "\t a");
+}
+
+TEST(ShortStringTest, KeepsAtMost255Characters) {
+    ShortString s(std::string(300, 'x'));
+    EXPECT_EQ(s.size(), 255u);
+    ShortString t(std::string(250, 'y'));
+    t += "0123456789";
+    EXPECT_EQ(t.size(), 255u);
+    EXPECT_EQ(t.str().substr(250), "01234");
+}
+
+struct NumberCase {
+    const char* text;
+    bool valid;
+    std::int32_t value;
+};
+
+TEST(NumberSyntax, AcceptsExactlyTheDocumentedForms) {
+    const NumberCase cases[] = {
+        {"0", true, 0},           {"  42", true, 42},       {"+7", true, 7},     {"-7", true, -7},
+        {"$ff", true, 255},       {"$FFFFFFFF", true, -1},  {"-$10", true, -16}, {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"$123456789", false, 0}, {"", false, 0},      {"-", false, 0},
+        {"$", false, 0},          {"12 ", false, 0},        {"\t12", false, 0},  {"1a", false, 0},
+        {"- 1", false, 0},        {"$G", false, 0},         {"--1", false, 0},   {"-2147483647", true, -2147483647},
+    };
+    for (const NumberCase& c : cases) {
+        auto n = parseNumber(c.text);
+        EXPECT_EQ(n.has_value(), c.valid) << "text '" << c.text << "'";
+        if (c.valid && n) {
+            EXPECT_EQ(*n, c.value) << "text '" << c.text << "'";
+        }
+    }
+}
+
+TEST(NumberSyntax, FormatIsPlainDecimal) {
+    EXPECT_EQ(formatNumber(0), "0");
+    EXPECT_EQ(formatNumber(-12), "-12");
+    EXPECT_EQ(formatNumber(2147483647), "2147483647");
+}
+
+} // namespace
+} // namespace zemok
