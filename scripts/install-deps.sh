@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest,
-# the mingw-w64 cross compiler, Wine, Xvfb and the small tools the end-to-end tests use.
+# Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest
+# and Google Benchmark, the mingw-w64 cross compiler, Wine, Xvfb and the small tools the
+# end-to-end tests use.
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang clang-format googletest libgtest-dev libgmock-dev
+pkgs=(cmake ninja-build g++ clang clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
       g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
       imagemagick netpbm mscompress xdotool python3)
 missing=()
