@@ -5,10 +5,13 @@ namespace zemok {
 char upperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 ShortString upperCase(std::string_view text) {
-    std::string result(text.substr(0, ShortString::maxLength));
-    for (char& ch : result)
-        ch = upperChar(ch);
-    return ShortString(result);
+    ShortString result;
+    std::size_t n = text.size() < ShortString::maxLength ? text.size() : ShortString::maxLength;
+    char* out = result.data();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = upperChar(text[i]);
+    result.setSize(n);
+    return result;
 }
 
 ShortString trimLeftChar(ShortString text, char ch) {

@@ -12,4 +12,54 @@ namespace zemok {
 // The 0-based entry of `table` that "|word|" begins in, or none when the table holds no match.
 std::optional<std::size_t> findTableEntry(std::string_view table, std::string_view word);
 
+// The same lookup over a list of words, for the tables every line looks in (the commands, the
+// built-in names): the candidates are only the words that share the first byte and the length
+// of the word's first part, so nothing is scanned and nothing is allocated. A word that holds
+// "|" matches when its parts are entries that follow each other ("CD|CLOSE" selects CD), as
+// "|CD|CLOSE|" lies in the joined text.
+template <std::size_t N> class WordIndex {
+  public:
+    constexpr explicit WordIndex(const std::string_view (&words)[N]) : words_(), order_(), start_() {
+        for (std::size_t i = 0; i < N; ++i)
+            words_[i] = words[i];
+        std::size_t at = 0;
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            start_[byte] = at;
+            for (std::size_t i = 0; i < N; ++i)
+                if (firstByte(words_[i]) == byte) order_[at++] = i;
+        }
+        start_[256] = at;
+    }
+
+    std::optional<std::size_t> find(std::string_view word) const {
+        std::size_t bar = word.find('|');
+        std::optional<std::size_t> entry = exact(word.substr(0, bar));
+        if (!entry || bar == std::string_view::npos) return entry;
+        std::size_t next = *entry + 1;
+        for (std::string_view rest = word.substr(bar + 1);; ++next) {
+            std::size_t end = rest.find('|');
+            if (next >= N || words_[next] != rest.substr(0, end)) return std::nullopt;
+            if (end == std::string_view::npos) return entry;
+            rest.remove_prefix(end + 1);
+        }
+    }
+
+  private:
+    static constexpr std::size_t firstByte(std::string_view word) {
+        return word.empty() ? 256 : static_cast<unsigned char>(word[0]);
+    }
+
+    std::optional<std::size_t> exact(std::string_view word) const {
+        if (word.empty()) return std::nullopt;
+        std::size_t byte = firstByte(word);
+        for (std::size_t k = start_[byte]; k < start_[byte + 1]; ++k)
+            if (words_[order_[k]] == word) return order_[k];
+        return std::nullopt;
+    }
+
+    std::string_view words_[N];
+    std::size_t order_[N];       // entries grouped by their first byte
+    std::size_t start_[256 + 1]; // where each first byte's group begins in order_
+};
+
 } // namespace zemok

@@ -62,7 +62,7 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
 // A label search skips every line up to the label, without tracing or running any.
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
-    parsed_.line = expandLine(interpreter_, parsed_.line);
+    expandInPlace(interpreter_, parsed_.line);
     parsed_.parseLine(control_.labelSearch);
     if (control_.labelSearch) {
         if (parsed_.command == CommandId::LabelLine && parsed_.argument == control_.labelTarget)

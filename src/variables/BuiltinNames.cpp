@@ -3,11 +3,14 @@
 #include "base/NumberSyntax.h"
 #include "base/WordTable.h"
 
+#include <iterator>
+
 namespace zemok {
 
 namespace {
 
-const char* const builtinList = "|$VER|$INSTANCE|$CD|$DATE|$TIME|$ERRORLEVEL|$DAY|";
+constexpr std::string_view builtinNames[] = {"$VER", "$INSTANCE", "$CD", "$DATE", "$TIME", "$ERRORLEVEL", "$DAY"};
+constexpr WordIndex<std::size(builtinNames)> builtinIndex{builtinNames};
 
 ShortString dateText(const DateTime& t) {
     return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
@@ -20,8 +23,8 @@ ShortString timeText(const DateTime& t) {
 } // namespace
 
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
-    // The entry in which the match begins selects the name, so "$VER|$INSTANCE" is "$VER".
-    std::optional<std::size_t> entry = findTableEntry(builtinList, upperName);
+    // As in the joined list "|$VER|$INSTANCE|...|", the first part selects: "$VER|$INSTANCE" is "$VER".
+    std::optional<std::size_t> entry = builtinIndex.find(upperName);
     if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;
     switch (*entry) {
