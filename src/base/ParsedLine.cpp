@@ -34,7 +34,7 @@ CommandId lookUpCommand(std::string_view word) {
 }
 
 std::uint8_t firstBlankOf(std::string_view argument) {
-    std::size_t at = argument.find(' ');
+    std::size_t at = findByte(argument, ' ');
     return static_cast<std::uint8_t>(at == std::string_view::npos ? 1 : at + 1);
 }
 
@@ -57,19 +57,19 @@ void ParsedLine::parseLine(bool labelSearch) {
     }
     if (text[0] == ':') {
         command = CommandId::LabelLine;
-        argument = upperCase(withoutLeading(text.substr(1), ' '));
+        assignUpperCase(argument, withoutLeading(text.substr(1), ' '));
         return;
     }
     if (labelSearch) return;
 
-    std::size_t pos = text.find(' ');
-    if (pos == std::string_view::npos) pos = text.find('=');
+    std::size_t pos = findByte(text, ' ');
+    if (pos == std::string_view::npos) pos = findByte(text, '=');
     std::string_view word = text;
     if (pos != std::string_view::npos) {
         std::string_view rest = withoutLeading(withoutLeading(text.substr(pos), ' '), '=');
         if (!rest.empty()) {
             argument.assign(rest);
-            argumentUpper = upperCase(rest);
+            assignUpperCase(argumentUpper, rest);
             word = text.substr(0, pos);
             firstBlank = firstBlankOf(rest);
         }
@@ -79,7 +79,7 @@ void ParsedLine::parseLine(bool labelSearch) {
 
 void ParsedLine::consumeOperand(std::string_view operand) {
     argument.erase(0, operand.size());
-    argument = trimLeftChar(argument, ' ');
+    eraseLeading(argument, ' ');
 }
 
 ShortString ParsedLine::firstWord() const { return firstBlank > 1 ? argument.substr(0, firstBlank - 1u) : argument; }

@@ -11,6 +11,14 @@
 
 namespace zemok {
 
+// The first `what` in `text` at or after `from`, or npos. A plain loop: the interpreter's texts
+// are short, and a library search costs more to start than it saves on them.
+inline std::size_t findByte(std::string_view text, char what, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == what) return i;
+    return std::string_view::npos;
+}
+
 class ShortString {
   public:
     static constexpr std::size_t maxLength = 255;
@@ -44,7 +52,7 @@ class ShortString {
     char back() const { return text_[size_ - 1]; }
 
     std::size_t find(std::string_view what, std::size_t from = 0) const { return view().find(what, from); }
-    std::size_t find(char what, std::size_t from = 0) const { return view().find(what, from); }
+    std::size_t find(char what, std::size_t from = 0) const { return findByte(view(), what, from); }
     bool contains(std::string_view what) const { return view().find(what) != npos; }
     bool startsWith(std::string_view prefix) const { return view().substr(0, prefix.size()) == prefix; }
     ShortString substr(std::size_t from, std::size_t count = npos) const {

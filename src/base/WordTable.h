@@ -3,6 +3,8 @@
 // it begins in, so a word that holds a "|" itself ("HIDE|ICON") selects its first part.
 #pragma once
 
+#include "base/ShortString.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -32,12 +34,12 @@ template <std::size_t N> class WordIndex {
     }
 
     std::optional<std::size_t> find(std::string_view word) const {
-        std::size_t bar = word.find('|');
+        std::size_t bar = findByte(word, '|');
         std::optional<std::size_t> entry = exact(word.substr(0, bar));
         if (!entry || bar == std::string_view::npos) return entry;
         std::size_t next = *entry + 1;
         for (std::string_view rest = word.substr(bar + 1);; ++next) {
-            std::size_t end = rest.find('|');
+            std::size_t end = findByte(rest, '|');
             if (next >= N || words_[next] != rest.substr(0, end)) return std::nullopt;
             if (end == std::string_view::npos) return entry;
             rest.remove_prefix(end + 1);

@@ -39,11 +39,11 @@ bool ScriptSource::readWholeFile() {
 
 bool ScriptSource::nextLine(ShortString& text) {
     InterpreterState& state = interpreter_.state;
-    text = ShortString();
+    text.cut(0);
     if (noLines()) return false;
     if (state.memoryMode) {
         if (atEnd()) return false;
-        text = ShortString(state.scriptLines->at(listIndex_++));
+        text.assign(state.scriptLines->at(listIndex_++));
         return true;
     }
     return state.scriptFileOpen && state.scriptFile->readLine(text);
