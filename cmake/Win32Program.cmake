@@ -4,7 +4,6 @@ enable_language(RC)
 add_executable(zemok WIN32 ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
 target_link_libraries(zemok PRIVATE zemok_core lz32 mpr winmm shell32 user32 gdi32 winspool comdlg32)
 target_compile_options(zemok PRIVATE ${ZEMOK_WARNINGS})
-target_compile_definitions(zemok_core PRIVATE WIN32_LEAN_AND_MEAN)
 target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 # The resource compiler does not report what the .rc pulls in, so name it here.
@@ -12,12 +11,20 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OB
   "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h")
 target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
 
-# Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests.
-file(GLOB ZEMOK_E2E_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/tools/*.cpp)
+# Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests, and so is each
+# directory there (all its .cpp files make one program of the directory's name).
+file(GLOB ZEMOK_E2E_TOOLS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/e2e/tools/*)
 foreach(tool ${ZEMOK_E2E_TOOLS})
   get_filename_component(name ${tool} NAME_WE)
-  add_executable(${name} ${tool})
-  target_link_libraries(${name} PRIVATE user32 gdi32 shell32)
+  if(IS_DIRECTORY ${tool})
+    file(GLOB sources CONFIGURE_DEPENDS ${tool}/*.cpp)
+  elseif(tool MATCHES "\\.cpp$")
+    set(sources ${tool})
+  else()
+    continue()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE user32 gdi32 shell32 winspool)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
 endforeach()

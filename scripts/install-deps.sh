@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest
-# and Google Benchmark, the mingw-w64 cross compiler, Wine, Xvfb and the small tools the
-# end-to-end tests use.
+# and Google Benchmark, the mingw-w64 cross compiler, Wine, Xvfb, the print server the printing
+# tests print to (CUPS) and the small tools the end-to-end tests use.
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
       g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
-      imagemagick netpbm mscompress xdotool python3)
+      imagemagick netpbm mscompress xdotool python3 cups)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -19,5 +19,16 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "zemok: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >/dev/null || true
+# A mirror out of reach for a moment is tried again; after the last try the install would only
+# fail later with a less clear message (or install stale versions), so it stops here.
+tries=3
+for ((try = 1; ; try++)); do
+  apt-get update -qq --error-on=any >/dev/null && break
+  if [ "$try" -ge "$tries" ]; then
+    echo "zemok: apt-get update failed $tries times; check the network and the apt sources, then try again" >&2
+    exit 1
+  fi
+  echo "zemok: apt-get update failed (try $try of $tries); trying again" >&2
+  sleep $((try * 3))
+done
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

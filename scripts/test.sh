@@ -4,7 +4,7 @@
 # and runs the unit, scenario and end-to-end tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
 
 step() { printf '\n=== %s\n' "$*"; }
 
@@ -25,7 +25,7 @@ ctest --preset native -j "$jobs"
 step "native build and tests (clang++)"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$jobs"
-./build/clang/zemok_tests --gtest_brief=1
+ctest --preset clang -j "$jobs"
 
 step "zemok.exe (mingw-w64)"
 cmake --preset win32 >/dev/null

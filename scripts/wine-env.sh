@@ -7,8 +7,10 @@
 #   - a persistent wineserver and one warm-up call, so the first program a caller starts does not
 #     pay for (or inherit the output handles of) Wine's background services.
 # One run at a time uses the prefix: a second run waits until the first has ended (at most
-# ZEMOK_WINE_WAIT seconds, default 900). A run that was killed leaves nothing in the way: its
-# claim on the prefix, its wineserver and its Xvfb are cleared by the next run.
+# ZEMOK_WINE_WAIT seconds, default 900). A run started from inside a run (scripts/run.sh from an
+# end-to-end test) shares its Wine and its display instead, and leaves them up when it ends. A
+# run that was killed leaves nothing in the way: its claim on the prefix, its wineserver and its
+# Xvfb are cleared by the next run. ZEMOK_OWN_DISPLAY names the display when it is our Xvfb.
 #
 # Use:
 #   source scripts/wine-env.sh       # everything is up when this returns (nonzero on failure)
@@ -44,6 +46,26 @@ zemok_running() {
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   stat=${stat##*) }
   [ "${stat%% *}" != Z ]
+}
+
+# True when process $1 is this shell or one of its ancestors.
+zemok_is_ancestor() {
+  local wanted=$1 pid=$$ stat
+  while [ "$pid" -gt 1 ]; do
+    [ "$pid" = "$wanted" ] && return 0
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    stat=${stat#* }
+    pid=${stat%% *}
+  done
+  return 1
+}
+
+# True when the prefix is claimed by a run this shell was started from, whose Wine is up.
+zemok_inside_a_run() {
+  local owner
+  owner=$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null || true)
+  [ -n "$owner" ] && [ "$owner" != "$$" ] && [ -n "${DISPLAY:-}" ] && zemok_is_ancestor "$owner"
 }
 
 # Claims the prefix for this shell: the owner file names the shell's pid. An owner that no longer
@@ -94,7 +116,8 @@ zemok_start_xvfb() {
   for ((i = 0; i < 100; i++)); do
     if [ -s "$fdfile" ]; then
       DISPLAY=":$(tr -dc 0-9 <"$fdfile")"
-      export DISPLAY
+      ZEMOK_OWN_DISPLAY=$DISPLAY
+      export DISPLAY ZEMOK_OWN_DISPLAY
       return 0
     fi
     kill -0 "$ZEMOK_XVFB_PID" 2>/dev/null || break
@@ -139,6 +162,7 @@ zemok_wine_up() {
   mkdir -p "$ZEMOK_WINE_LOGS" || return 1
   command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null ||
     { zemok_wine_say "Wine or Xvfb is not installed (run scripts/install-deps.sh)"; return 1; }
+  zemok_inside_a_run && return 0
   zemok_claim_prefix || return 1
   zemok_end_orphan_xvfb
   # A server a killed run left on this prefix may hold windows on a display that is gone.

@@ -30,7 +30,7 @@ void AboutDialog::onInit(DialogControls& controls) {
     controls.setItemText(idOwner, ZEMOK_ABOUT_OWNER);
     controls.setItemText(idVersion, ZEMOK_VERSION_TEXT);
     placeDialog(interpreter_, controls.window());
-    FoundFile found = locateFile(interpreter_.platform.files, ShortString(helpFileName));
+    FoundFile found = locateFile(interpreter_.platform, ShortString(helpFileName));
     if (found.found) {
         helpFileName_ = found.fullName;
         return;
@@ -43,8 +43,8 @@ void AboutDialog::onInit(DialogControls& controls) {
 
 bool AboutDialog::onCommand(DialogControls& controls, int id) {
     if (id != idHelp) return false;
-    interpreter_.platform.shell.shellExecute(controls.window(), "open", helpFileName_.str(), "", ".\\",
-                                             winapi::SW_SHOW);
+    interpreter_.platform.programs.shellExecute(controls.window(), "open", helpFileName_.str(), "", ".\\",
+                                                winapi::SW_SHOW);
     controls.endDialog(0);
     return true;
 }

@@ -3,13 +3,13 @@
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
 #include "app/HelpFile.h"
+#include "base/MessagePump.h"
 #include "base/NumberSyntax.h"
 #include "base/SystemMenuItems.h"
 #include "base/TextOps.h"
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"
 #include "variables/SetVariable.h"
-#include "windows/MessagePump.h"
 
 namespace zemok {
 
@@ -62,8 +62,9 @@ void MainWindow::setUp() {
     InterpreterState& state = interpreter_.state;
     WindowSystem& windows = interpreter_.platform.windows;
     WindowHandle window = interpreter_.mainWindow;
-    state.currentIcon = windows.loadProgramIcon("MAIN");
-    windows.setWindowIcon(window, state.currentIcon);
+    state.currentIcon = interpreter_.platform.icons.loadProgramIcon("MAIN");
+    state.currentIconOwned = false;
+    interpreter_.platform.icons.setWindowIcon(window, state.currentIcon);
     state.systemMenu = windows.systemMenu(window);
     if (state.commandMode) {
         windows.showWindow(window, winapi::SW_HIDE);
@@ -76,7 +77,7 @@ void MainWindow::setUp() {
         showAsIcon();
     }
     state.variables = std::make_unique<VariableStore>();
-    FoundFile help = locateFile(interpreter_.platform.files, ShortString(helpFileName));
+    FoundFile help = locateFile(interpreter_.platform, ShortString(helpFileName));
     if (help.found) setVariable(interpreter_, "$HELP", help.fullName);
     storeParameters();
     windows.dragAcceptFiles(window, false);
@@ -134,8 +135,9 @@ void MainWindow::onDestroy() {
         releasePending_ = true;
     else
         releaseOwnedState();
-    if (state.currentIcon) windows.destroyIcon(state.currentIcon);
+    if (state.currentIcon && state.currentIconOwned) interpreter_.platform.icons.destroyIcon(state.currentIcon);
     state.currentIcon = 0;
+    state.currentIconOwned = false;
 }
 
 } // namespace zemok

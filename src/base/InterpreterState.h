@@ -40,6 +40,7 @@ struct InterpreterState {
     std::int16_t mainWindowY = 0;
     unsigned timerId = 0;          // wake-up timer of a running wait, 0 when none
     IconHandle currentIcon = 0;    // icon the main window shows
+    bool currentIconOwned = false; // currentIcon came from a file: ours to destroy (others are shared)
     MenuHandle systemMenu = 0;     // the main window's system menu
     std::uint16_t globalsAtom = 0; // atom holding the $$ variables, 0 when none
     std::uint8_t messageKind = 0;  // 1 ASK, 2 CHOICE, 3 plain message

@@ -25,7 +25,7 @@ bool ScriptEngine::loadScriptFile() {
     InterpreterState& state = interpreter_.state;
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
-    FoundFile found = locateFile(files, state.scriptName);
+    FoundFile found = locateFile(interpreter_.platform, state.scriptName);
     if (!found.found || detectFileType(files, found.fullName.str()) != "TXT") return false;
     state.scriptName = found.fullName;
     if (!source_.openFile()) return false;

@@ -1,5 +1,7 @@
 #include "files/FileCommands.h"
 
+#include "files/PlainNameSearch.h"
+
 namespace zemok {
 
 namespace {
@@ -16,8 +18,12 @@ std::string directoryOf(const std::string& destination) {
 // The copy is written into a new file beside the destination, which takes the destination's
 // place only when the copy is whole: a copy that fails half-way leaves an existing destination
 // as it was. The source is closed before the replacement, so a file copied onto itself survives.
+// A plain source name is searched for as every plain name is; the platform opens what was found.
 int copyFile(Platform& platform, const std::string& source, const std::string& destination) {
-    std::unique_ptr<CopySource> from = platform.copier.openSource(source);
+    std::string sourceName = source;
+    if (source.find_first_of("\\:") == std::string::npos)
+        sourceName = searchPlainName(platform, source).value_or(source);
+    std::unique_ptr<CopySource> from = platform.copier.openSource(sourceName);
     if (!from) return 2;
     std::optional<std::string> scratch = platform.copier.createScratchFile(directoryOf(destination));
     if (!scratch) return 3;

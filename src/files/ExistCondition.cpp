@@ -12,7 +12,7 @@ ConditionOutcome existCondition(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     std::optional<ShortString> name = ctx.line.takeOperand();
     if (!name) return std::nullopt;
-    FoundFile found = locateFile(interpreter.platform.files, *name);
+    FoundFile found = locateFile(interpreter.platform, *name);
     if (!found.found) return false;
     const ShortString& full = found.fullName;
     std::size_t separator = full.str().find_last_of("\\:");

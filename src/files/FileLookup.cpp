@@ -1,5 +1,7 @@
 #include "files/FileLookup.h"
 
+#include "files/PlainNameSearch.h"
+
 namespace zemok {
 
 namespace {
@@ -19,12 +21,12 @@ FoundFile searchDirectory(FileSystem& files, const ShortString& pattern) {
 
 } // namespace
 
-FoundFile locateFile(FileSystem& files, const ShortString& name) {
+FoundFile locateFile(Platform& platform, const ShortString& name) {
     if (name.empty()) return {};
     ShortString pattern = name;
     if (pattern.back() == '\\') pattern += "*.*";
-    if (pattern.str().find_first_of("*\\?") != std::string::npos) return searchDirectory(files, pattern);
-    if (auto path = files.searchPath(pattern.str())) return {true, ShortString(*path)};
+    if (pattern.str().find_first_of("*\\?") != std::string::npos) return searchDirectory(platform.files, pattern);
+    if (auto path = searchPlainName(platform, pattern.str())) return {true, ShortString(*path)};
     return {};
 }
 

@@ -15,6 +15,6 @@ struct FoundFile {
 // Read-only, hidden, system, volume label, directory and archive entries all match.
 constexpr unsigned anyFileAttribute = 0x3F;
 
-FoundFile locateFile(FileSystem& files, const ShortString& name);
+FoundFile locateFile(Platform& platform, const ShortString& name);
 
 } // namespace zemok

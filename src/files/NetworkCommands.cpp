@@ -38,7 +38,7 @@ RemoteAndPassword splitRemote(ShortString text) {
 
 // Leaves the current drive for the Windows directory when it is the one to be released.
 void leaveDrive(Platform& platform, char drive) {
-    std::string current = platform.files.currentDirectory();
+    std::string current = platform.dos.currentDirectory();
     if (!current.empty() && current[0] == drive) platform.dos.changeDirectory(platform.dos.windowsDirectory());
 }
 

@@ -1,4 +1,4 @@
-// PLAY: playing a sound file.
+// PLAY: a sound file played in the background.
 #pragma once
 
 #include "base/CommandContext.h"

@@ -1,4 +1,5 @@
-// PRINT and PRINTER: printing a file and choosing the printer.
+// PRINT and PRINTER: a file printed raw through the spooler for the default printer, and the
+// default printer chosen in WIN.INI. Every outcome is reported in errorLevel only.
 #pragma once
 
 #include "base/CommandContext.h"

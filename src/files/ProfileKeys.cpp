@@ -18,4 +18,11 @@ std::optional<ShortString> findProfileKey(Profiles& profiles, const std::string&
     return std::nullopt;
 }
 
+ShortString readProfileValue(Profiles& profiles, const std::string& section, const std::string& key,
+                             const std::string& defaultValue, std::size_t limit) {
+    ShortString value = profiles.readProfile(section, key, defaultValue);
+    value.cut(limit);
+    return value;
+}
+
 } // namespace zemok

@@ -1,4 +1,5 @@
-// findProfileKey: the first key of a WIN.INI section whose name contains a given text.
+// findProfileKey: the first key of a WIN.INI section whose name contains a given text; and a
+// single WIN.INI value read with a limit on its length.
 #pragma once
 
 #include "base/ShortString.h"
@@ -13,5 +14,9 @@ constexpr std::size_t profileKeyListSize = 1024;
 
 // Both sides are compared in upper case; the key found is returned in upper case.
 std::optional<ShortString> findProfileKey(Profiles& profiles, const std::string& section, std::string_view name);
+
+// GetProfileString into a buffer of `limit` characters: a longer value keeps its first `limit`.
+ShortString readProfileValue(Profiles& profiles, const std::string& section, const std::string& key,
+                             const std::string& defaultValue, std::size_t limit);
 
 } // namespace zemok

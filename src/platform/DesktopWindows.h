@@ -2,7 +2,7 @@
 // class names and visibility, activation and the arrangement of the desktop's icons.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Handles.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // The DOS file and directory services: the current drive and directory, directories, deleting,
-// attributes and renaming, the drive test and the Windows directory.
+// attributes and renaming, the drive test, and the places the system keeps its files (the
+// Windows, system and program directories).
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@ class DosFiles {
     virtual ~DosFiles() = default;
     // The current drive as an upper-case letter.
     virtual char currentDrive() = 0;
+    // The full name of the current directory of the current drive.
+    virtual std::string currentDirectory() = 0;
     // Makes the drive current, in its own current directory. Whether it took is learnt from
     // currentDrive(): an invalid drive leaves the current drive as it was.
     virtual void selectDrive(char letter) = 0;
@@ -29,6 +32,8 @@ class DosFiles {
     // Whether the drive exists (local or connected).
     virtual bool drivePresent(char letter) = 0;
     virtual std::string windowsDirectory() = 0;
+    virtual std::string systemDirectory() = 0;
+    virtual std::string programDirectory() = 0; // the directory of the running program's file
 };
 
 } // namespace zemok

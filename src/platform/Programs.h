@@ -1,15 +1,13 @@
-// Starting other programs and learning when they have ended, and the restart service that
-// leaves the system to run one program before it starts again.
+// Starting things: programs and documents (learning when a started program has ended), opening
+// a file with a named action, and the restart service that leaves the system to run one program
+// before it starts again.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Handles.h"
 
-#include <cstdint>
 #include <string>
 
 namespace zemok {
-
-using ProcessHandle = std::uintptr_t; // 0: no process to wait for
 
 struct ProgramStart {
     int result = 0;            // above 32: started; 0 to 32: the system's error value
@@ -25,6 +23,10 @@ class Programs {
                                       const std::string& directory, int showCommand) = 0;
     virtual bool hasEnded(ProcessHandle process) = 0;
     virtual void releaseProcess(ProcessHandle process) = 0;
+    // ShellExecute: `operation` ("open", ...) on the file, nothing to wait for; the result is
+    // the system's (above 32: done).
+    virtual int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                             const std::string& parameters, const std::string& directory, int showCommand) = 0;
     // Leaves the system, runs the program with its parameters, then starts the system again.
     // Returns only when refused, with false.
     virtual bool restartWith(const std::string& program, const std::string& parameters) = 0;

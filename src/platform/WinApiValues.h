@@ -3,7 +3,7 @@
 // the Win32 backend never includes this file (it has <windows.h>).
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Handles.h"
 
 namespace zemok::winapi {
 
@@ -31,6 +31,7 @@ constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
 constexpr unsigned WS_MINIMIZE = 0x20000000;
 
 constexpr unsigned SWP_NOSIZE = 0x0001;
+constexpr unsigned SWP_NOMOVE = 0x0002;
 constexpr unsigned SWP_NOZORDER = 0x0004;
 constexpr unsigned SWP_SHOWWINDOW = 0x0040;
 constexpr WindowHandle HWND_TOPMOST = static_cast<WindowHandle>(-1);

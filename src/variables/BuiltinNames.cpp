@@ -30,7 +30,7 @@ std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortStr
     switch (*entry) {
     case 0: return ShortString("228");
     case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
-    case 2: return ShortString(platform.files.currentDirectory());
+    case 2: return ShortString(platform.dos.currentDirectory());
     case 3: return dateText(platform.clock.now());
     case 4: return timeText(platform.clock.now());
     case 5: return ShortString(formatNumber(interpreter.state.errorLevel));

@@ -18,16 +18,18 @@ int stockIconId(const ShortString& upperWord) {
     return entry ? stockIconIds[*entry] : 0;
 }
 
-// The icon ICON names; 0 with errorLevel 2 (no such file) or 3 (the file holds no icon).
-IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed) {
+// The icon ICON names; 0 with errorLevel 2 (no such file) or 3 (the file holds no icon). Only
+// an icon taken from a file is `owned`: stock icons belong to the system.
+IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed, bool& owned) {
     if (int id = stockIconId(parsed.argumentUpper)) return interpreter.platform.icons.loadStockIcon(id);
-    FoundFile found = locateFile(interpreter.platform.files, parsed.argument);
+    FoundFile found = locateFile(interpreter.platform, parsed.argument);
     if (!found.found) {
         interpreter.state.errorLevel = 2;
         return 0;
     }
     IconHandle icon = interpreter.platform.icons.extractIcon(found.fullName.str(), 0);
-    if (icon > 1) return icon;
+    owned = icon > 1;
+    if (owned) return icon;
     interpreter.state.errorLevel = 3;
     return 0;
 }
@@ -36,19 +38,23 @@ IconHandle namedIcon(Interpreter& interpreter, const ParsedLine& parsed) {
 
 // ICON [STOP|QUESTION|EXCLAMATION|INFO|file]
 // Whatever fails, the program's own MAIN icon is shown. The old icon is released only once the
-// new one is in place, so the window never draws a destroyed icon.
+// new one is in place, so the window never draws a destroyed icon; only an icon taken from a
+// file is destroyed, the shared ones stay the system's.
 Flow runIcon(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     InterpreterState& state = interpreter.state;
-    WindowSystem& windows = interpreter.platform.windows;
+    Icons& icons = interpreter.platform.icons;
     state.errorLevel = 0;
-    IconHandle icon = ctx.line.argument.empty() ? 0 : namedIcon(interpreter, ctx.line);
-    if (icon == 0) icon = windows.loadProgramIcon("MAIN");
+    bool owned = false;
+    IconHandle icon = ctx.line.argument.empty() ? 0 : namedIcon(interpreter, ctx.line, owned);
+    if (icon == 0) icon = icons.loadProgramIcon("MAIN"); // not owned: namedIcon gave nothing
     IconHandle old = state.currentIcon;
+    bool oldOwned = state.currentIconOwned;
     state.currentIcon = icon;
-    windows.setWindowIcon(interpreter.mainWindow, icon);
-    if (old != 0 && old != icon) windows.destroyIcon(old);
-    windows.redrawNow(interpreter.mainWindow);
+    state.currentIconOwned = owned;
+    icons.setWindowIcon(interpreter.mainWindow, icon);
+    if (oldOwned && old != 0 && old != icon) icons.destroyIcon(old);
+    interpreter.platform.windows.redrawNow(interpreter.mainWindow);
     return Flow::Next;
 }
 

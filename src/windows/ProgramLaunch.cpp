@@ -1,6 +1,6 @@
 #include "windows/ProgramLaunch.h"
 
-#include "windows/MessagePump.h"
+#include "base/MessagePump.h"
 
 namespace zemok {
 
@@ -16,7 +16,7 @@ constexpr std::int16_t noResultFromShell = 25;
 // is cut there. The parameters keep any further blanks.
 std::int16_t runCommandLine(Interpreter& interpreter, const ShortString& line, int showCommand, bool wait,
                             WindowHandle owner) {
-    std::string directory = interpreter.platform.files.currentDirectory();
+    std::string directory = interpreter.platform.dos.currentDirectory();
     std::string program = line.str(), parameters;
     std::size_t blank = program.find(' ');
     if (blank != std::string::npos) {

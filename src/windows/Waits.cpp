@@ -1,6 +1,6 @@
 #include "windows/Waits.h"
 
-#include "windows/MessagePump.h"
+#include "base/MessagePump.h"
 #include "windows/WindowLookup.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 """End to end: IF EXIST and the file, directory and network commands of zemok.exe under Wine.
 
-TRACE shows each line, expanded, in a box captioned "command:" before it runs; a line
-"REM %$ERRORLEVEL% ..." after a command therefore shows what the command left behind.
+A script line from `self.report()` after a command records, in an INI file, what the command left
+behind: its error level and the current directory.
 """
 
 from __future__ import annotations
@@ -11,23 +11,24 @@ import stat
 import subprocess
 import unittest
 
-from zemok_e2e import ZemokTestCase
-
-REPORT = "REM %$ERRORLEVEL% %$CD%"
+from zemok_e2e import Results, ZemokTestCase
 
 
 class FileCommandsTest(ZemokTestCase):
-    def traced(self, lines: list[str]) -> list[str]:
-        """The texts of the boxes TRACE showed for `lines`."""
-        script = self.work.write_script("T.SCR", ["TRACE", *lines])
-        run = self.zemok(script.win)
-        boxes = [box.text for box in run.collect_boxes("command:")]
-        self.assertEqual(run.wait(), 0, run.logs())
-        return boxes
+    def setUp(self) -> None:
+        super().setUp()
+        self.results = Results()
+
+    def report(self, text: str = "%$ERRORLEVEL% %$CD%") -> str:
+        """A script line that records the text, expanded, for `reports`."""
+        return self.results.line(text)
 
     def reports(self, lines: list[str]) -> list[str]:
-        """The expanded REM lines only, without their "REM "."""
-        return [text[4:] for text in self.traced(lines) if text.startswith("REM ")]
+        """Runs the lines as a script; the texts its report lines recorded, in order."""
+        script = self.work.write_script("T.SCR", lines)
+        run = self.zemok(script.win)
+        self.assertEqual(run.wait(), 0, run.logs())
+        return self.results.values()
 
     def test_if_exist_sets_the_four_variables_for_a_real_file(self):
         # (and IF WINDOW finds the program's own icon by its caption, the script's name)
@@ -35,12 +36,13 @@ class FileCommandsTest(ZemokTestCase):
         (self.work.path / "DATA" / "A.TXT").write_bytes(b"line1\r\nline2\r\n")
         (self.work.path / "DATA" / "B.BIN").write_bytes(bytes(range(1, 40)))
         folder = self.work.win + "\\DATA\\"
+        found = "is %$FILE%|%$TYPE%|%$FILE_P%|%$FILE_N%"
         shown = self.reports([
-            f"IF EXIST {folder}A.TXT REM is %$FILE%|%$TYPE%|%$FILE_P%|%$FILE_N%",
-            f"IF EXIST {folder}*.BIN REM is %$FILE%|%$TYPE%|%$FILE_P%|%$FILE_N%",
-            f"IF EXIST {folder}NONE.TXT REM is not",
-            "IF WINDOW T.SCR REM is its own window",
-            "IF NOT WINDOW \"No such window\" REM is no window",
+            f"IF EXIST {folder}A.TXT {self.report(found)}",
+            f"IF EXIST {folder}*.BIN {self.report(found)}",
+            f"IF EXIST {folder}NONE.TXT {self.report('is not')}",
+            f"IF WINDOW T.SCR {self.report('is its own window')}",
+            f"IF NOT WINDOW \"No such window\" {self.report('is no window')}",
         ])
         self.assertEqual(shown, [
             f"is {folder}A.TXT|TXT|{folder}|A.TXT",
@@ -64,14 +66,14 @@ class FileCommandsTest(ZemokTestCase):
         read_only.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
         w = self.work.win
         shown = self.reports([
-            f"COPY {w}\\SETUP.BI_ {w}\\NEW.BIN", REPORT,
-            f"COPY {w}\\ORIG.BIN {w}\\OLD.BIN", REPORT,           # replaces an existing file
-            f"COPY {w}\\SETUP.BI_ {w}\\DIR", REPORT,              # a directory is not completed: 3
-            f"COPY {w}\\NONE.BIN {w}\\NONE2.BIN", REPORT,         # a missing source: 2
-            f"COPY {w}\\ORIG.BIN", REPORT,                        # one name: 2
-            f"COPY {w}\\ORIG.BIN {w}\\RO.BIN", REPORT,            # a read-only destination: 3
-            f"COPY {w}\\ORIG.BIN {w}\\ORIG.BIN", REPORT,          # onto itself: the file stays whole
-            f"CD {w}", "COPY SETUP.BI_ REL.BIN", REPORT,             # names relative to the current directory
+            f"COPY {w}\\SETUP.BI_ {w}\\NEW.BIN", self.report(),
+            f"COPY {w}\\ORIG.BIN {w}\\OLD.BIN", self.report(),           # replaces an existing file
+            f"COPY {w}\\SETUP.BI_ {w}\\DIR", self.report(),              # a directory is not completed: 3
+            f"COPY {w}\\NONE.BIN {w}\\NONE2.BIN", self.report(),         # a missing source: 2
+            f"COPY {w}\\ORIG.BIN", self.report(),                        # one name: 2
+            f"COPY {w}\\ORIG.BIN {w}\\RO.BIN", self.report(),            # a read-only destination: 3
+            f"COPY {w}\\ORIG.BIN {w}\\ORIG.BIN", self.report(),          # onto itself: the file stays whole
+            f"CD {w}", "COPY SETUP.BI_ REL.BIN", self.report(),             # names relative to the current directory
         ])
         self.assertEqual([s.split()[0] for s in shown], ["0", "0", "3", "2", "2", "3", "0", "0"])
         self.assertEqual((self.work.path / "ORIG.BIN").read_bytes(), original)
@@ -91,9 +93,9 @@ class FileCommandsTest(ZemokTestCase):
         target.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)  # Wine reports it read-only
         w = self.work.win
         shown = self.reports([
-            f"DEL {w}\\RO.TXT", REPORT,
-            f"DEL {w}\\RO.TXT", REPORT,           # gone now: file not found
-            f"DEL {w}\\NODIR\\X.TXT", REPORT,     # path not found
+            f"DEL {w}\\RO.TXT", self.report(),
+            f"DEL {w}\\RO.TXT", self.report(),           # gone now: file not found
+            f"DEL {w}\\NODIR\\X.TXT", self.report(),     # path not found
         ])
         self.assertEqual([s.split()[0] for s in shown], ["0", "2", "3"])
         self.assertFalse(target.exists())
@@ -105,26 +107,26 @@ class FileCommandsTest(ZemokTestCase):
         (self.work.path / "A.TXT").write_bytes(b"a")
         (self.work.path / "OLD.TXT").write_bytes(b"old")
         shown = self.reports([
-            "CD", REPORT,                               # no argument: 2
-            f"MD {w}\\NEW", REPORT,
-            f"MD {w}\\NEW", REPORT,                     # exists: 2
-            f"CD {w}\\NEW", REPORT,
-            "CD Z:\\tmp", REPORT,                       # another drive
-            "CD C:", REPORT,                            # back in C:'s own current directory
-            f"CD {w}\\NONE", REPORT,                    # 2, the directory stays
-            "CD Q:", REPORT,                            # no such drive: 2, the drive stays
-            f"CD {w}", REPORT,
-            f"RD {w}\\NEW", REPORT,
-            f"RD {w}\\NEW", REPORT,                     # gone: 2
-            f"MD {w}\\CUR", f"CD {w}\\CUR", f"RD {w}\\CUR", REPORT,  # the current directory: 2
+            "CD", self.report(),                               # no argument: 2
+            f"MD {w}\\NEW", self.report(),
+            f"MD {w}\\NEW", self.report(),                     # exists: 2
+            f"CD {w}\\NEW", self.report(),
+            "CD Z:\\tmp", self.report(),                       # another drive
+            "CD C:", self.report(),                            # back in C:'s own current directory
+            f"CD {w}\\NONE", self.report(),                    # 2, the directory stays
+            "CD Q:", self.report(),                            # no such drive: 2, the drive stays
+            f"CD {w}", self.report(),
+            f"RD {w}\\NEW", self.report(),
+            f"RD {w}\\NEW", self.report(),                     # gone: 2
+            f"MD {w}\\CUR", f"CD {w}\\CUR", f"RD {w}\\CUR", self.report(),  # the current directory: 2
             f"CD {w}",
-            f"RD {w}\\FULL", REPORT,                    # not empty: 2
-            f"RENAME {w}\\A.TXT {w}\\B.TXT", REPORT,
-            f"RENAME {w}\\A.TXT {w}\\C.TXT", REPORT,    # gone: 3
-            f"RENAME {w}\\B.TXT {w}\\OLD.TXT", REPORT,  # onto an existing file: 3
-            f"RENAME {w}\\B.TXT Z:\\tmp\\B.TXT", REPORT,  # across drives: 3
-            f"RENAME {w}\\B.TXT {w}\\FULL\\B.TXT", REPORT,  # a move on the same drive
-            f"RENAME {w}\\B.TXT", REPORT,               # one name: 2
+            f"RD {w}\\FULL", self.report(),                    # not empty: 2
+            f"RENAME {w}\\A.TXT {w}\\B.TXT", self.report(),
+            f"RENAME {w}\\A.TXT {w}\\C.TXT", self.report(),    # gone: 3
+            f"RENAME {w}\\B.TXT {w}\\OLD.TXT", self.report(),  # onto an existing file: 3
+            f"RENAME {w}\\B.TXT Z:\\tmp\\B.TXT", self.report(),  # across drives: 3
+            f"RENAME {w}\\B.TXT {w}\\FULL\\B.TXT", self.report(),  # a move on the same drive
+            f"RENAME {w}\\B.TXT", self.report(),               # one name: 2
         ])
         levels = [s.split(" ", 1)[0] for s in shown]
         directories = [s.split(" ", 1)[1] for s in shown]
@@ -143,31 +145,32 @@ class FileCommandsTest(ZemokTestCase):
 class NetworkTest(ZemokTestCase):
     def test_without_a_network(self):
         w = self.work.win
+        results = Results()
+        r = results.line
         script = self.work.write_script("T.SCR", [
             f"CD {w}",
             "SET $NET=before",  # so that its deletion shows
-            "TRACE",
-            "REM [%$NET%]",
-            "NETADD F: \\\\SERVER\\SHARE secret", "REM %$ERRORLEVEL% [%$NET%]",
-            "NETADD ?: \\\\SERVER\\SHARE", "REM %$ERRORLEVEL% [%$NET%]",
-            "NETSTOP QUIT F:", "REM %$ERRORLEVEL%",
-            # (a REM then-part would be found in " REMOTE" of the raw line)
-            "IF REMOTE SERVER ; found", "REM %$ERRORLEVEL% [%$NET%]",
-            "IF NOT NETPORT LPT1: REM no port", "REM %$ERRORLEVEL% [%$NET%]",
-            "NETSTOP C:", "REM %$CD%",     # leaving the current drive: the Windows directory
+            r("[%$NET%]"),
+            "NETADD F: \\\\SERVER\\SHARE secret", r("%$ERRORLEVEL% [%$NET%]"),
+            "NETADD ?: \\\\SERVER\\SHARE", r("%$ERRORLEVEL% [%$NET%]"),
+            "NETSTOP QUIT F:", r("%$ERRORLEVEL%"),
+            # (a then-part starting with REM would be found in " REMOTE" of the raw line)
+            "IF REMOTE SERVER ; found", r("%$ERRORLEVEL% [%$NET%]"),
+            f"IF NOT NETPORT LPT1: {r('no port')}", r("%$ERRORLEVEL% [%$NET%]"),
+            "NETSTOP C:", r("%$CD%"),  # leaving the current drive: the Windows directory
         ])
         run = self.zemok(script.win)
-        shown = [box.text for box in run.collect_boxes("command:") if box.text.startswith("REM ")]
         self.assertEqual(run.wait(), 0, run.logs())
-        self.assertEqual(shown.pop(0), "REM [before]")
-        add_level, add_net = shown[0][4:].split(" ")
+        shown = results.values()
+        self.assertEqual(shown.pop(0), "[before]")
+        add_level, add_net = shown[0].split(" ")
         self.assertNotEqual(add_level, "0")
         self.assertEqual(add_net, "[]")
-        self.assertNotEqual(shown[1][4:].split(" ")[0], "0")
-        self.assertEqual(shown[1][4:].split(" ")[1], "[]")
-        self.assertNotEqual(shown[2], "REM 0")
-        self.assertEqual(shown[3:6], ["REM 0 []", "REM no port", "REM 0 []"])  # no network: no remote
-        self.assertEqual(shown[6].upper(), "REM C:\\WINDOWS")
+        self.assertNotEqual(shown[1].split(" ")[0], "0")
+        self.assertEqual(shown[1].split(" ")[1], "[]")
+        self.assertNotEqual(shown[2], "0")
+        self.assertEqual(shown[3:6], ["0 []", "no port", "0 []"])  # no network: no remote
+        self.assertEqual(shown[6].upper(), "C:\\WINDOWS")
 
 
 if __name__ == "__main__":

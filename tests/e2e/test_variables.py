@@ -1,36 +1,12 @@
 """Variables that reach outside the program: INI files and WIN.INI on disk, global variables
 shared by runs one after the other and by copies that run at the same time, the clock."""
 
+import datetime
 import time
 import unittest
 from pathlib import Path
 
-from zemok_e2e import ENCODING, ZemokTestCase, wineprefix
-
-
-def ini_file(directory: Path, name: str) -> Path | None:
-    """The file of that name in the directory, whatever letter case it has on disk."""
-    for entry in directory.iterdir():
-        if entry.name.lower() == name.lower():
-            return entry
-    return None
-
-
-def ini_sections(path: Path | None) -> dict[str, list[tuple[str, str]]]:
-    """The sections of an INI file on disk, each with its keys and values in file order, names
-    in the letter case the file has."""
-    sections: dict[str, list[tuple[str, str]]] = {}
-    if path is None or not path.exists():
-        return sections
-    current = None
-    for line in path.read_bytes().decode(ENCODING).splitlines():
-        line = line.strip()
-        if line.startswith("[") and line.endswith("]"):
-            current = sections.setdefault(line[1:-1], [])
-        elif "=" in line and current is not None:
-            key, value = line.split("=", 1)
-            current.append((key, value))
-    return sections
+from zemok_e2e import ZemokTestCase, ini_file, ini_sections, wineprefix
 
 
 def win_ini() -> Path:
@@ -163,6 +139,7 @@ class GlobalVariablesTest(VariablesTestCase):
 class ClockTest(VariablesTestCase):
     def test_a_refused_clock_change_is_silent(self):
         # Wine refuses every change of the clock; on Windows without the privilege it is the same.
+        before = datetime.date.today()
         self.run_script("clock.scr", [
             "SET $TIME=3:04:05",
             "SET $DATE=1/2/2003",
@@ -174,7 +151,10 @@ class ClockTest(VariablesTestCase):
         self.assertEqual(clock["Level"], "0")
         self.assertNotEqual(clock["Date"], "1/2/2003")
         month, day, year = (int(part) for part in clock["Date"].split("/"))
-        self.assertEqual((year, month, day), time.localtime()[:3])
+        # The script reads the clock at some moment between these two looks; a run across
+        # midnight may see either day.
+        after = datetime.date.today()
+        self.assertIn(datetime.date(year, month, day), {before, after})
 
 
 if __name__ == "__main__":

@@ -34,6 +34,14 @@ class WinprobeTest(ZemokTestCase):
                 press("question", button)
                 self.assertEqual(run.wait(), answer)
 
+    def test_a_caption_with_backslashes_and_blanks_reaches_the_probe_unchanged(self):
+        # Requests to the probe are escaped; "\t" and "\n" in a path must stay what they are.
+        caption = "C:\\tmp\\new  box\\"
+        run = self.tool("probefixture", "titled", caption)
+        self.assertEqual(read_box(caption).caption, caption)
+        press(caption, "OK")
+        self.assertEqual(run.wait(), 1)  # IDOK
+
     def test_dropped_files_reach_another_programs_window(self):
         run = self.tool("probefixture", "droptarget")
         wait_window("ProbeFixture", "drop here")

@@ -9,6 +9,11 @@ scripts/wine-env.sh; scripts/test-e2e.sh sets it up and runs tests/e2e/run.py.
         assert [b.text for b in run.collect_boxes()] == ["REM hello", "EXIT"]
         assert run.wait() == 0
 
+Windows are looked at and acted on through winprobe (tests/e2e/tools/winprobe): one
+`winprobe serve` process answers every request of the run (see ProbeServer), so a poll or a
+button press costs milliseconds, not a Wine start. A test that only needs what a script found
+out can have the script write it into an INI file (Results) instead of showing TRACE boxes.
+
 Every wait has a time-out and raises HarnessError (an AssertionError, so unittest reports a
 failure) with the logs of the programs involved when the time is up. Wine programs write to
 files, never to pipes: Wine's background services inherit the handles of the program that
@@ -17,10 +22,12 @@ started them, and a pipe would then stay open.
 
 from __future__ import annotations
 
+import atexit
 import dataclasses
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -123,6 +130,67 @@ class Workdir:
         return target
 
 
+# ---- INI files -----------------------------------------------------------------------------------
+
+
+def ini_file(directory: Path, name: str) -> Path | None:
+    """The file of that name in the directory, whatever letter case it has on disk."""
+    for entry in directory.iterdir():
+        if entry.name.lower() == name.lower():
+            return entry
+    return None
+
+
+def ini_sections(path: Path | None) -> dict[str, list[tuple[str, str]]]:
+    """The sections of an INI file on disk, each with its keys and values in file order, names
+    in the letter case the file has; no sections when there is no file."""
+    sections: dict[str, list[tuple[str, str]]] = {}
+    if path is None or not path.exists():
+        return sections
+    current = None
+    for line in path.read_bytes().decode(ENCODING).splitlines():
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1], [])
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            current.append((key, value))
+    return sections
+
+
+class Results:
+    """What a script found out, written by the script into an INI file and read back afterwards:
+    much faster than a TRACE box for each value, where the look of a box is not what is tested.
+
+        results = Results()
+        script = work.write_script("T.SCR", ["MD X", results.line("%$ERRORLEVEL%")])
+        ... run it ...
+        results.values()  # ["0"]
+
+    The file is ZR.INI in the Windows directory, named without a path so that a line keeps as
+    much of its 255 characters as it can for the text; ZemokTestCase removes it after the test.
+    """
+
+    NAME = "ZR"
+
+    def __init__(self) -> None:
+        self.path = wineprefix() / "drive_c" / "windows" / (self.NAME + ".INI")
+        self.path.unlink(missing_ok=True)  # left by a run that was killed
+        self.count = 0
+
+    def line(self, text: str) -> str:
+        """A script line that records the text as it is when the line runs (references
+        expanded; leading and trailing blanks are lost). It sets no error level."""
+        self.count += 1
+        return f"SET {self.NAME}|R|{self.count}={text}"
+
+    def values(self) -> list[str]:
+        """The recorded texts in the order of their lines; a line that did not run gives none."""
+        path = ini_file(self.path.parent, self.path.name)
+        entries = dict(ini_sections(path).get("R", []))
+        return [entries[str(n)] for n in range(1, self.count + 1) if str(n) in entries]
+
+
 # ---- running Wine programs ------------------------------------------------------------------------
 
 
@@ -144,7 +212,9 @@ def _tail(path: Path, size: int = 2000) -> str:
 class WineProcess:
     """A program started with `wine`, its output going to files under build/e2e-logs."""
 
-    def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None):
+    def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None,
+                 env: dict[str, str] | None = None):
+        """`env`: the whole environment of the program (default: this process's)."""
         self.tag = tag
         self.stdout_path, self.stderr_path = _log_files(tag)
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
@@ -154,6 +224,7 @@ class WineProcess:
                 stdout=out,
                 stderr=err,
                 cwd=cwd,
+                env=env,
             )
         self.started = time.monotonic()
 
@@ -183,7 +254,11 @@ class WineProcess:
         )
 
 
-# ---- winprobe -------------------------------------------------------------------------------------
+# ---- winprobe ----------------------------------------------------------------------------------
+
+
+def _escape(text: str) -> str:
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\r", "\\r").replace("\n", "\\n")
 
 
 def _unescape(field: str) -> str:
@@ -198,15 +273,104 @@ def _unescape(field: str) -> str:
     return "".join(out)
 
 
-def probe(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:
-    """Runs winprobe; its exit code and its records, each a list of fields."""
+def _records(text: str) -> list[list[str]]:
+    return [[_unescape(f) for f in line.split("\t")] for line in text.splitlines() if line]
+
+
+class ProbeServer:
+    """One `winprobe serve` for the whole test run: a request costs a file written and renamed,
+    not the start of a Wine process (a few hundred milliseconds each).
+
+    Request N is the file N.req in the server's directory, one line of tab-separated fields
+    (escaped like winprobe's records); the answer is N.ans, winprobe's records and a last record
+    "result <exit code>". Each file is written under another name and renamed into place.
+    """
+
+    def __init__(self) -> None:
+        LOG_DIR.mkdir(parents=True, exist_ok=True)
+        self.directory = Path(tempfile.mkdtemp(prefix="probe-", dir=LOG_DIR))
+        self.process = WineProcess(WINPROBE, ["serve", windows_path(self.directory)], "winprobe-serve")
+        self.next = 1
+
+    def running(self) -> bool:
+        return self.process.running()
+
+    def ask(self, args: tuple[str, ...], wait_ms: int) -> tuple[int, list[list[str]]]:
+        base = self.directory / str(self.next)
+        self.next += 1
+        staged = base.with_suffix(".new")
+        staged.write_bytes(("\t".join(_escape(a) for a in args) + "\n").encode(ENCODING))
+        os.rename(staged, base.with_suffix(".req"))
+        answer = base.with_suffix(".ans")
+        # The first request also waits for the server's own start.
+        asked = time.monotonic()
+        deadline = asked + wait_ms / 1000 + WINE_START
+        while not answer.exists():
+            if not self.running():
+                raise HarnessError(f"winprobe serve ended ({self.process.popen.returncode})\n{self.process.logs()}")
+            if time.monotonic() > deadline:
+                self.process.kill()
+                raise HarnessError(f"winprobe serve gave no answer to {args}\n{self.process.logs()}")
+            # Most answers come within milliseconds; a long wait is looked at less often.
+            time.sleep(0.002 if time.monotonic() - asked < 0.2 else 0.02)
+        records = _records(answer.read_bytes().decode(ENCODING))
+        answer.unlink()
+        kind, code = records.pop()
+        if kind != "result":
+            raise HarnessError(f"winprobe serve answered {args} without a result: {records}")
+        return int(code), records
+
+    def close(self) -> None:
+        """Asks the server to end, and ends it when it does not; its directory goes."""
+        try:
+            if self.running():
+                self.ask(("quit",), 0)
+                self.process.wait(WINE_START)
+        except HarnessError:
+            self.process.kill()
+        shutil.rmtree(self.directory, ignore_errors=True)
+        complaints = _tail(self.process.stderr_path).strip()
+        if complaints:  # e.g. an answer file that could be written only at a second try
+            print(f"winprobe serve said:\n{complaints}", file=sys.stderr)
+
+
+_server: ProbeServer | None = None
+
+
+def _probe_server() -> ProbeServer:
+    """The running server, started on first use (and again if it has ended)."""
+    global _server
+    if _server is None or not _server.running():
+        if _server is None:
+            atexit.register(lambda: _server and _server.close())
+        _server = ProbeServer()
+    return _server
+
+
+def probe_once(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:
+    """Runs one winprobe process for one command; its exit code and its records."""
     proc = WineProcess(WINPROBE, [str(a) for a in args], "winprobe-" + str(args[0]))
     rc = proc.wait(wait_ms / 1000 + WINE_START)
-    records = [[_unescape(f) for f in line.split("\t")] for line in proc.stdout().splitlines() if line]
+    records = _records(proc.stdout())
     if rc == 2:
         raise HarnessError(f"winprobe {' '.join(map(str, args))}: wrong use\n{proc.logs()}")
     proc.stdout_path.unlink(missing_ok=True)
     proc.stderr_path.unlink(missing_ok=True)
+    return rc, records
+
+
+def probe(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:
+    """A winprobe command (not `run`) through the test run's server; its exit code and its records,
+    each a list of fields. WAIT_MS is how long the command itself may wait.
+
+    ZEMOK_E2E_PROBE=once in the environment runs one winprobe process for each command instead.
+    """
+    if os.environ.get("ZEMOK_E2E_PROBE") == "once":
+        return probe_once(*args, wait_ms=wait_ms)
+    server = _probe_server()
+    rc, records = server.ask(tuple(str(a) for a in args), wait_ms)
+    if rc == 2:
+        raise HarnessError(f"winprobe {' '.join(map(str, args))}: wrong use\n{server.process.logs()}")
     return rc, records
 
 
@@ -234,6 +398,7 @@ class MessageBox:
     caption: str
     text: str
     buttons: list[str]  # as a user reads them: "&Yes" is "Yes"
+    handle: int = dataclasses.field(default=0, compare=False)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -279,9 +444,9 @@ def wait_gone(cls: str, caption: str = "", timeout: float = TIMEOUT) -> None:
 
 
 def _parse_box(records: list[list[str]]) -> MessageBox:
-    fields = {r[0]: r[1] for r in records if r[0] in ("caption", "text")}
+    fields = {r[0]: r[1] for r in records if r[0] in ("handle", "caption", "text")}
     buttons = [_label(r[2]) for r in records if r[0] == "button"]
-    return MessageBox(fields["caption"], fields["text"], buttons)
+    return MessageBox(fields["caption"], fields["text"], buttons, int(fields["handle"], 16))
 
 
 def read_box(caption: str = "*", timeout: float = TIMEOUT) -> MessageBox:
@@ -302,10 +467,18 @@ def press(caption: str, button: str = "OK", timeout: float = TIMEOUT) -> None:
         raise HarnessError(f"could not press {button!r} on {caption!r} within {timeout} s")
 
 
+def press_box(box: MessageBox, button: str = "OK", timeout: float = TIMEOUT) -> None:
+    """Presses a button of the very box that was read, whatever its caption, and waits until the
+    box is gone."""
+    rc, _ = probe("press-window", hex(box.handle), button, _ms(timeout), wait_ms=2 * _ms(timeout))
+    if rc != 0:
+        raise HarnessError(f"could not press {button!r} on {box}")
+
+
 def answer_box(caption: str, button: str = "OK", timeout: float = TIMEOUT) -> MessageBox:
     """Reads the box with that caption, then presses its button."""
     box = read_box(caption, timeout)
-    press(caption, button, timeout)
+    press_box(box, button, timeout)
     return box
 
 
@@ -350,12 +523,13 @@ class ProgramRun:
     """One running program: zemok.exe or a test tool."""
 
     def __init__(self, exe: Path | None = None, args: list[str] | None = None,
-                 command_line: str | None = None, cwd: Path | None = None):
+                 command_line: str | None = None, cwd: Path | None = None,
+                 env: dict[str, str] | None = None):
         """Starts `wine exe args`, or a command line exactly as given through winprobe's
         CreateProcess (Wine re-quotes the arguments of `wine exe args`)."""
         self.exit_file: Path | None = None
         if command_line is None:
-            self.process = WineProcess(exe, list(args or []), exe.stem, cwd)
+            self.process = WineProcess(exe, list(args or []), exe.stem, cwd, env)
         else:
             self.exit_file = Path(_log_files("exit")[0])
             self.exit_file.unlink()
@@ -399,7 +573,7 @@ class ProgramRun:
         while len(boxes) < limit:
             deadline = time.monotonic() + timeout
             while True:
-                rc, records = probe("msgbox", caption, 300, wait_ms=300)
+                rc, records = probe("msgbox", caption, 200, wait_ms=200)
                 if rc == 0 or not self.running():
                     break
                 if time.monotonic() > deadline:
@@ -408,16 +582,16 @@ class ProgramRun:
                 return boxes
             box = _parse_box(records)
             boxes.append(box)
-            press(box.caption, button, timeout)
+            press_box(box, button, timeout)
         raise HarnessError(f"more than {limit} boxes {caption!r}: {boxes[-5:]}")
 
     def logs(self) -> str:
         return self.process.logs()
 
 
-def start_zemok(*args: str, cwd: Path | None = None) -> ProgramRun:
+def start_zemok(*args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
     """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote)."""
-    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd)
+    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd, env=env)
 
 
 def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ProgramRun:
@@ -477,8 +651,8 @@ class ZemokTestCase(unittest.TestCase):
         self._runs.append(run)
         return run
 
-    def zemok(self, *args: str, cwd: Path | None = None) -> ProgramRun:
-        return self._track(start_zemok(*args, cwd=cwd))
+    def zemok(self, *args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
+        return self._track(start_zemok(*args, cwd=cwd, env=env))
 
     def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ProgramRun:
         return self._track(start_zemok_exact(arguments, cwd=cwd))

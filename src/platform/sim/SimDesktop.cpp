@@ -37,13 +37,6 @@ SimDesktop::SimDesktop() {
     environment = {"PATH=C:\\WINDOWS;C:\\DOS", "TEMP=C:\\TEMP", "COMSPEC=C:\\COMMAND.COM"};
 }
 
-std::string SimDesktop::fold(const std::string& text) {
-    std::string out = text;
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
-}
-
 DateTime SimDesktop::dateTimeNow() const {
     DateTime t = startTime;
     std::uint64_t ms = nowMs - clockSetAtMs + static_cast<std::uint64_t>(t.hundredths) * 10;
@@ -150,6 +143,14 @@ WindowHandle SimDesktop::addWindow(SimWindow window) {
     window.handle = nextHandle_++;
     windows.insert(windows.begin(), window);
     return window.handle;
+}
+
+void SimDesktop::removeWindow(WindowHandle handle) {
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+        if (it->handle == handle) {
+            windows.erase(it);
+            return;
+        }
 }
 
 SimWindow* SimDesktop::window(WindowHandle handle) {

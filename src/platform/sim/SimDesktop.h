@@ -3,11 +3,14 @@
 // timer or scheduled event, so a long wait costs nothing.
 #pragma once
 
+#include "platform/AsciiCase.h"
 #include "platform/Platform.h"
+#include "platform/WinApiValues.h"
 #include "platform/sim/SimAtomTable.h"
 #include "platform/sim/SimNetwork.h"
 #include "platform/sim/SimProfiles.h"
 #include "platform/sim/SimPrograms.h"
+#include "platform/sim/SimSpooler.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +26,14 @@ struct SimFile {
     bool lockedForWriting = false;                 // another program holds it open for writing
     bool unreadable = false;                       // opens, but every read fails
     std::size_t readableBytes = std::string::npos; // a read that would reach past this many bytes fails
-    unsigned attributes = 0x20;          // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    // DOS attributes: 0x01 read-only, 0x02 hidden, 0x04 system, 0x20 archive
+    unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
+};
+
+struct SimSoundPlayed {
+    std::string file; // as the program named it
+    std::uint64_t atMs = 0;
 };
 
 struct SimWindow {
@@ -68,7 +77,6 @@ class SimDesktop {
     std::string windowsDirectory = "C:\\WINDOWS";
     std::string systemDirectory = "C:\\WINDOWS\\SYSTEM";
     std::string programDirectory = "C:\\ZEMOK";
-    std::vector<std::string> pathDirectories;
 
     // --- DOS file system: a drive exists when its root ("D:\\") is a directory ---
     std::map<char, std::string> driveDirectories; // current directory of each drive but the current one
@@ -87,6 +95,8 @@ class SimDesktop {
     int scratchFiles = 0;
 
     SimNetwork network;
+    SimSpooler spooler;
+    std::vector<SimSoundPlayed> sounds; // every sound a program started, in order
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
     SimProfiles profiles{windowsDirectory};
@@ -100,13 +110,14 @@ class SimDesktop {
     std::vector<SimWindow> windows; // Z order, topmost first
     WindowHandle addWindow(SimWindow window);
     SimWindow* window(WindowHandle handle);
+    void removeWindow(WindowHandle handle); // the window is destroyed: it leaves the Z order
     unsigned runningCopies = 0;
     SimPrograms programs;
     // Icon, executable and library files (full path, upper case) with the number of icons each
     // holds; for any other file ExtractIcon answers 1.
     std::map<std::string, int> fileIcons;
 
-    static std::string fold(const std::string& text); // ASCII upper case
+    static std::string fold(const std::string& text) { return asciiUpper(text); }
 
   private:
     std::map<std::string, SimFile> files_;

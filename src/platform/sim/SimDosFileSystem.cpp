@@ -8,8 +8,6 @@ namespace zemok::sim {
 
 namespace {
 
-char upperLetter(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 void appendComponents(std::vector<std::string>& parts, const std::string& path) {
     std::size_t from = 0;
     while (from <= path.size()) {
@@ -27,12 +25,12 @@ void appendComponents(std::vector<std::string>& parts, const std::string& path) 
 
 } // namespace
 
-bool SimDesktop::hasDrive(char letter) const { return isDirectory(std::string(1, upperLetter(letter)) + ":\\"); }
+bool SimDesktop::hasDrive(char letter) const { return isDirectory(std::string(1, asciiUpper(letter)) + ":\\"); }
 
-char SimDesktop::currentDrive() const { return upperLetter(currentDirectory.empty() ? 'C' : currentDirectory[0]); }
+char SimDesktop::currentDrive() const { return asciiUpper(currentDirectory.empty() ? 'C' : currentDirectory[0]); }
 
 std::string SimDesktop::directoryOfDrive(char letter) const {
-    letter = upperLetter(letter);
+    letter = asciiUpper(letter);
     if (letter == currentDrive()) return fold(currentDirectory);
     auto it = driveDirectories.find(letter);
     return it != driveDirectories.end() ? it->second : std::string(1, letter) + ":\\";
@@ -73,9 +71,9 @@ bool SimDesktop::enterDirectory(const std::string& fullPath) {
 
 bool SimDesktop::selectDrive(char letter) {
     if (!hasDrive(letter)) return false;
-    if (upperLetter(letter) == currentDrive()) return true;
+    if (asciiUpper(letter) == currentDrive()) return true;
     std::string target = directoryOfDrive(letter);
-    return enterDirectory(isDirectory(target) ? target : std::string(1, upperLetter(letter)) + ":\\");
+    return enterDirectory(isDirectory(target) ? target : std::string(1, asciiUpper(letter)) + ":\\");
 }
 
 bool SimDesktop::removeFile(const std::string& fullPath) { return files_.erase(fold(fullPath)) > 0; }

@@ -12,8 +12,6 @@ using namespace zemok::winapi;
 
 namespace {
 
-constexpr unsigned MF_BYCOMMAND_DELETE_ALL = 0;
-
 bool wildcardMatch(const char* pattern, const char* name) {
     if (*pattern == '\0') return *name == '\0';
     if (*pattern == '*') return wildcardMatch(pattern + 1, name) || (*name && wildcardMatch(pattern, name + 1));
@@ -57,18 +55,17 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // windows
                              *this,            // messages
                              *this,            // dialogs
-                             *this,            // shell
                              *this,            // desktop windows
                              *this,            // programs
                              *this,            // icons
                              *this,            // dos
                              *this,            // copier
                              *this,            // network
+                             *this,            // spooler
+                             *this,            // sound
                          } {
     ++desktop_.runningCopies;
 }
-
-std::string SimProcess::fullPath(const std::string& name) const { return desktop_.resolve(name); }
 
 // --- Clock ---
 DateTime SimProcess::now() { return desktop_.dateTimeNow(); }
@@ -81,7 +78,7 @@ std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(deskto
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,
                              const std::function<bool(const std::string&)>& visit) {
-    std::string path = fullPath(pattern);
+    std::string path = desktop_.resolve(pattern);
     std::size_t slash = path.rfind('\\');
     std::string dir = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
     std::string mask = path.substr(slash + 1);
@@ -94,29 +91,22 @@ void SimProcess::findEntries(const std::string& pattern, unsigned,
         if (entryMatches(mask, name) && !visit(name)) return;
 }
 
-std::optional<std::string> SimProcess::searchPath(const std::string& name) {
-    std::vector<std::string> places = {desktop_.currentDirectory, desktop_.windowsDirectory, desktop_.systemDirectory,
-                                       desktop_.programDirectory};
-    places.insert(places.end(), desktop_.pathDirectories.begin(), desktop_.pathDirectories.end());
-    for (const std::string& place : places) {
-        std::string path = fullPath(place + (place.back() == '\\' ? "" : "\\") + name);
-        if (desktop_.file(path)) return path;
-    }
-    return std::nullopt;
+std::optional<std::string> SimProcess::existingFile(const std::string& path) {
+    std::string full = desktop_.resolve(path);
+    if (!desktop_.file(full)) return std::nullopt;
+    return full;
 }
 
 bool SimProcess::canOpenShared(const std::string& name) {
-    SimFile* file = desktop_.file(fullPath(name));
+    SimFile* file = desktop_.file(desktop_.resolve(name));
     return file && !file->lockedForWriting;
 }
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
-    SimFile* file = desktop_.file(fullPath(name));
+    SimFile* file = desktop_.file(desktop_.resolve(name));
     if (!file) return nullptr;
     return std::make_unique<SimInputFile>(*file);
 }
-
-std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
 
 // --- Environment ---
 std::vector<std::string> SimProcess::environmentStrings() { return desktop_.environment; }
@@ -128,7 +118,7 @@ WindowHandle SimProcess::createMainWindow(const MainWindowSpec& spec, MainWindow
     SimWindow w;
     w.className = spec.className;
     w.caption = spec.title;
-    w.iconic = (spec.style & 0x20000000u) != 0;
+    w.iconic = (spec.style & WS_MINIMIZE) != 0;
     w.rect = {spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
     w.owner = reinterpret_cast<std::uintptr_t>(this);
     mainWindow = desktop_.addWindow(w);
@@ -148,22 +138,23 @@ void SimProcess::showWindow(WindowHandle window, int showCommand) {
     showCalls.emplace_back(window, showCommand);
     SimWindow* w = desktop_.window(window);
     if (!w) return;
-    w->visible = showCommand != 0;
-    if (showCommand == 2 || showCommand == 6 || showCommand == 7) w->iconic = true;
-    if (showCommand == 1 || showCommand == 3 || showCommand == 9) w->iconic = false;
+    w->visible = showCommand != SW_HIDE;
+    if (showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE)
+        w->iconic = true;
+    if (showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWMAXIMIZED || showCommand == SW_RESTORE) w->iconic = false;
 }
 
 void SimProcess::setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                               unsigned flags) {
     SimWindow* w = desktop_.window(window);
     if (!w) return;
-    if (insertAfter == static_cast<WindowHandle>(-1)) w->topmost = true;
-    if ((flags & 0x0002u) == 0) { // not SWP_NOMOVE
+    if (insertAfter == HWND_TOPMOST) w->topmost = true;
+    if ((flags & SWP_NOMOVE) == 0) {
         int width = w->rect.width(), height = w->rect.height();
         w->rect = {x, y, x + width, y + height};
     }
-    if ((flags & 0x0001u) == 0) w->rect.right = w->rect.left + cx, w->rect.bottom = w->rect.top + cy;
-    if (flags & 0x0040u) w->visible = true;
+    if ((flags & SWP_NOSIZE) == 0) w->rect.right = w->rect.left + cx, w->rect.bottom = w->rect.top + cy;
+    if (flags & SWP_SHOWWINDOW) w->visible = true;
 }
 
 Rect SimProcess::windowRect(WindowHandle window) {
@@ -182,7 +173,7 @@ bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr
     return desktop_.window(window) != nullptr;
 }
 
-int SimProcess::systemMetric(int index) { return index == 0 ? 640 : index == 1 ? 480 : 0; }
+int SimProcess::systemMetric(int index) { return index == SM_CXSCREEN ? 640 : index == SM_CYSCREEN ? 480 : 0; }
 
 void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
 
@@ -197,7 +188,7 @@ MenuHandle SimProcess::systemMenu(WindowHandle) {
 
 void SimProcess::deleteMenuCommand(MenuHandle, unsigned id) {
     for (auto it = systemMenuItems.begin(); it != systemMenuItems.end(); ++it)
-        if (it->first == id && id != MF_BYCOMMAND_DELETE_ALL) {
+        if (it->first == id && id != 0) { // a separator (id 0) is no command
             systemMenuItems.erase(it);
             return;
         }
@@ -209,32 +200,13 @@ void SimProcess::appendMenu(MenuHandle, unsigned, unsigned id, const std::string
 
 void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) { menuItemFlags[id] = flags; }
 
-IconHandle SimProcess::loadProgramIcon(const std::string&) {
-    liveIcons.push_back(++nextIcon_);
-    return nextIcon_;
-}
-
-void SimProcess::setWindowIcon(WindowHandle, IconHandle icon) { shownIcon = icon; }
-
-void SimProcess::destroyIcon(IconHandle icon) {
-    for (auto it = liveIcons.begin(); it != liveIcons.end(); ++it)
-        if (*it == icon) {
-            liveIcons.erase(it);
-            return;
-        }
-}
-
 // --- MessageLoop ---
 void SimProcess::dispatch(const PostedMessage& message) {
     if (message.window != mainWindow || !handlers_) return;
     if (message.message == WM_CLOSE) {
         handlers_->onCloseQuery();
         handlers_->onDestroy();
-        for (auto it = desktop_.windows.begin(); it != desktop_.windows.end(); ++it)
-            if (it->handle == mainWindow) {
-                desktop_.windows.erase(it);
-                break;
-            }
+        desktop_.removeWindow(mainWindow);
         handlers_ = nullptr;
         queue_.push_back({0, WM_QUIT, 0, 0}); // PostQuitMessage(0) on destruction
     } else if (message.message == WM_SYSCOMMAND) {
@@ -359,19 +331,8 @@ int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHa
         if (dialogs.back().enabled.count(button) && !dialogs.back().enabled[button]) button = 1;
         if (!handlers.onCommand(controls, button) && (button == 1 || button == 2)) controls.endDialog(button);
     }
-    for (auto it = desktop_.windows.begin(); it != desktop_.windows.end(); ++it)
-        if (it->handle == window) {
-            desktop_.windows.erase(it);
-            break;
-        }
+    desktop_.removeWindow(window);
     return *dialogs.back().result;
-}
-
-// --- Shell ---
-int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
-                             const std::string& parameters, const std::string& directory, int showCommand) {
-    shellCalls.push_back({operation, file, parameters, directory, showCommand});
-    return 33;
 }
 
 } // namespace zemok::sim

@@ -3,16 +3,14 @@
 // run the interpreter against it and look at what a user would have seen.
 #pragma once
 
-#include "platform/DesktopWindows.h"
-#include "platform/Icons.h"
 #include "platform/Platform.h"
-#include "platform/Programs.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace zemok::sim {
 
@@ -48,13 +46,14 @@ class SimProcess : public Clock,
                    public WindowSystem,
                    public MessageLoop,
                    public Dialogs,
-                   public Shell,
                    public DesktopWindows,
                    public Programs,
                    public Icons,
                    public DosFiles,
                    public ExpandingCopy,
-                   public Network {
+                   public Network,
+                   public Spooler,
+                   public Sound {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -96,10 +95,9 @@ class SimProcess : public Clock,
     // FileSystem
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;
-    std::optional<std::string> searchPath(const std::string& name) override;
+    std::optional<std::string> existingFile(const std::string& path) override;
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
-    std::string currentDirectory() override;
     // Environment
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
@@ -119,9 +117,6 @@ class SimProcess : public Clock,
     void deleteMenuCommand(MenuHandle menu, unsigned id) override;
     void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
     void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
-    IconHandle loadProgramIcon(const std::string& name) override;
-    void setWindowIcon(WindowHandle window, IconHandle icon) override;
-    void destroyIcon(IconHandle icon) override;
     // MessageLoop
     std::optional<int> pumpMessages() override;
     void waitMessage() override;
@@ -131,12 +126,10 @@ class SimProcess : public Clock,
     // Dialogs
     int messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) override;
     int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;
-    // Shell
-    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory, int showCommand) override;
 
     // DosFiles
     char currentDrive() override;
+    std::string currentDirectory() override;
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;
     bool makeDirectory(const std::string& path) override;
@@ -146,6 +139,8 @@ class SimProcess : public Clock,
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override;
     std::string windowsDirectory() override;
+    std::string systemDirectory() override;
+    std::string programDirectory() override;
     // ExpandingCopy
     std::unique_ptr<CopySource> openSource(const std::string& name) override;
     std::optional<std::string> createScratchFile(const std::string& directory) override;
@@ -155,6 +150,13 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
+    void refreshPrinters() override;
+    SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
+    SpoolJobState jobState(SpoolJob job) override;
+    void releaseJob(SpoolJob job) override;
+    void playAsync(const std::string& file) override;
+    std::vector<SpoolJob> releasedJobs;
     // DesktopWindows
     WindowHandle parentOf(WindowHandle window) override;
     WindowHandle firstAtLevel(WindowHandle window) override;
@@ -173,6 +175,8 @@ class SimProcess : public Clock,
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override;
     void releaseProcess(ProcessHandle process) override;
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
     bool restartWith(const std::string& program, const std::string& parameters) override;
     std::vector<ProcessHandle> releasedProcesses;
     bool acceptRestart = false; // false: the system refuses to restart
@@ -182,17 +186,24 @@ class SimProcess : public Clock,
     void quitAt(std::uint64_t atMs, int exitCode);                // a WM_QUIT reaches the queue
     void systemCommandAt(std::uint64_t atMs, unsigned command);   // a system-menu entry is chosen
 
-    // Icons: stock icons have fixed handles; a file's icons come from `fileIcons`.
+    // Icons (see SimIcons.cpp): the program's own and the stock icons are shared, with fixed
+    // handles; a file's icons come from `fileIcons`, each a new icon of this program.
+    IconHandle loadProgramIcon(const std::string& name) override;
     IconHandle loadStockIcon(int id) override;
     IconHandle extractIcon(const std::string& file, int index) override;
+    void destroyIcon(IconHandle icon) override;
+    void setWindowIcon(WindowHandle window, IconHandle icon) override;
     static IconHandle stockIconHandle(int id) { return 0x4000u + static_cast<IconHandle>(id); }
-    std::vector<IconHandle> extractedIcons; // every icon taken from a file, in order
+    static constexpr IconHandle programIconHandle = 0x4800; // the icon resource MAIN
+    std::vector<IconHandle> extractedIcons;                 // every icon taken from a file, in order
+    std::vector<IconHandle> liveIcons;                      // the icons taken from files and not yet destroyed
+    IconHandle shownIcon = 0;                               // the icon the main window was last given
 
-    std::vector<IconHandle> liveIcons;
-    IconHandle shownIcon = 0; // the icon the main window was last given
+    // Calls a real system would refuse or be harmed by (destroying a shared icon ...), each
+    // described in one line, in order. A test expects none.
+    std::vector<std::string> contractViolations;
 
   private:
-    std::string fullPath(const std::string& name) const;
     void dispatch(const PostedMessage& message);
 
     SimDesktop& desktop_;
@@ -206,6 +217,7 @@ class SimProcess : public Clock,
     std::map<unsigned, Timer> timers_;
     unsigned nextTimer_ = 1;
     IconHandle nextIcon_ = 0x5000;
+    std::set<IconHandle> sharedIcons_; // every shared icon handed out
     int stalls_ = 0;
     std::uint64_t spinningPasses_ = 0; // passes in a row at one virtual time
     std::uint64_t lastPassMs_ = UINT64_MAX;

@@ -1,12 +1,13 @@
 // The network services of a simulated program, on its desktop's shares and connections.
 #include "platform/sim/SimProcess.h"
 
+#include "platform/WinApiValues.h"
+
 namespace zemok::sim {
 
 namespace {
 
-constexpr unsigned notSupported = 0x01, badPassword = 0x06, notConnected = 0x30, openFiles = 0x31, badNetName = 0x32,
-                   badLocalName = 0x33, alreadyConnected = 0x34;
+using namespace zemok::winapi;
 
 // Drives "D:" and the ports LPT1 to LPT9 and COM1 to COM4 can be redirected.
 bool redirectable(const std::string& local) {
@@ -24,7 +25,7 @@ template <typename Work> unsigned answer(SimNetwork& network, Work work) {
         network.injectedResults.pop_front();
         return result;
     }
-    return network.available ? work() : notSupported;
+    return network.available ? work() : WN_NOT_SUPPORTED;
 }
 
 } // namespace
@@ -34,11 +35,11 @@ unsigned SimProcess::addConnection(const std::string& remote, const std::string&
     network.calls.push_back({"add", remote, password, local, false});
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
-        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return badLocalName;
-        if (network.connections.count(name)) return alreadyConnected;
+        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return WN_BAD_LOCALNAME;
+        if (network.connections.count(name)) return WN_ALREADY_CONNECTED;
         auto share = network.shares.find(SimDesktop::fold(remote));
-        if (share == network.shares.end()) return badNetName;
-        if (share->second != password) return badPassword;
+        if (share == network.shares.end()) return WN_BAD_NETNAME;
+        if (share->second != password) return WN_BAD_PASSWORD;
         network.connections[name] = remote;
         return 0;
     });
@@ -49,8 +50,8 @@ unsigned SimProcess::cancelConnection(const std::string& local, bool force) {
     network.calls.push_back({"cancel", "", "", local, force});
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
-        if (!network.connections.count(name)) return redirectable(name) ? notConnected : badLocalName;
-        if (!force && network.openFiles.count(name)) return openFiles;
+        if (!network.connections.count(name)) return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
+        if (!force && network.openFiles.count(name)) return WN_OPEN_FILES;
         network.connections.erase(name);
         network.openFiles.erase(name);
         return 0;
@@ -68,7 +69,7 @@ unsigned SimProcess::getConnection(const std::string& local, std::string& remote
             remote = it->second.substr(0, 255);
             return 0;
         }
-        return redirectable(name) ? notConnected : badLocalName;
+        return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
     });
 }
 

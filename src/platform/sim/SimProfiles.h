@@ -28,6 +28,10 @@ class SimProfiles : public Profiles {
                       const std::optional<std::string>& value) override;
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
+    bool flushWinIni() override {
+        ++flushes;
+        return true;
+    }
 
     // Sets a key as a test's setup does: no fault fires and no write is counted.
     void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value) {
@@ -46,6 +50,7 @@ class SimProfiles : public Profiles {
 
     FaultCountdown writeFaults; // a write that fires a fault changes nothing and returns false
     int writes = 0;             // writes asked for, refused ones included
+    int flushes = 0;            // times WIN.INI's cache was written out
 
   private:
     struct Key {

@@ -8,12 +8,6 @@ namespace zemok::sim {
 
 using namespace zemok::winapi;
 
-namespace {
-
-constexpr int fileNotFound = 2;
-
-} // namespace
-
 void SimPrograms::add(const std::string& file, SimProgram program) {
     known_[SimDesktop::fold(file)] = std::move(program);
 }
@@ -22,7 +16,7 @@ void SimPrograms::add(const std::string& file, SimProgram program) {
 // missing program.
 ProgramStart SimPrograms::start(SimDesktop& desktop, const std::string& file) {
     auto it = known_.find(SimDesktop::fold(file));
-    if (it == known_.end()) return {fileNotFound, 0};
+    if (it == known_.end()) return {ERROR_FILE_NOT_FOUND, 0};
     const SimProgram& program = it->second;
     if (program.failWith) return {*program.failWith, 0};
     if (program.yieldsNoProcess) return {42, 0};
@@ -60,11 +54,7 @@ void SimPrograms::end(SimDesktop& desktop, ProcessHandle process) {
     auto it = running_.find(process);
     if (it == running_.end() || it->second.ended) return;
     it->second.ended = true;
-    for (auto w = desktop.windows.begin(); w != desktop.windows.end(); ++w)
-        if (w->handle == it->second.window) {
-            desktop.windows.erase(w);
-            break;
-        }
+    desktop.removeWindow(it->second.window);
 }
 
 void SimPrograms::deliver(SimDesktop& desktop, WindowHandle window, unsigned message) {

@@ -13,6 +13,13 @@ bool SimProcess::hasEnded(ProcessHandle process) { return desktop_.programs.hasE
 
 void SimProcess::releaseProcess(ProcessHandle process) { releasedProcesses.push_back(process); }
 
+// The shell's own action on a file: recorded, and taken as done.
+int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
+                             const std::string& parameters, const std::string& directory, int showCommand) {
+    shellCalls.push_back({operation, file, parameters, directory, showCommand});
+    return 33;
+}
+
 bool SimProcess::restartWith(const std::string& program, const std::string& parameters) {
     desktop_.programs.restarts.push_back({program, parameters});
     return acceptRestart;

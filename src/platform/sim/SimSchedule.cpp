@@ -15,9 +15,9 @@ void openWindowAt(SimDesktop& desktop, std::uint64_t atMs, const std::string& ca
 
 void closeWindowAt(SimDesktop& desktop, std::uint64_t atMs, const std::string& caption) {
     desktop.schedule(atMs, [&desktop, caption] {
-        for (auto it = desktop.windows.begin(); it != desktop.windows.end(); ++it)
-            if (it->caption == caption) {
-                desktop.windows.erase(it);
+        for (const SimWindow& w : desktop.windows)
+            if (w.caption == caption) {
+                desktop.removeWindow(w.handle);
                 return;
             }
     });

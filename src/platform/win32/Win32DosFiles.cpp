@@ -1,32 +1,21 @@
 #include "platform/win32/Win32DosFiles.h"
 
+#include "platform/AsciiCase.h"
+#include "platform/win32/Win32Paths.h"
+
 #include <windows.h>
 
 namespace zemok::win32 {
 
 namespace {
 
-char upperLetter(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-std::string currentDirectoryText() {
-    char buffer[MAX_PATH];
-    DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer);
-    return n > 0 && n < sizeof buffer ? std::string(buffer, n) : std::string();
-}
-
 // Win32 keeps one current directory; the current directory of every other drive lives in the
 // environment variable "=X:", where the path functions look for it (as the C run-time keeps it).
 void rememberDriveDirectory() {
     std::string current = currentDirectoryText();
     if (current.size() < 2 || current[1] != ':') return;
-    char name[] = {'=', upperLetter(current[0]), ':', '\0'};
+    char name[] = {'=', asciiUpper(current[0]), ':', '\0'};
     SetEnvironmentVariableA(name, current.c_str());
-}
-
-std::string fullPathOf(const std::string& path) {
-    char full[MAX_PATH];
-    DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return n > 0 && n < sizeof full ? std::string(full, n) : std::string();
 }
 
 // "C:" for a drive path, "\\server\share" for a network path.
@@ -41,8 +30,10 @@ std::string rootOf(const std::string& full) {
 
 char Win32DosFiles::currentDrive() {
     std::string current = currentDirectoryText();
-    return current.empty() ? '\0' : upperLetter(current[0]);
+    return current.empty() ? '\0' : asciiUpper(current[0]);
 }
+
+std::string Win32DosFiles::currentDirectory() { return currentDirectoryText(); }
 
 // "X:" resolves to the drive's own current directory; a directory that has gone leaves its root.
 void Win32DosFiles::selectDrive(char letter) {
@@ -91,6 +82,29 @@ std::string Win32DosFiles::windowsDirectory() {
     char buffer[MAX_PATH];
     UINT n = GetWindowsDirectoryA(buffer, sizeof buffer);
     return n > 0 && n < sizeof buffer ? std::string(buffer, n) : std::string();
+}
+
+std::string Win32DosFiles::systemDirectory() {
+    char buffer[MAX_PATH];
+    UINT n = GetSystemDirectoryA(buffer, sizeof buffer);
+    return n > 0 && n < sizeof buffer ? std::string(buffer, n) : std::string();
+}
+
+// The module's name may be longer than MAX_PATH; the buffer grows until it holds it whole.
+std::string Win32DosFiles::programDirectory() {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return "";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        if (path.size() >= 32768) return "";
+        path.resize(path.size() * 2);
+    }
+    std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 } // namespace zemok::win32

@@ -1,4 +1,4 @@
-// Win32 backend: the DOS file and directory services.
+// Win32 backend: the DOS file and directory services and the system's directories.
 #pragma once
 
 #include "platform/DosFiles.h"
@@ -8,6 +8,7 @@ namespace zemok::win32 {
 class Win32DosFiles : public DosFiles {
   public:
     char currentDrive() override;
+    std::string currentDirectory() override;
     void selectDrive(char letter) override;
     bool changeDirectory(const std::string& path) override;
     bool makeDirectory(const std::string& path) override;
@@ -17,6 +18,8 @@ class Win32DosFiles : public DosFiles {
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override;
     std::string windowsDirectory() override;
+    std::string systemDirectory() override;
+    std::string programDirectory() override;
 };
 
 } // namespace zemok::win32

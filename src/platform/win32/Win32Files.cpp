@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Files.h"
 
+#include "platform/win32/Win32Paths.h"
+
 #include <windows.h>
 
 namespace zemok::win32 {
@@ -28,44 +30,6 @@ bool isPlainFile(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string joined(const std::string& directory, const std::string& name) {
-    if (directory.empty()) return name;
-    char last = directory.back();
-    return directory + (last == '\\' || last == '/' ? "" : "\\") + name;
-}
-
-std::string fullPathOf(const std::string& path) {
-    char full[MAX_PATH];
-    DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return n > 0 && n < sizeof full ? std::string(full, n) : path;
-}
-
-// The places a plain name is looked for, in order: the current directory, the Windows
-// directory, the system directory, the program's directory, then PATH.
-std::vector<std::string> searchPlaces() {
-    std::vector<std::string> places;
-    char buffer[MAX_PATH];
-    if (DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer); n > 0 && n < sizeof buffer)
-        places.emplace_back(buffer, n);
-    if (UINT n = GetWindowsDirectoryA(buffer, sizeof buffer); n > 0 && n < sizeof buffer)
-        places.emplace_back(buffer, n);
-    if (UINT n = GetSystemDirectoryA(buffer, sizeof buffer); n > 0 && n < sizeof buffer) places.emplace_back(buffer, n);
-    if (DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof buffer); n > 0 && n < sizeof buffer) {
-        std::string program(buffer, n);
-        places.push_back(program.substr(0, program.find_last_of("\\/")));
-    }
-    char path[4096];
-    DWORD n = GetEnvironmentVariableA("PATH", path, sizeof path);
-    std::string list = n > 0 && n < sizeof path ? std::string(path, n) : std::string();
-    for (std::size_t from = 0; from <= list.size();) {
-        std::size_t to = list.find(';', from);
-        if (to == std::string::npos) to = list.size();
-        if (to > from) places.push_back(list.substr(from, to - from));
-        from = to + 1;
-    }
-    return places;
-}
-
 } // namespace
 
 void Win32Files::findEntries(const std::string& pattern, unsigned,
@@ -79,12 +43,10 @@ void Win32Files::findEntries(const std::string& pattern, unsigned,
     FindClose(search);
 }
 
-std::optional<std::string> Win32Files::searchPath(const std::string& name) {
-    for (const std::string& place : searchPlaces()) {
-        std::string candidate = joined(place, name);
-        if (isPlainFile(candidate)) return fullPathOf(candidate);
-    }
-    return std::nullopt;
+std::optional<std::string> Win32Files::existingFile(const std::string& path) {
+    if (!isPlainFile(path)) return std::nullopt;
+    std::string full = fullPathOf(path);
+    return full.empty() ? path : full;
 }
 
 // Opening with read sharing only fails while another program holds the file open for writing.
@@ -101,12 +63,6 @@ std::unique_ptr<InputFile> Win32Files::openRead(const std::string& name) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32InputFile>(file);
-}
-
-std::string Win32Files::currentDirectory() {
-    char buffer[MAX_PATH];
-    DWORD n = GetCurrentDirectoryA(sizeof buffer, buffer);
-    return n > 0 && n < sizeof buffer ? std::string(buffer, n) : std::string();
 }
 
 } // namespace zemok::win32

@@ -1,7 +1,7 @@
-// Win32 backend: directory search, the search for plain names, and reading files.
+// Win32 backend: directory search, whether a file exists, and reading files.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 
 namespace zemok::win32 {
 
@@ -9,10 +9,9 @@ class Win32Files : public FileSystem {
   public:
     void findEntries(const std::string& pattern, unsigned attributes,
                      const std::function<bool(const std::string&)>& visit) override;
-    std::optional<std::string> searchPath(const std::string& name) override;
+    std::optional<std::string> existingFile(const std::string& path) override;
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
-    std::string currentDirectory() override;
 };
 
 } // namespace zemok::win32

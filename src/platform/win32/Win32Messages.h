@@ -2,7 +2,8 @@
 // modal dialogs from the program's dialog resources.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageLoop.h"
 
 #include <windows.h>
 

@@ -69,6 +69,13 @@ bool Win32Programs::hasEnded(ProcessHandle process) {
 
 void Win32Programs::releaseProcess(ProcessHandle process) { CloseHandle(toHandle(process)); }
 
+int Win32Programs::shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                                const std::string& parameters, const std::string& directory, int showCommand) {
+    HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
+                                     parameters.empty() ? nullptr : parameters.c_str(), directory.c_str(), showCommand);
+    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
 // The program is registered to run once at the next start, then the system is asked to
 // restart; a refusal takes the registration back so it cannot run at some later start.
 bool Win32Programs::restartWith(const std::string& program, const std::string& parameters) {

@@ -1,5 +1,5 @@
-// Win32 backend: starting programs with ShellExecuteEx and watching their process handles; the
-// restart service.
+// Win32 backend: starting programs with ShellExecuteEx and watching their process handles,
+// ShellExecute, and the restart service.
 #pragma once
 
 #include "platform/Programs.h"
@@ -12,6 +12,8 @@ class Win32Programs : public Programs {
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override;
     void releaseProcess(ProcessHandle process) override;
+    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
     bool restartWith(const std::string& program, const std::string& parameters) override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <cstring>
@@ -71,13 +70,6 @@ unsigned Win32Environment::runningCopies() {
         if (lstrcmpiA(entry.szExeFile, own) == 0) ++count;
     CloseHandle(snapshot);
     return count > 0 ? count : 1;
-}
-
-int Win32Shell::shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
-                             const std::string& parameters, const std::string& directory, int showCommand) {
-    HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(owner), operation.c_str(), file.c_str(),
-                                     parameters.empty() ? nullptr : parameters.c_str(), directory.c_str(), showCommand);
-    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
 } // namespace zemok::win32

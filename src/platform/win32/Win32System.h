@@ -1,7 +1,9 @@
-// Win32 backend: the clock, profiles, environment and shell, as thin wrappers of their calls.
+// Win32 backend: the clock, profiles and environment, as thin wrappers of their calls.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Environment.h"
+#include "platform/Profiles.h"
 
 namespace zemok::win32 {
 
@@ -27,18 +29,13 @@ class Win32Profiles : public Profiles {
     // In Win32WinIni.cpp.
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override;
+    bool flushWinIni() override;
 };
 
 class Win32Environment : public Environment {
   public:
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
-};
-
-class Win32Shell : public Shell {
-  public:
-    int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory, int showCommand) override;
 };
 
 } // namespace zemok::win32

@@ -1,4 +1,5 @@
-// Win32 backend: the key list of a WIN.INI section, which the file and network commands search.
+// Win32 backend: the key list of a WIN.INI section, which the file, network and printer commands
+// search, and the flush of WIN.INI's cache.
 #include "platform/win32/Win32System.h"
 
 #include <windows.h>
@@ -14,5 +15,7 @@ std::string Win32Profiles::winIniKeyList(const std::string& section, const std::
                                 static_cast<DWORD>(bufferSize));
     return std::string(buffer.data(), n);
 }
+
+bool Win32Profiles::flushWinIni() { return WriteProfileStringA(nullptr, nullptr, nullptr) != 0; }
 
 } // namespace zemok::win32

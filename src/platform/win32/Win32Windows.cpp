@@ -4,6 +4,18 @@
 
 namespace zemok::win32 {
 
+namespace {
+
+// MF_SYSMENU marked an item of a system menu in Windows 3.1; Win32 knows the system menu by its
+// handle and reads the same bit as MFT_RIGHTORDER, with which Wine does not show the item at
+// all. So the flag is dropped here and never reaches AppendMenu.
+UINT win32MenuFlags(unsigned flags) {
+    constexpr unsigned win16SystemMenuFlag = 0x2000;
+    return flags & ~win16SystemMenuFlag;
+}
+
+} // namespace
+
 void Win32Windows::setWindowText(WindowHandle window, const std::string& text) {
     SetWindowTextA(toHwnd(window), text.c_str());
 }
@@ -50,22 +62,11 @@ void Win32Windows::deleteMenuCommand(MenuHandle menu, unsigned id) {
 
 void Win32Windows::appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) {
     bool separator = (flags & MF_SEPARATOR) != 0;
-    AppendMenuA(reinterpret_cast<HMENU>(menu), flags, id, separator ? nullptr : text.c_str());
+    AppendMenuA(reinterpret_cast<HMENU>(menu), win32MenuFlags(flags), id, separator ? nullptr : text.c_str());
 }
 
 void Win32Windows::enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) {
     EnableMenuItem(reinterpret_cast<HMENU>(menu), id, MF_BYCOMMAND | flags);
 }
-
-IconHandle Win32Windows::loadProgramIcon(const std::string& name) {
-    return reinterpret_cast<IconHandle>(LoadIconA(instance_, name.c_str()));
-}
-
-void Win32Windows::setWindowIcon(WindowHandle window, IconHandle icon) {
-    SendMessageA(toHwnd(window), WM_SETICON, ICON_BIG, static_cast<LPARAM>(icon));
-    SendMessageA(toHwnd(window), WM_SETICON, ICON_SMALL, static_cast<LPARAM>(icon));
-}
-
-void Win32Windows::destroyIcon(IconHandle icon) { DestroyIcon(reinterpret_cast<HICON>(icon)); }
 
 } // namespace zemok::win32

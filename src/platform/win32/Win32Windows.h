@@ -1,7 +1,7 @@
-// Win32 backend: the main window (its class and window procedure), other windows, menus, icons.
+// Win32 backend: the main window (its class and window procedure), other windows, menus.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/WindowSystem.h"
 
 #include <windows.h>
 
@@ -26,9 +26,6 @@ class Win32Windows : public WindowSystem {
     void deleteMenuCommand(MenuHandle menu, unsigned id) override;
     void appendMenu(MenuHandle menu, unsigned flags, unsigned id, const std::string& text) override;
     void enableMenuItem(MenuHandle menu, unsigned id, unsigned flags) override;
-    IconHandle loadProgramIcon(const std::string& name) override;
-    void setWindowIcon(WindowHandle window, IconHandle icon) override;
-    void destroyIcon(IconHandle icon) override;
 
   private:
     HINSTANCE instance_;

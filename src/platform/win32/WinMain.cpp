@@ -11,6 +11,8 @@
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
+#include "platform/win32/Win32Sound.h"
+#include "platform/win32/Win32Spooler.h"
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
@@ -39,16 +41,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Windows windows(instance);
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
-    Win32Shell shell;
     Win32DesktopWindows desktopWindows;
     Win32Programs programs;
     Win32Icons icons(instance);
     Win32DosFiles dos;
     Win32ExpandingCopy copier;
     Win32Network network;
+    Win32Spooler spooler;
+    Win32Sound sound;
     // clang-format off
-    zemok::Platform platform{clock, profiles, atoms, files, environment, windows, messages, dialogs,
-                             shell, desktopWindows, programs, icons, dos, copier, network};
+    zemok::Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
+                             dialogs, desktopWindows, programs, icons, dos,         copier,  network,
+                             spooler, sound};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),

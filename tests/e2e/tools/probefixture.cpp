@@ -2,6 +2,7 @@
 //
 //   probefixture cmdline               a box "cmdline" showing the exact command line
 //   probefixture yesno                 a Yes/No box "question"; the exit code is the answer
+//   probefixture titled CAPTION        an OK box with that caption
 //   probefixture droptarget            a 300x200 window "drop here" at (10, 10) that accepts
 //                                      dropped files and shows them in a box "dropped",
 //                                      one name a line; WM_CLOSE ends it with exit code 3
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
     if (std::strcmp(mode, "cmdline") == 0) return MessageBoxA(nullptr, GetCommandLineA(), "cmdline", MB_OK);
     if (std::strcmp(mode, "yesno") == 0) return MessageBoxA(nullptr, "Go on?", "question", MB_YESNO | MB_ICONQUESTION);
     if (std::strcmp(mode, "droptarget") == 0) return dropTarget();
+    if (std::strcmp(mode, "titled") == 0 && argc > 2) return MessageBoxA(nullptr, "titled", argv[2], MB_OK);
     return 100;
 }

@@ -64,7 +64,7 @@ TEST(MainWindowTest, CaptionShownWhileTheScriptRuns) {
     EXPECT_FALSE(window.onQueryOpen()); // granted once
     process.runMessageLoop();
     EXPECT_EQ(process.exitCode, 0);
-    EXPECT_TRUE(process.liveIcons.empty()); // the icon was destroyed with the window
+    EXPECT_EQ(process.contractViolations, std::vector<std::string>{}); // the shared MAIN icon was left alone
 }
 
 TEST(MainWindowTest, CommandModeStaysHiddenAndLeavesTheMenuAlone) {

@@ -34,7 +34,7 @@ TEST(FileLookupTest, FindsFilesDirectoriesAndPatterns) {
         {"Q:\\X.TXT", false, ""},
     };
     for (const Case& c : cases) {
-        FoundFile f = locateFile(process, c.name);
+        FoundFile f = locateFile(process.platform(), c.name);
         EXPECT_EQ(f.found, c.found) << c.name;
         EXPECT_EQ(f.fullName.str(), c.fullName) << c.name;
     }

@@ -220,15 +220,30 @@ TEST(WindowCommandsScenario, IconShowsStockIconsFileIconsOrTheMainIcon) {
         const InterpreterState& state = window.interpreter().state;
         EXPECT_EQ(state.errorLevel, c.errorLevel) << c.line;
         EXPECT_EQ(process.shownIcon, state.currentIcon) << c.line;
-        if (c.kind == stock) {
-            EXPECT_EQ(state.currentIcon, sim::SimProcess::stockIconHandle(c.stockId)) << c.line;
-            EXPECT_TRUE(process.liveIcons.empty()) << c.line; // set-up's MAIN icon was released
-        } else {
-            EXPECT_EQ(process.liveIcons, std::vector<IconHandle>{state.currentIcon}) << c.line;
-            bool extracted = process.extractedIcons.size() == 1 && process.extractedIcons[0] == state.currentIcon;
-            EXPECT_EQ(extracted, c.kind == fromFile) << c.line;
-        }
+        IconHandle expected = c.kind == stock      ? sim::SimProcess::stockIconHandle(c.stockId)
+                              : c.kind == mainIcon ? sim::SimProcess::programIconHandle
+                                                   : state.currentIcon;
+        EXPECT_EQ(state.currentIcon, expected) << c.line;
+        // Only an icon taken from a file is the program's; the shared ones are never destroyed.
+        std::vector<IconHandle> owned;
+        if (c.kind == fromFile) owned = {state.currentIcon};
+        EXPECT_EQ(process.extractedIcons, owned) << c.line;
+        EXPECT_EQ(process.liveIcons, owned) << c.line;
+        EXPECT_EQ(process.contractViolations, std::vector<std::string>{}) << c.line;
     }
+}
+
+// The icon a user sees changes from the program's own to a stock icon to a file's icon, and the
+// window closes: the file's icon is destroyed, the shared ones are left to the system.
+TEST(WindowCommandsScenario, IconReleasesOnlyTheIconsItTookFromFiles) {
+    sim::SimDesktop desktop;
+    desktop.addFile("C:\\APPS\\TOOL.EXE", "MZ");
+    desktop.fileIcons["C:\\APPS\\TOOL.EXE"] = 1;
+    ProgramRun run = runScript(desktop, {"ICON STOP", "ICON C:\\APPS\\TOOL.EXE", "ICON C:\\APPS\\TOOL.EXE"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.process->extractedIcons.size(), 2u);
+    EXPECT_TRUE(run.process->liveIcons.empty()); // the replaced file icon and the last one both went
+    EXPECT_EQ(run.process->contractViolations, std::vector<std::string>{});
 }
 
 TEST(WindowCommandsScenario, FontChoosesTheDialogFont) {

@@ -1,4 +1,4 @@
-#include "windows/MessagePump.h"
+#include "base/MessagePump.h"
 
 namespace zemok {
 

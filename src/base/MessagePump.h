@@ -1,4 +1,5 @@
-// The message pump every wait runs, and the wake-up timer that ends its WaitMessage.
+// The message pump every wait runs (program, window and spool waits, the message dialog's
+// time-out), and the wake-up timer that ends its WaitMessage.
 #pragma once
 
 #include "base/Interpreter.h"

@@ -1,0 +1,34 @@
+// Reading the file system: directory search, whether a file exists, and reading a file.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zemok {
+
+// A file opened for reading as a stream of bytes.
+class InputFile {
+  public:
+    virtual ~InputFile() = default;
+    // Reads up to `size` bytes; returns the number read, 0 at the end, -1 when the read fails.
+    virtual long read(char* buffer, std::size_t size) = 0;
+};
+
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    // Directory search: calls `visit` with each entry name matching `pattern` (attribute mask
+    // `attributes`) in the order the system gives them, until `visit` returns false.
+    virtual void findEntries(const std::string& pattern, unsigned attributes,
+                             const std::function<bool(const std::string&)>& visit) = 0;
+    // The full name of the file `path` names, when it is an existing file (not a directory).
+    virtual std::optional<std::string> existingFile(const std::string& path) = 0;
+    // Whether the file opens for reading while denying others the right to write.
+    virtual bool canOpenShared(const std::string& name) = 0;
+    virtual std::unique_ptr<InputFile> openRead(const std::string& name) = 0;
+};
+
+} // namespace zemok
