@@ -26,6 +26,8 @@ bool entryMatches(const std::string& mask, const std::string& name) {
            (name.find('.') == std::string::npos && wildcardMatch(mask.c_str(), (name + ".").c_str()));
 }
 
+// An open file reads the file as it was opened, whatever happens to the name later (the file
+// deleted or replaced), as a handle does.
 class SimInputFile : public InputFile {
   public:
     explicit SimInputFile(const SimFile& file) : file_(file) {}
@@ -37,9 +39,13 @@ class SimInputFile : public InputFile {
         position_ += n;
         return static_cast<long>(n);
     }
+    bool rewind() override {
+        position_ = 0;
+        return true;
+    }
 
   private:
-    const SimFile& file_;
+    SimFile file_;
     std::size_t position_ = 0;
 };
 
@@ -105,7 +111,14 @@ bool SimProcess::canOpenShared(const std::string& name) {
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
     SimFile* file = desktop_.file(desktop_.resolve(name));
     if (!file) return nullptr;
+    ++file->opens;
     return std::make_unique<SimInputFile>(*file);
+}
+
+std::optional<FileStamp> SimProcess::fileStamp(const std::string& name) {
+    SimFile* file = desktop_.file(desktop_.resolve(name));
+    if (!file) return std::nullopt;
+    return FileStamp{file->data.size(), file->edits, file->serial};
 }
 
 // --- Environment ---

@@ -98,6 +98,7 @@ class SimProcess : public Clock,
     std::optional<std::string> existingFile(const std::string& path) override;
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
+    std::optional<FileStamp> fileStamp(const std::string& name) override;
     // Environment
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
