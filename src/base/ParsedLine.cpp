@@ -29,7 +29,7 @@ constexpr WordIndex<commandWordCount> commandIndex{commandWords};
 CommandId lookUpCommand(std::string_view word) {
     while (!word.empty() && word.back() == '=')
         word.remove_suffix(1);
-    std::optional<std::size_t> entry = commandIndex.find(upperCase(word));
+    std::optional<std::size_t> entry = commandIndex.findFolding(word);
     return entry ? static_cast<CommandId>(*entry) : CommandId::ProgramLine;
 }
 

@@ -1,6 +1,7 @@
 // The word index the parser uses gives, for every word, the entry the joined table text gives.
 #include "base/WordTable.h"
 #include "base/CommandId.h"
+#include "base/TextOps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ TEST(WordIndexTest, FindsTheEntryTheJoinedTableGives) {
     };
     for (const char* word : words)
         EXPECT_EQ(index.find(word), findTableEntry(commandLookupText, word)) << '"' << word << '"';
+    for (const char* word : {"cd", "Cd|close", "waitclose|WaitOpen", "rem", "///", "cd|", "remx"})
+        EXPECT_EQ(index.findFolding(word), index.find(upperCase(word))) << '"' << word << '"';
     EXPECT_EQ(index.find("CD|CLOSE"), 0u);
     EXPECT_EQ(index.find("WAITCLOSE|WAITOPEN"), 32u);
 }
