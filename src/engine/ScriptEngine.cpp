@@ -1,6 +1,7 @@
 #include "engine/ScriptEngine.h"
 
 #include "engine/CommandTable.h"
+#include "engine/QueueWatch.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
 #include "platform/WinApiValues.h"
@@ -81,7 +82,9 @@ void ScriptEngine::run() {
     if (!load()) return;
     control_ = RunControl();
     state.errorLevel = 0;
+    state.queuePassTick = interpreter_.platform.clock.tickCount();
     for (;;) {
+        lookAtQueueWhenDue(interpreter_);
         if (state.closing) return;
         Take take = takeNextLine();
         if (take == Take::Failed) {

@@ -79,7 +79,20 @@ bool SimProcess::setDate(int year, int month, int day) { return desktop_.setDate
 bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
     return desktop_.setTime(hour, minute, second, hundredths);
 }
-std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
+// A busy program sees time pass between two looks at the clock, and what was scheduled for that
+// time happens meanwhile.
+std::uint32_t SimProcess::tickCount() {
+    if (busyMsPerTickRead > 0) {
+        // A busy loop nothing ends would run for ever: fail loudly instead.
+        if (desktop_.nowMs > busyLimitMs) {
+            std::fprintf(stderr, "simulated busy program still runs after %llu ms\n",
+                         static_cast<unsigned long long>(busyLimitMs));
+            std::abort();
+        }
+        desktop_.advanceTo(desktop_.nowMs + busyMsPerTickRead);
+    }
+    return static_cast<std::uint32_t>(desktop_.nowMs);
+}
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,

@@ -76,6 +76,10 @@ class SimProcess : public Clock,
     std::vector<unsigned> wakeTimerPeriods;
     std::uint64_t queuePasses = 0;
     std::uint64_t passCostMs = 1;
+    // A program that works without waiting: each read of the tick count finds this much more
+    // time passed (0: time moves only while the program waits).
+    std::uint64_t busyMsPerTickRead = 0;
+    std::uint64_t busyLimitMs = 600000;
 
     // Runs while a message box is open (before it is answered), as other programs run while
     // this one waits for the user; a test starts another copy here.
