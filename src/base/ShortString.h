@@ -4,20 +4,14 @@
 // heap: the run loop handles every line without an allocation.
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <cstddef>
-#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zemok {
-
-// The first `what` in `text` at or after `from`, or npos. A plain loop: the interpreter's texts
-// are short, and a library search costs more to start than it saves on them.
-inline std::size_t findByte(std::string_view text, char what, std::size_t from = 0) {
-    for (std::size_t i = from; i < text.size(); ++i)
-        if (text[i] == what) return i;
-    return std::string_view::npos;
-}
 
 class ShortString {
   public:
@@ -28,16 +22,24 @@ class ShortString {
     ShortString(const char* text) : ShortString(std::string_view(text)) {}
     ShortString(std::string_view text) { assign(text); }
     ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
-    ShortString(const ShortString& other) { assign(other.view()); }
+    // A copy takes the text with its zero in whole words; the buffers are the same size.
+    ShortString(const ShortString& other) : size_(other.size_) { copyWords(text_, other.text_, size_ + 1); }
     ShortString& operator=(const ShortString& other) {
-        if (this != &other) assign(other.view());
+        if (this == &other) return *this;
+        size_ = other.size_;
+        copyWords(text_, other.text_, size_ + 1);
         return *this;
     }
 
-    // Keeps the first 255 bytes; `text` may lie inside this text itself.
+    // Keeps the first 255 bytes. `text` may be a piece of this text itself: it then lies at or
+    // after the start, and a copy from the front is right.
     void assign(std::string_view text) {
-        size_ = text.size() < maxLength ? text.size() : maxLength;
-        std::memmove(text_, text.data(), size_);
+        std::size_t n = text.size() < maxLength ? text.size() : maxLength;
+        if (holds(text.data()))
+            moveBytesDown(text_, text.data(), n);
+        else
+            copyBytes(text_, text.data(), n);
+        size_ = n;
         text_[size_] = '\0';
     }
 
@@ -51,17 +53,22 @@ class ShortString {
     char front() const { return text_[0]; }
     char back() const { return text_[size_ - 1]; }
 
-    std::size_t find(std::string_view what, std::size_t from = 0) const { return view().find(what, from); }
+    std::size_t find(std::string_view what, std::size_t from = 0) const { return findText(view(), what, from); }
     std::size_t find(char what, std::size_t from = 0) const { return findByte(view(), what, from); }
-    bool contains(std::string_view what) const { return view().find(what) != npos; }
-    bool startsWith(std::string_view prefix) const { return view().substr(0, prefix.size()) == prefix; }
+    bool contains(std::string_view what) const { return find(what) != npos; }
+    bool startsWith(std::string_view prefix) const { return sameBytes(view().substr(0, prefix.size()), prefix); }
     ShortString substr(std::size_t from, std::size_t count = npos) const {
         return from >= size_ ? ShortString() : ShortString(view().substr(from, count));
     }
 
     ShortString& operator+=(std::string_view more) {
-        std::size_t n = more.size() < maxLength - size_ ? more.size() : maxLength - size_;
-        std::memmove(text_ + size_, more.data(), n);
+        if (size_ >= maxLength) return *this; // full (and the compiler sees the room left)
+        std::size_t room = maxLength - size_;
+        std::size_t n = more.size() < room ? more.size() : room;
+        if (holds(more.data()))
+            moveBytesDown(text_ + size_, more.data(), n); // a piece of this text lies before its end
+        else
+            copyBytes(text_ + size_, more.data(), n);
         size_ += n;
         text_[size_] = '\0';
         return *this;
@@ -76,7 +83,7 @@ class ShortString {
     void erase(std::size_t from, std::size_t count = npos) {
         if (from >= size_) return;
         std::size_t n = count < size_ - from ? count : size_ - from;
-        std::memmove(text_ + from, text_ + from + n, size_ - from - n);
+        moveBytesDown(text_ + from, text_ + from + n, size_ - from - n);
         size_ -= n;
         text_[size_] = '\0';
     }
@@ -93,14 +100,18 @@ class ShortString {
     }
 
     friend ShortString operator+(ShortString left, std::string_view right) { return left += right; }
-    friend bool operator==(const ShortString& a, const ShortString& b) { return a.view() == b.view(); }
-    friend bool operator!=(const ShortString& a, const ShortString& b) { return a.view() != b.view(); }
-    friend bool operator==(const ShortString& a, const char* b) { return a.view() == b; }
-    friend bool operator!=(const ShortString& a, const char* b) { return a.view() != b; }
+    friend bool operator==(const ShortString& a, const ShortString& b) { return sameBytes(a.view(), b.view()); }
+    friend bool operator!=(const ShortString& a, const ShortString& b) { return !(a == b); }
+    friend bool operator==(const ShortString& a, const char* b) { return sameBytes(a.view(), b); }
+    friend bool operator!=(const ShortString& a, const char* b) { return !(a == b); }
 
   private:
+    bool holds(const char* p) const {
+        return !std::less<const char*>()(p, text_) && std::less<const char*>()(p, text_ + sizeof text_);
+    }
+
     std::size_t size_ = 0;
-    char text_[maxLength + 1]; // bytes past the zero are never read
+    char text_[maxLength + 1]; // bytes past the zero are copied along, never used
 };
 
 } // namespace zemok

@@ -50,7 +50,7 @@ namespace {
 // Everything from the first "%" on, with the text before it already in `result`.
 void expandFrom(Interpreter& interpreter, std::string_view rest, ShortString& result) {
     for (;;) {
-        std::size_t percent = rest.find('%');
+        std::size_t percent = findByte(rest, '%');
         if (percent == std::string_view::npos || percent + 1 == rest.size()) {
             result += rest;
             return;
@@ -68,7 +68,7 @@ void expandFrom(Interpreter& interpreter, std::string_view rest, ShortString& re
             result += '%';
             rest.remove_prefix(1);
         } else {
-            std::size_t close = rest.find('%');
+            std::size_t close = findByte(rest, '%');
             if (close == std::string_view::npos) {
                 result += rest;
                 return;
