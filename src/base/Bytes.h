@@ -27,9 +27,12 @@ inline bool sameBytes(std::string_view a, std::string_view b) {
 // The first place at or after `from` where `what` lies in `text`, or npos (an empty `what` lies
 // at `from`, as in std::string_view::find).
 inline std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0) {
-    if (what.size() > text.size()) return std::string_view::npos;
-    for (std::size_t i = from; i + what.size() <= text.size(); ++i)
+    if (what.empty()) return from <= text.size() ? from : std::string_view::npos;
+    for (std::size_t i = findByte(text, what[0], from); i != std::string_view::npos;
+         i = findByte(text, what[0], i + 1)) {
+        if (i + what.size() > text.size()) break;
         if (sameBytes(text.substr(i, what.size()), what)) return i;
+    }
     return std::string_view::npos;
 }
 

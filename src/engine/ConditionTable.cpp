@@ -32,7 +32,7 @@ ConditionOutcome evaluateCondition(CommandContext& ctx) {
             return entry.evaluate(ctx);
         }
     std::size_t equals = line.argument.find("==");
-    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx);
+    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx, equals);
     return std::nullopt;
 }
 
