@@ -18,12 +18,12 @@ def traced(*lines):
 
 
 class RunningScriptTest(ZemokTestCase):
-    def test_window_is_an_icon_captioned_with_the_script_name_until_the_script_ends(self):
+    def test_window_is_a_topmost_icon_captioned_with_the_script_name_until_the_script_ends(self):
         script = self.work.write_script("demo.scr", ["TRACE", "REM hello", "EXIT"])
         run = self.zemok(script.win, "a", "b")
         read_box(TRACE)  # the script is running while its first box is up
-        windows = [(w.caption, w.visible, w.iconic) for w in find_windows("ZemokOwn")]
-        self.assertEqual(windows, [("DEMO.SCR", True, True)])
+        windows = [(w.caption, w.visible, w.iconic, w.topmost) for w in find_windows("ZemokOwn")]
+        self.assertEqual(windows, [("DEMO.SCR", True, True, True)])
         self.assertEqual(shown(run.collect_boxes()), traced("REM hello", "EXIT"))
         self.assertEqual(run.wait(), 0)
         wait_gone("ZemokOwn")

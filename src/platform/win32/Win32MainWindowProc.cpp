@@ -33,8 +33,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     MainWindowHandlers* handlers = handlersOf(window);
-    // Once closed, the window only waits for the process to end; a second close does nothing.
-    if (!handlers) return message == WM_CLOSE ? 0 : DefWindowProcA(window, message, wParam, lParam);
+    if (!handlers) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_PAINT:
         if (!IsIconic(window)) break;
@@ -47,14 +46,14 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (handlers->onSysCommand(static_cast<unsigned>(wParam))) return 0;
         break;
     case WM_CLOSE:
-        // The program ends with its window, so the window's teardown runs here and the process
-        // exit takes the window away. DestroyWindow would hide it first, and on an X server
-        // without a window manager Wine then waits 2 s for a state change no one confirms.
+        // The program ends with its window: the window's teardown runs here, and the process
+        // ends at once and leaves the window to the system. DestroyWindow would hide it first
+        // (on an X server without a window manager Wine then waits 2 s for a state change no one
+        // confirms), and a quit message could be taken by a modal loop still running, such as a
+        // system menu the user opened and left (Wine's menu loop takes it and goes on).
         handlers->onCloseQuery();
         handlers->onDestroy();
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        PostQuitMessage(0);
-        return 0;
+        ExitProcess(0);
     case WM_DESTROY:
         handlers->onDestroy();
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
