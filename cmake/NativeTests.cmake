@@ -2,15 +2,14 @@
 find_package(GTest REQUIRED)
 enable_testing()
 
-file(GLOB_RECURSE ZEMOK_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp)
-add_library(zemok_sim STATIC ${ZEMOK_SIM_SOURCES})
-target_link_libraries(zemok_sim PUBLIC zemok_core)
-target_compile_options(zemok_sim PRIVATE ${ZEMOK_WARNINGS})
+include(cmake/ZemokDry.cmake)
 
 file(GLOB_RECURSE ZEMOK_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 add_executable(zemok_tests ${ZEMOK_TEST_SOURCES})
 target_include_directories(zemok_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
-target_link_libraries(zemok_tests PRIVATE zemok_sim GTest::gtest GTest::gtest_main)
+# The language reference test reads docs/language.md from the source tree.
+target_compile_definitions(zemok_tests PRIVATE ZEMOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(zemok_tests PRIVATE zemok_dry zemok_sim GTest::gtest GTest::gtest_main)
 target_compile_options(zemok_tests PRIVATE ${ZEMOK_WARNINGS})
 
 include(GoogleTest)

@@ -9,8 +9,11 @@ target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 # The resource compiler does not report what the .rc pulls in, so name it here.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h")
+  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
 target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
+
+include(cmake/ZemokDry.cmake)
+target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)
 
 # Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests, and so is each
 # directory there (all its .cpp files make one program of the directory's name).

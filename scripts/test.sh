@@ -22,6 +22,9 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
+step "example scripts under zemok-dry"
+bash scripts/test-examples.sh
+
 step "native build and tests (clang++)"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$jobs"

@@ -41,7 +41,7 @@ void AboutDialog::onInit(DialogControls& controls) {
     controls.setItemText(idHelpMissing, "!!! The file " + upperCase(helpFileName).str() + " is missing !!!");
 }
 
-bool AboutDialog::onCommand(DialogControls& controls, int id) {
+bool AboutDialog::onCommand(DialogControls& controls, int id, unsigned) {
     if (id != idHelp) return false;
     interpreter_.platform.programs.shellExecute(controls.window(), "open", helpFileName_.str(), "", ".\\",
                                                 winapi::SW_SHOW);

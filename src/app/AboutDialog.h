@@ -14,7 +14,7 @@ class AboutDialog : public DialogHandlers {
     explicit AboutDialog(Interpreter& interpreter) : interpreter_(interpreter) {}
 
     void onInit(DialogControls& controls) override;
-    bool onCommand(DialogControls& controls, int id) override;
+    bool onCommand(DialogControls& controls, int id, unsigned notification) override;
 
     // Shows the box modally, owned by the main window.
     static void show(Interpreter& interpreter);

@@ -10,6 +10,7 @@
 #include "files/FileLookup.h"
 #include "platform/WinApiValues.h"
 #include "variables/SetVariable.h"
+#include "windows/SystemMenu.h"
 
 namespace zemok {
 
@@ -36,8 +37,7 @@ void MainWindow::showAsIcon() {
     for (unsigned command : {winapi::SC_MAXIMIZE, winapi::SC_MINIMIZE, winapi::SC_SIZE, winapi::SC_RESTORE})
         windows.deleteMenuCommand(state.systemMenu, command);
     windows.appendMenu(state.systemMenu, winapi::MF_SEPARATOR | winapi::MF_SYSMENU, 0, "");
-    windows.appendMenu(state.systemMenu, winapi::MF_STRING | winapi::MF_SYSMENU, IDM_HELP, "Help");
-    windows.appendMenu(state.systemMenu, winapi::MF_STRING | winapi::MF_SYSMENU, IDM_ABOUT, "About....");
+    appendHelpAboutItems(interpreter_);
     std::size_t blank = state.scriptName.find(' ');
     if (blank != ShortString::npos) state.scriptName.cut(blank);
     ShortString caption = upperCase(state.scriptName);
@@ -83,10 +83,16 @@ void MainWindow::setUp() {
     windows.dragAcceptFiles(window, false);
     state.ignoreCase = false;
     state.globalsAtom = 0;
+    startTraceLog();
     running_ = true;
     engine_.run();
     running_ = false;
     if (releasePending_) releaseOwnedState();
+}
+
+void MainWindow::startTraceLog() {
+    traceLog_ = TraceLog::open(interpreter_);
+    if (traceLog_) interpreter_.lineObservers.push_back(traceLog_.get());
 }
 
 bool MainWindow::onQueryOpen() {
@@ -103,9 +109,16 @@ void MainWindow::onDropFile(const std::string& firstFile) {
     interpreter_.platform.windows.dragAcceptFiles(interpreter_.mainWindow, false);
 }
 
-// Help, About and the script's own entries are answered by the system-menu commands once they
-// are built; until then the platform's default handling runs.
-bool MainWindow::onSysCommand(unsigned) { return false; }
+// Every system command goes on to the default handling afterwards, so Close goes on to close
+// the window and the standard entries keep working. The About box opened here is modal: a wait
+// that pumped this message goes on once the box is closed.
+bool MainWindow::onSysCommand(unsigned command) {
+    if (command == IDM_ABOUT)
+        AboutDialog::show(interpreter_);
+    else
+        answerSystemMenu(interpreter_, command);
+    return false;
+}
 
 void MainWindow::onCloseQuery() {
     InterpreterState& state = interpreter_.state;

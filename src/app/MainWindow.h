@@ -3,6 +3,7 @@
 // dropped files, and ends the program when it is closed.
 #pragma once
 
+#include "app/TraceLog.h"
 #include "base/Interpreter.h"
 #include "engine/ScriptEngine.h"
 #include "windows/MainWindowClass.h"
@@ -36,12 +37,14 @@ class MainWindow : public MainWindowHandlers {
     void showAsIcon();
     void storeParameters();
     void releaseOwnedState();
+    void startTraceLog();
 
     Interpreter interpreter_;
     ScriptEngine engine_;
     std::string commandLine_;
-    bool running_ = false;        // the script is running inside set-up
-    bool releasePending_ = false; // destroyed while running: release once run has returned
+    std::unique_ptr<TraceLog> traceLog_; // none unless zemok.ini asks for one
+    bool running_ = false;               // the script is running inside set-up
+    bool releasePending_ = false;        // destroyed while running: release once run has returned
 };
 
 } // namespace zemok

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/InterpreterState.h"
+#include "base/LineObserver.h"
 #include "platform/Platform.h"
+
+#include <vector>
 
 namespace zemok {
 
@@ -12,6 +15,7 @@ struct Interpreter {
     InterpreterState state;
     Platform& platform;
     WindowHandle mainWindow = 0;
+    std::vector<LineObserver*> lineObservers; // told of every executed line (trace log, dry run)
 };
 
 } // namespace zemok

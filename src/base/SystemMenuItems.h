@@ -4,7 +4,9 @@
 
 namespace zemok {
 
-constexpr unsigned IDM_HELP = 135;  // Help: opens the help file; enabled while $HELP is set
+constexpr unsigned IDM_HELP = 135;  // Help: runs $HELP; greyed while $HELP is empty
 constexpr unsigned IDM_ABOUT = 137; // About....: shows the About box
+constexpr unsigned IDM_USER1 = 138; // the script's first entry (MENU)
+constexpr unsigned IDM_USER2 = 139; // the script's second entry (MENU)
 
 } // namespace zemok

@@ -40,6 +40,7 @@ bool ScriptEngine::load() {
         parsed_.line = state.scriptName;
         rawLine_ = state.scriptName;
         readNext_ = false;
+        lineNumber_ = 1;
         state.exitRequested = true;
         return true;
     }
@@ -57,6 +58,7 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
     if (!readNext_) return Take::Line;
     if (!source_.nextLine(rawLine_)) return interpreter_.state.memoryMode ? Take::ScriptEnd : Take::Failed;
     parsed_.line = rawLine_;
+    lineNumber_ = source_.linesRead();
     return Take::Line;
 }
 
@@ -70,11 +72,16 @@ Flow ScriptEngine::runOneLine() {
             control_.labelSearch = false;
         return Flow::Next;
     }
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->lineStarts(lineNumber_, parsed_);
     if (control_.traceOn)
         interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, parsed_.line.str(),
                                                  "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     CommandContext ctx{interpreter_, parsed_, rawLine_, source_, control_};
-    return runCommand(ctx);
+    Flow flow = runCommand(ctx);
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
+    return flow;
 }
 
 void ScriptEngine::run() {

@@ -34,6 +34,7 @@ class ScriptEngine {
     ParsedLine parsed_;    // the current line, parsed
     ShortString rawLine_;  // the current line as read, before expansion (IF's then-part)
     bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
+    int lineNumber_ = 0;   // of the line that runs now; a then-part keeps its IF's
 };
 
 } // namespace zemok

@@ -48,9 +48,12 @@ bool ScriptSource::nextLine(ShortString& text) {
     if (state.memoryMode) {
         if (atEnd()) return false;
         text.assign(state.scriptLines->at(listIndex_++));
+        linesRead_ = static_cast<int>(listIndex_);
         return true;
     }
-    return state.scriptFileOpen && state.scriptFile->readLine(text);
+    if (!state.scriptFileOpen || !state.scriptFile->readLine(text)) return false;
+    ++linesRead_;
+    return true;
 }
 
 bool ScriptSource::atEnd() {
@@ -72,6 +75,7 @@ bool ScriptSource::fileUnchanged() {
 // anew, and a deleted one leaves no lines.
 void ScriptSource::rewind() {
     if (interpreter_.state.commandMode) return;
+    linesRead_ = 0;
     if (interpreter_.state.memoryMode) {
         listIndex_ = 0;
         return;

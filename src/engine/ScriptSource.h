@@ -23,6 +23,9 @@ class ScriptSource : public LineSource {
     bool nextLine(ShortString& text) override;
     bool atEnd() override;
     void rewind() override;
+    // The number of physical lines read since the script was opened or rewound: the number of
+    // the line read last.
+    int linesRead() const { return linesRead_; }
 
   private:
     bool noLines() const; // command mode, or the script file could not be reopened
@@ -32,6 +35,7 @@ class ScriptSource : public LineSource {
     Interpreter& interpreter_;
     std::size_t listIndex_ = 0; // next entry of scriptLines (memory mode)
     bool scriptLost_ = false;   // a rewind could not reopen the script file
+    int linesRead_ = 0;
 };
 
 } // namespace zemok

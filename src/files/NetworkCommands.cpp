@@ -60,17 +60,33 @@ void recordPort(Profiles& profiles, const ShortString& local) {
     if (!findProfileKey(profiles, "ports", port)) profiles.writeProfile("ports", port.str(), std::string());
 }
 
-} // namespace
-
-// NETADD local remote [password]
-Flow runNetAdd(CommandContext& ctx) {
-    Interpreter& interpreter = ctx.interpreter;
-    ParsedLine& line = ctx.line;
+// The local name as written (at most 6 characters, upper case; "LPT1:" loses its colon) is
+// taken from the front of the argument; the rest is the remote name and the password.
+ShortString takeLocalName(ParsedLine& line) {
     ShortString word = line.firstBlank > 1 ? line.argument.substr(0, line.firstBlank - 1u) : ShortString();
     ShortString local = upperCase(word);
     local.cut(6);
     line.consumeOperand(local);
     if (word.size() >= 4 && !local.empty() && local.back() == ':') local.cut(local.size() - 1);
+    return local;
+}
+
+} // namespace
+
+ShortString netAddPassword(const ShortString& text) {
+    ParsedLine line;
+    line.line = text;
+    line.parseLine(false);
+    if (line.command != CommandId::NETADD) return ShortString();
+    takeLocalName(line);
+    return splitRemote(line.argument).password;
+}
+
+// NETADD local remote [password]
+Flow runNetAdd(CommandContext& ctx) {
+    Interpreter& interpreter = ctx.interpreter;
+    ParsedLine& line = ctx.line;
+    ShortString local = takeLocalName(line);
     if (!local.empty() && local[0] == '?') pickFreeDrive(interpreter.platform.dos, local);
     unsigned result = connect(interpreter.platform, local, splitRemote(line.argument));
     interpreter.state.errorLevel = static_cast<std::int16_t>(result);

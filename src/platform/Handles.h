@@ -17,6 +17,10 @@ struct Rect {
     int height() const { return bottom - top; }
 };
 
+struct Extent {
+    int width = 0, height = 0;
+};
+
 struct DateTime {
     int year = 1980, month = 1, day = 1;
     int dayOfWeek = 2; // 0 = Sunday

@@ -14,6 +14,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
 #include "platform/Icons.h"
+#include "platform/Keyboard.h"
+#include "platform/LogFiles.h"
 #include "platform/MessageLoop.h"
 #include "platform/Network.h"
 #include "platform/Profiles.h"
@@ -42,6 +44,8 @@ struct Platform {
     Network& network;
     Spooler& spooler;
     Sound& sound;
+    Keyboard& keyboard;
+    LogFiles& logs;
 };
 
 } // namespace zemok

@@ -7,9 +7,15 @@
 
 namespace zemok::winapi {
 
+constexpr unsigned WM_SETFOCUS = 0x0007;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_QUIT = 0x0012;
+constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_CHAR = 0x0102;
+constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_DROPFILES = 0x0233;
 constexpr unsigned SC_CLOSE = 0xF060;
@@ -25,9 +31,15 @@ constexpr int SW_RESTORE = 9;
 
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_ICONSTOP = 0x0010;
+constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_ICONINFORMATION = 0x0040;
 
 constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
+constexpr unsigned WS_VISIBLE = 0x10000000;
+constexpr unsigned WS_BORDER = 0x00800000;
+constexpr unsigned WS_VSCROLL = 0x00200000;
+constexpr unsigned WS_TABSTOP = 0x00010000;
+constexpr unsigned CBS_SORT = 0x0100;
 constexpr unsigned WS_MINIMIZE = 0x20000000;
 
 constexpr unsigned SWP_NOSIZE = 0x0001;
@@ -38,6 +50,18 @@ constexpr WindowHandle HWND_TOPMOST = static_cast<WindowHandle>(-1);
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXFULLSCREEN = 16;
+constexpr int SM_CYFULLSCREEN = 17;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr unsigned BN_CLICKED = 0;
+constexpr unsigned CBN_SELCHANGE = 1;
+
+constexpr unsigned VK_RETURN = 0x0D;
+constexpr unsigned VK_SHIFT = 0x10;
+constexpr unsigned VK_ESCAPE = 0x1B;
+constexpr unsigned VK_SPACE = 0x20;
 
 constexpr unsigned MF_ENABLED = 0x0000;
 constexpr unsigned MF_GRAYED = 0x0001;

@@ -9,20 +9,61 @@ Wine, so no font or theme size is written into a test.
     height = system_menu_height("DEMO.SCR")  # the iconic window whose caption holds the text
     with menu_fixture("ref", MF_STRING) as caption:
         self.assertEqual(height, system_menu_height(caption))
+
+The items themselves (ids, states, texts) are read through zemok.exe's own test mode:
+
+    run = self.zemok(script.win, env=MENU_PROBE_ENV)
+    program_entries("DEMO.SCR")  # ["Edit", "Help(grey)", "About...."]
 """
 
 from __future__ import annotations
 
 import contextlib
 import dataclasses
+import os
 import subprocess
+from pathlib import Path
 from typing import Iterator
 
 import zemok_e2e as e2e
 
 MENUPROBE = e2e.TOOLS_DIR / "menuprobe.exe"
 MF_STRING = 0x0000
-MF_SYSMENU = 0x2000  # the Windows 3.1 flag for items of a system menu
+MF_GRAYED = 0x0001
+MF_SEPARATOR = 0x0800
+MF_SYSMENU = 0x2000  # the Windows 3.1 flag for items of a system menu (MFT_RIGHTORDER in Win32)
+
+# zemok.exe started with this environment answers `menu_items` (its test mode, see
+# src/platform/win32/Win32MenuProbe.h): Wine lets no other process read its menus.
+MENU_PROBE_ENV = {**os.environ, "ZEMOK_MENU_PROBE": "1"}
+
+
+@dataclasses.dataclass(frozen=True)
+class MenuItem:
+    id: int
+    state: int  # GetMenuState: MF_GRAYED, MF_SEPARATOR ...
+    text: str  # as the menu holds it: "&Move", "&Close\tAlt+F4"
+
+    @property
+    def grey(self) -> bool:
+        return bool(self.state & MF_GRAYED)
+
+
+def menu_items(caption: str) -> list[MenuItem]:
+    """The system menu of the zemok.exe window whose caption holds the text (started with
+    MENU_PROBE_ENV), item by item in menu order."""
+    rc, records = e2e.probe("menu", "ZemokOwn", caption)
+    if rc != 0:
+        raise e2e.HarnessError(f"no menu from {caption!r} (started without MENU_PROBE_ENV?)")
+    return [MenuItem(int(r[1]), int(r[2], 16), r[3]) for r in records if r[0] == "item"]
+
+
+def program_entries(caption: str) -> list[str]:
+    """The items after the menu's last separator (the script's entries, Help and About), a greyed
+    one marked "(grey)", as the simulated desktop's tests write them."""
+    items = menu_items(caption)
+    last = max((i for i, item in enumerate(items) if item.state & MF_SEPARATOR), default=-1)
+    return [item.text + ("(grey)" if item.grey else "") for item in items[last + 1:]]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -55,6 +96,18 @@ def click(x: int, y: int) -> None:
     _xdotool("mousemove", str(x), str(y), "click", "1")
 
 
+def hover(x: int, y: int) -> None:
+    """Moves the mouse to a point of the Wine desktop, as a user points at a menu item."""
+    _xdotool("mousemove", str(x), str(y))
+
+
+def screenshot(path: Path) -> None:
+    """The whole X screen as a PNG file."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    xwd = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True, timeout=e2e.TIMEOUT)
+    subprocess.run(["convert", "xwd:-", str(path)], input=xwd.stdout, check=True, timeout=e2e.TIMEOUT)
+
+
 def wait_popup(timeout: float = e2e.TIMEOUT) -> Popup:
     """The popup menu that is open now (or opens within the time-out)."""
     rc, out = _menuprobe("popup", str(int(timeout * 1000)), wait_ms=int(timeout * 1000))
@@ -78,8 +131,14 @@ def open_system_menu(caption: str, timeout: float = e2e.TIMEOUT) -> Popup:
     """Opens the system menu of the iconic window whose caption holds the text by clicking its
     icon, and gives its popup. The caller closes it (close_popup)."""
     left, top, right, bottom = e2e.window_rect(caption)
+    # A click that lands while the desktop is still busy with the window's arrival (a loaded
+    # machine) can go unanswered; a user clicks again, and so does the test, once.
     click((left + right) // 2, (top + bottom) // 2)
-    return wait_popup(timeout)
+    try:
+        return wait_popup(timeout / 2)
+    except e2e.HarnessError:
+        click((left + right) // 2, (top + bottom) // 2)
+        return wait_popup(timeout / 2)
 
 
 def system_menu_height(caption: str) -> int:

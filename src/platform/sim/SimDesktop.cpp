@@ -97,6 +97,7 @@ void SimDesktop::advanceTo(std::uint64_t untilMs) {
         auto action = std::move(it->second);
         scheduled_.erase(it);
         action();
+        if (afterScheduledAction) afterScheduledAction();
     }
     if (untilMs > nowMs) nowMs = untilMs;
 }
@@ -145,6 +146,11 @@ std::string SimDesktop::profilePath(const std::string& file) const { return prof
 void SimDesktop::setProfile(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) {
     profiles.set(file, section, key, value);
+}
+
+SimDesktop::FontMetrics SimDesktop::fontMetrics(int stockFont) const {
+    auto it = stockFonts.find(stockFont);
+    return it != stockFonts.end() ? it->second : stockFonts.at(13);
 }
 
 WindowHandle SimDesktop::addWindow(SimWindow window) {

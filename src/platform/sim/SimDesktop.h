@@ -12,6 +12,7 @@
 #include "platform/sim/SimPrograms.h"
 #include "platform/sim/SimSpooler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,6 +70,8 @@ class SimDesktop {
     // Runs every scheduled action due up to `untilMs` in time order, moving the clock along.
     void advanceTo(std::uint64_t untilMs);
     void schedule(std::uint64_t atMs, std::function<void()> action);
+    // Runs after every scheduled action, at its virtual time: an observer sees the change then.
+    std::function<void()> afterScheduledAction;
     std::uint64_t nextScheduledMs() const; // UINT64_MAX when none
 
     // --- files (names compared without regard to ASCII case) ---
@@ -123,6 +126,18 @@ class SimDesktop {
     // Icon, executable and library files (full path, upper case) with the number of icons each
     // holds; for any other file ExtractIcon answers 1.
     std::map<std::string, int> fileIcons;
+
+    // --- screen and text metrics ---
+    int screenWidth = 640, screenHeight = 480;
+    int fullScreenWidth = 640, fullScreenHeight = 461; // the client area of a maximised window
+    struct FontMetrics {
+        int charWidth, lineHeight;
+    };
+    std::map<int, FontMetrics> stockFonts = {{13, {8, 16}}, {11, {8, 12}}}; // SYSTEM_FONT, ANSI_FIXED_FONT
+    FontMetrics fontMetrics(int stockFont) const; // an unknown font measures as the system font
+    std::size_t listBoxCapacity = SIZE_MAX;       // lines a list box takes before it refuses more
+
+    WindowHandle newHandle() { return nextHandle_++; } // for a window the desktop does not list (a control)
 
     static std::string fold(const std::string& text) { return asciiUpper(text); }
 

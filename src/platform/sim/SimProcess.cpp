@@ -69,6 +69,8 @@ SimProcess::SimProcess(SimDesktop& desktop)
                              *this,            // network
                              *this,            // spooler
                              *this,            // sound
+                             *this,            // keyboard
+                             *this,            // logs
                          } {
     ++desktop_.runningCopies;
 }
@@ -199,7 +201,15 @@ bool SimProcess::postMessage(WindowHandle window, unsigned message, std::uintptr
     return desktop_.window(window) != nullptr;
 }
 
-int SimProcess::systemMetric(int index) { return index == SM_CXSCREEN ? 640 : index == SM_CYSCREEN ? 480 : 0; }
+int SimProcess::systemMetric(int index) {
+    switch (index) {
+    case SM_CXSCREEN: return desktop_.screenWidth;
+    case SM_CYSCREEN: return desktop_.screenHeight;
+    case SM_CXFULLSCREEN: return desktop_.fullScreenWidth;
+    case SM_CYFULLSCREEN: return desktop_.fullScreenHeight;
+    default: return 0;
+    }
+}
 
 void SimProcess::dragAcceptFiles(WindowHandle, bool accept) { acceptsDrops = accept; }
 
@@ -216,6 +226,7 @@ void SimProcess::deleteMenuCommand(MenuHandle, unsigned id) {
     for (auto it = systemMenuItems.begin(); it != systemMenuItems.end(); ++it)
         if (it->first == id && id != 0) { // a separator (id 0) is no command
             systemMenuItems.erase(it);
+            menuItemFlags.erase(id); // an item appended again starts enabled
             return;
         }
 }
@@ -224,11 +235,19 @@ void SimProcess::appendMenu(MenuHandle, unsigned, unsigned id, const std::string
     systemMenuItems.emplace_back(id, text);
 }
 
-void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) { menuItemFlags[id] = flags; }
+// As the system's, it changes nothing when the menu has no item with that command.
+void SimProcess::enableMenuItem(MenuHandle, unsigned id, unsigned flags) {
+    for (const auto& item : systemMenuItems)
+        if (item.first == id && id != 0) menuItemFlags[id] = flags;
+}
 
 // --- MessageLoop ---
 void SimProcess::dispatch(const PostedMessage& message) {
-    if (message.window != mainWindow || !handlers_) return;
+    if (message.window != mainWindow) {
+        dispatchToDialog(message);
+        return;
+    }
+    if (!handlers_) return;
     if (message.message == WM_CLOSE) {
         handlers_->onCloseQuery();
         handlers_->onDestroy();
@@ -320,45 +339,6 @@ int SimProcess::messageBox(WindowHandle owner, const std::string& text, const st
     boxes.push_back({text, caption, style, owner, desktop_.nowMs});
     if (whileBoxOpen) whileBoxOpen(boxes.back());
     return 1; // IDOK
-}
-
-namespace {
-
-class SimDialogControls : public DialogControls {
-  public:
-    SimDialogControls(RecordedDialog& record, WindowHandle window) : record_(record), window_(window) {}
-    WindowHandle window() override { return window_; }
-    void setItemText(int id, const std::string& text) override { record_.texts[id] = text; }
-    void enableItem(int id, bool enable) override { record_.enabled[id] = enable; }
-    void showItem(int id, bool show) override { record_.shown[id] = show; }
-    void endDialog(int result) override {
-        if (!record_.result) record_.result = result;
-    }
-
-  private:
-    RecordedDialog& record_;
-    WindowHandle window_;
-};
-
-} // namespace
-
-int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
-    dialogs.push_back({resourceName, {}, {}, {}, std::nullopt});
-    SimWindow w;
-    w.className = "#32770";
-    w.caption = resourceName;
-    w.rect = {0, 0, 288, 200};
-    WindowHandle window = desktop_.addWindow(w);
-    SimDialogControls controls(dialogs.back(), window);
-    handlers.onInit(controls);
-    while (!dialogs.back().result) {
-        int button = 1;
-        if (!dialogButtons.empty()) button = dialogButtons.front(), dialogButtons.pop_front();
-        if (dialogs.back().enabled.count(button) && !dialogs.back().enabled[button]) button = 1;
-        if (!handlers.onCommand(controls, button) && (button == 1 || button == 2)) controls.endDialog(button);
-    }
-    desktop_.removeWindow(window);
-    return *dialogs.back().result;
 }
 
 } // namespace zemok::sim

@@ -3,8 +3,10 @@
 // run the interpreter against it and look at what a user would have seen.
 #pragma once
 
+#include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimDialog.h"
 
 #include <deque>
 #include <functional>
@@ -21,13 +23,6 @@ struct RecordedBox {
     std::uint64_t atMs = 0; // virtual time when it was shown
 };
 
-struct RecordedDialog {
-    std::string resource;
-    std::map<int, std::string> texts;
-    std::map<int, bool> enabled, shown;
-    std::optional<int> result;
-};
-
 struct PostedMessage {
     WindowHandle window;
     unsigned message;
@@ -38,6 +33,7 @@ struct PostedMessage {
 struct ShellCall {
     std::string operation, file, parameters, directory;
     int showCommand;
+    std::uint64_t atMs; // virtual time of the start
 };
 
 class SimProcess : public Clock,
@@ -53,7 +49,9 @@ class SimProcess : public Clock,
                    public ExpandingCopy,
                    public Network,
                    public Spooler,
-                   public Sound {
+                   public Sound,
+                   public Keyboard,
+                   public LogFiles {
   public:
     explicit SimProcess(SimDesktop& desktop);
     Platform& platform() { return platform_; }
@@ -61,14 +59,14 @@ class SimProcess : public Clock,
 
     // What the user saw and what the program did.
     std::vector<RecordedBox> boxes;
-    std::vector<RecordedDialog> dialogs;
+    std::deque<RecordedDialog> dialogs; // in the order they opened; each stays where it is
     std::vector<PostedMessage> posted;
     std::vector<ShellCall> shellCalls;
     std::optional<int> exitCode; // set when the program has ended
     WindowHandle mainWindow = 0;
     MenuHandle mainSystemMenu = 0;
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
-    std::map<unsigned, unsigned> menuItemFlags;                    // EnableMenuItem per id
+    std::map<unsigned, unsigned> menuItemFlags; // EnableMenuItem per id, while the item is in the menu
     bool acceptsDrops = false;
     // How the program waits: every wake-up timer it started (its period) and every pass it made
     // over its queue. A pass costs passCostMs of virtual time; 0 makes a program infinitely
@@ -84,7 +82,9 @@ class SimProcess : public Clock,
     // Runs while a message box is open (before it is answered), as other programs run while
     // this one waits for the user; a test starts another copy here.
     std::function<void(const RecordedBox&)> whileBoxOpen;
-    // Scripted answers: the button pressed in each dialog (default: Close, id 1).
+    // Scripted answers: the button pressed in each dialog. Without them a dialog runs its
+    // modal loop, taking the user's scheduled actions (below), and the button with id 1 is
+    // pressed once nothing more can happen.
     std::deque<int> dialogButtons;
     // A message posted to the program's own queue, as a user or another program would.
     void postToQueue(PostedMessage message) { queue_.push_back(message); }
@@ -155,6 +155,8 @@ class SimProcess : public Clock,
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override;
+    // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
+    std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
     // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
@@ -190,6 +192,16 @@ class SimProcess : public Clock,
     void dropFileAt(std::uint64_t atMs, const std::string& file); // ignored unless drops are accepted
     void quitAt(std::uint64_t atMs, int exitCode);                // a WM_QUIT reaches the queue
     void systemCommandAt(std::uint64_t atMs, unsigned command);   // a system-menu entry is chosen
+    // The user at the open dialog: a key pressed (to the control with the focus), characters
+    // typed, a control clicked, and the entry of a combo box that begins with `entryStart`
+    // picked from its list. Nothing happens when no dialog is open.
+    void keyAt(std::uint64_t atMs, unsigned virtualKey);
+    void typeAt(std::uint64_t atMs, const std::string& text);
+    void clickAt(std::uint64_t atMs, int controlId);
+    void pickAt(std::uint64_t atMs, int controlId, const std::string& entryStart);
+
+    // Keyboard
+    std::string keyName(std::intptr_t keyData) override;
 
     // Icons (see SimIcons.cpp): the program's own and the stock icons are shared, with fixed
     // handles; a file's icons come from `fileIcons`, each a new icon of this program.
@@ -210,6 +222,22 @@ class SimProcess : public Clock,
 
   private:
     void dispatch(const PostedMessage& message);
+
+    // The dialogs open now, innermost last (SimDialogRun.cpp).
+    struct OpenDialog {
+        RecordedDialog* record;
+        DialogHandlers* handlers;
+        bool managerActive; // the modal loop runs: Enter and Esc press OK and Cancel
+    };
+    std::vector<OpenDialog> openDialogs_;
+    void runDialogLoop(OpenDialog& open);
+    void pressScriptedButtons(OpenDialog& open);
+    void dispatchToDialog(const PostedMessage& message);
+    void dispatchToControl(OpenDialog& open, int id, const PostedMessage& message);
+    void controlDefault(OpenDialog& open, int id, const PostedMessage& message);
+    void dialogCommand(OpenDialog& open, int id, unsigned notification);
+    bool canWake() const; // a message, a timer or a scheduled action can still come
+    OpenDialog* topDialog() { return openDialogs_.empty() ? nullptr : &openDialogs_.back(); }
 
     SimDesktop& desktop_;
     Platform platform_;

@@ -45,6 +45,14 @@ class SimProfiles : public Profiles {
     // lines, CR LF), or nothing when the file does not exist.
     std::optional<std::string> fileText(const std::string& file) const;
 
+    // The full paths of every INI file the store holds.
+    std::vector<std::string> filePaths() const {
+        std::vector<std::string> paths;
+        for (const auto& file : files_)
+            paths.push_back(file.first);
+        return paths;
+    }
+
     // The key names of a section in the order they were written (empty when it is missing).
     std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;
 

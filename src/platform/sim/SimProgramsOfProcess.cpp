@@ -5,7 +5,7 @@ namespace zemok::sim {
 
 ProgramStart SimProcess::startProgram(WindowHandle, const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {
-    shellCalls.push_back({"", file, parameters, directory, showCommand});
+    shellCalls.push_back({"", file, parameters, directory, showCommand, desktop_.nowMs});
     return desktop_.programs.start(desktop_, file);
 }
 
@@ -16,7 +16,7 @@ void SimProcess::releaseProcess(ProcessHandle process) { releasedProcesses.push_
 // The shell's own action on a file: recorded, and taken as done.
 int SimProcess::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) {
-    shellCalls.push_back({operation, file, parameters, directory, showCommand});
+    shellCalls.push_back({operation, file, parameters, directory, showCommand, desktop_.nowMs});
     return 33;
 }
 

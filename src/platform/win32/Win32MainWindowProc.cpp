@@ -1,6 +1,8 @@
 // The main window's procedure: decodes the messages and hands them to the interpreter's handlers.
 #include "platform/win32/Win32Windows.h"
 
+#include "platform/win32/Win32MenuProbe.h"
+
 #include <shellapi.h>
 
 namespace zemok::win32 {
@@ -43,6 +45,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_QUERYDRAGICON: return static_cast<LRESULT>(handlers->onQueryDragIcon());
     case WM_DROPFILES: takeDrop(reinterpret_cast<HDROP>(wParam), *handlers); return 0;
     case WM_SYSCOMMAND:
+        // While a box or dialog of ours is open the window is disabled, and the system's own
+        // handling ignores every system command then, Close too. Ours does the same, or Close
+        // would run $CLOSE and stop the script while the window stays open.
+        if (!IsWindowEnabled(window)) break;
         if (handlers->onSysCommand(static_cast<unsigned>(wParam))) return 0;
         break;
     case WM_CLOSE:
@@ -59,7 +65,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         PostQuitMessage(0);
         return 0;
-    default: break;
+    default:
+        if (message != 0 && message == menuProbeMessage()) return answerMenuProbe(window, wParam);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

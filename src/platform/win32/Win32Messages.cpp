@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Messages.h"
 
+#include "platform/win32/Win32DialogControls.h"
+
 namespace zemok::win32 {
 
 std::optional<int> Win32Messages::pumpMessages() {
@@ -28,18 +30,15 @@ int Win32Dialogs::messageBox(WindowHandle owner, const std::string& text, const 
 
 namespace {
 
-class Win32DialogControls : public DialogControls {
-  public:
-    explicit Win32DialogControls(HWND dialog) : dialog_(dialog) {}
-    WindowHandle window() override { return reinterpret_cast<WindowHandle>(dialog_); }
-    void setItemText(int id, const std::string& text) override { SetDlgItemTextA(dialog_, id, text.c_str()); }
-    void enableItem(int id, bool enable) override { EnableWindow(GetDlgItem(dialog_, id), enable); }
-    void showItem(int id, bool show) override { ShowWindow(GetDlgItem(dialog_, id), show ? SW_SHOW : SW_HIDE); }
-    void endDialog(int result) override { EndDialog(dialog_, result); }
-
-  private:
-    HWND dialog_;
-};
+INT_PTR command(HWND dialog, DialogHandlers& handlers, int id, unsigned notification) {
+    Win32DialogControls controls(dialog);
+    if (handlers.onCommand(controls, id, notification)) return TRUE;
+    if (id == IDOK || id == IDCANCEL) {
+        EndDialog(dialog, id);
+        return TRUE;
+    }
+    return FALSE;
+}
 
 INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
@@ -48,16 +47,9 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     Win32DialogControls controls(dialog);
     switch (message) {
     case WM_INITDIALOG: handlers->onInit(controls); return TRUE;
-    case WM_COMMAND: {
-        int id = LOWORD(wParam);
-        if (handlers->onCommand(controls, id)) return TRUE;
-        if (id == IDOK || id == IDCANCEL) {
-            EndDialog(dialog, id);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    case WM_CLOSE: EndDialog(dialog, IDCANCEL); return TRUE;
+    case WM_COMMAND: return command(dialog, *handlers, LOWORD(wParam), HIWORD(wParam));
+    // Closing the dialog from outside is a cancel, as the dialog manager's own handling makes it.
+    case WM_CLOSE: return command(dialog, *handlers, IDCANCEL, 0);
     default: return FALSE;
     }
 }

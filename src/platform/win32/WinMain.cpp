@@ -8,6 +8,8 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Icons.h"
+#include "platform/win32/Win32Keyboard.h"
+#include "platform/win32/Win32LogFiles.h"
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Network.h"
 #include "platform/win32/Win32Programs.h"
@@ -49,10 +51,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Network network;
     Win32Spooler spooler;
     Win32Sound sound;
+    Win32Keyboard keyboard;
+    Win32LogFiles logs;
     // clang-format off
     zemok::Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
                              dialogs, desktopWindows, programs, icons, dos,         copier,  network,
-                             spooler, sound};
+                             spooler, sound,          keyboard, logs};
     // clang-format on
 
     // The window is already shown as the script needs it (an icon, or hidden in command mode),

@@ -137,20 +137,12 @@ TEST(MainWindowTest, AboutBoxIsCentredAndTopmost) {
     sim::SimDesktop desktop;
     sim::SimProcess process(desktop);
     Interpreter interpreter(process.platform());
-    struct Spy : DialogControls {
-        sim::SimProcess& p;
-        WindowHandle w;
-        Spy(sim::SimProcess& p, WindowHandle w) : p(p), w(w) {}
-        WindowHandle window() override { return w; }
-        void setItemText(int, const std::string&) override {}
-        void enableItem(int, bool) override {}
-        void showItem(int, bool) override {}
-        void endDialog(int) override {}
-    };
     sim::SimWindow dialogWindow;
     dialogWindow.rect = {0, 0, 288, 200};
-    WindowHandle handle = desktop.addWindow(dialogWindow);
-    Spy spy(process, handle);
+    sim::RecordedDialog record;
+    record.window = desktop.addWindow(dialogWindow);
+    WindowHandle handle = record.window;
+    sim::SimDialogControls spy(record, desktop);
     AboutDialog about(interpreter);
     about.onInit(spy);
     const sim::SimWindow* w = desktop.window(handle);

@@ -56,7 +56,7 @@ TEST(CommandFlow, TraceAndExitSetTheirSwitches) {
 }
 
 TEST(CommandFlow, CommandsStillToComeAreRecognisedAndDoNothing) {
-    for (const char* line : {"MENU a", "MESSAGE a"}) {
+    for (const char* line : {"MENU a"}) {
         CommandFixture f;
         EXPECT_EQ(f.run(line), untouchedErrorLevel) << line; // a program line would report its start
         EXPECT_NE(f.line.command, CommandId::ProgramLine) << line;

@@ -55,6 +55,7 @@ TEST_F(VariableStoreTest, NamesOutsideTheStoreNeverReachIt) {
 }
 
 TEST_F(VariableStoreTest, HelpSwitchesTheMenuEntryAndIsStored) {
+    process.appendMenu(interpreter.state.systemMenu, winapi::MF_STRING, IDM_HELP, "Help");
     setVariable(interpreter, "$HELP", "C:\\ZEMOK\\ZEMOK.HLP");
     EXPECT_EQ(process.menuItemFlags[IDM_HELP], winapi::MF_ENABLED);
     EXPECT_GE(store().findVariable("$HELP"), 0);

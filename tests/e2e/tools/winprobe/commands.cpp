@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "menu_items.h"
+#include "message_dialog.h"
 #include "text.h"
 #include "window_facts.h"
 
@@ -221,6 +223,9 @@ constexpr Command kCommands[] = {
     {"run", run, false},
     {"kill", killProcess, true},
     {"rect", rect, true},
+    {"menu", menuItems, true},
+    {"layout", layout, true},
+    {"text-extent", textExtent, true},
 };
 
 } // namespace

@@ -12,6 +12,9 @@
 //   winprobe run          <exitcode-file> <command line>
 //   winprobe kill         <process-id>
 //   winprobe rect         <caption-part>
+//   winprobe menu         <class|""> <caption-part>   (a zemok.exe with ZEMOK_MENU_PROBE=1)
+//   winprobe layout       <caption> <timeout-ms>   (see message_dialog.h)
+//   winprobe text-extent  <stock-font> <text>
 //   winprobe serve        <directory>
 //
 // Output is one record a line, fields separated by tabs; a tab, CR, LF or backslash inside a
@@ -50,6 +53,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: winprobe list | wait-window CLASS CAPTION MS | wait-gone CLASS CAPTION MS |\n"
                          "       msgbox CAPTION MS | press CAPTION BUTTON MS | press-window HANDLE BUTTON MS |\n"
                          "       dialog CAPTION MS | post CLASS CAPTION MSG WPARAM LPARAM | drop CAPTION FILE... |\n"
-                         "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | serve DIRECTORY\n");
+                         "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | layout CAPTION MS |\n"
+                         "       text-extent FONT TEXT | menu CLASS CAPTION |\n"
+                         "       serve DIRECTORY\n");
     return kUsage;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes the release: dist/zemok-<version>.zip with the stripped, statically linked zemok.exe
+# (carrying its version resource), LANGUAGE.md (the language reference, docs/language.md) and the
+# example scripts, all in one folder zemok-<version>/. Prints the zip's SHA-256.
+#   scripts/release.sh
+# The version is the CMake project version (CMakeLists.txt); it reaches this script through the
+# header the build generates from it, so the zip's name, the file's version resource, $VER and the
+# About box cannot disagree. Installs what is missing (as root), like the other scripts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 --target zemok -j "$jobs"
+
+header=build/win32/generated/zemok_version.h
+version=$(sed -n 's/^#define ZEMOK_VERSION_STRING "\(.*\)"$/\1/p' "$header")
+if [ -z "$version" ]; then
+  echo "release: no version in $header" >&2
+  exit 1
+fi
+
+name="zemok-$version"
+stage="dist/$name"
+zipfile="dist/$name.zip"
+rm -rf "$stage" "$zipfile"
+mkdir -p "$stage/examples"
+x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
+cp docs/language.md "$stage/LANGUAGE.md"
+cp examples/*.scr "$stage/examples/"
+
+# -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads.
+(cd dist && zip -q -X -r "$name.zip" "$name")
+rm -rf "$stage"
+echo "release: $zipfile"
+sha256sum "$zipfile"

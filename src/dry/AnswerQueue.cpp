@@ -1,0 +1,71 @@
+#include "dry/AnswerQueue.h"
+
+#include "dry/IniText.h"
+#include "dry/Transcript.h"
+
+#include <algorithm>
+
+namespace zemok::dry {
+
+namespace {
+
+const char* const buttonNames[] = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+
+std::string where(const Answer& answer) { return "the answer on line " + std::to_string(answer.line); }
+
+} // namespace
+
+std::vector<std::string> boxButtons(unsigned style) {
+    switch (style & 0x0Fu) {
+    case 1: return {"OK", "Cancel"};
+    case 2: return {"Abort", "Retry", "Ignore"};
+    case 3: return {"Yes", "No", "Cancel"};
+    case 4: return {"Yes", "No"};
+    case 5: return {"Retry", "Cancel"};
+    default: return {"OK"};
+    }
+}
+
+int buttonId(const std::string& name) {
+    for (int id = 1; id <= 7; ++id)
+        if (lowerCase(name) == lowerCase(buttonNames[id])) return id;
+    return 0;
+}
+
+std::string buttonName(int id) { return id >= 1 && id <= 7 ? buttonNames[id] : "#" + std::to_string(id); }
+
+AnswerQueue::Choice AnswerQueue::answerBox(unsigned style) {
+    std::vector<std::string> buttons = boxButtons(style);
+    std::size_t defaultIndex = std::min<std::size_t>((style >> 8) & 0x0Fu, buttons.size() - 1);
+    Choice choice{buttonId(buttons[defaultIndex]), "", false};
+    if (answers_.empty()) return choice;
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    if (answer.kind != AnswerKind::button) {
+        choice.problem = where(answer) + " is not a button, but this box has only buttons";
+        return choice;
+    }
+    for (const std::string& button : buttons)
+        if (buttonId(button) == buttonId(answer.value)) return {buttonId(button), "", true};
+    choice.problem = where(answer) + " names " + quoted(answer.value) + ", which this box does not have";
+    return choice;
+}
+
+std::optional<Answer> AnswerQueue::takeButton(std::string& problem) {
+    problem.clear();
+    if (answers_.empty()) return std::nullopt;
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    if (answer.kind == AnswerKind::button) return answer;
+    problem = where(answer) + " is not a button, but this dialog takes one";
+    return std::nullopt;
+}
+
+std::optional<Answer> AnswerQueue::take() {
+    if (answers_.empty()) return std::nullopt;
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+} // namespace zemok::dry

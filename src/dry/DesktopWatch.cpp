@@ -1,0 +1,77 @@
+#include "dry/DesktopWatch.h"
+
+#include "base/NumberSyntax.h"
+
+namespace zemok::dry {
+
+void DesktopWatch::settle() {
+    windows_ = windows();
+    globals_ = globals();
+}
+
+void DesktopWatch::look() {
+    compareWindows();
+    lookForEndedPrograms();
+    compareGlobals();
+}
+
+void DesktopWatch::lookForEndedPrograms() {
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (!recorder_.desktop.programs.hasEnded(it->first)) {
+            ++it;
+            continue;
+        }
+        recorder_.effect("program ended " + quoted(it->second));
+        it = running_.erase(it);
+    }
+}
+
+// Every top-level window but the program's own icon and dialogs.
+std::map<WindowHandle, std::string> DesktopWatch::windows() const {
+    std::map<WindowHandle, std::string> seen;
+    for (const sim::SimWindow& window : recorder_.desktop.windows)
+        if (!recorder_.isMainWindow(window.handle) && !recorder_.isOwnDialog(window.handle))
+            seen[window.handle] = window.caption;
+    return seen;
+}
+
+void DesktopWatch::compareWindows() {
+    std::map<WindowHandle, std::string> now = windows();
+    for (const auto& window : windows_)
+        if (!now.count(window.first)) recorder_.effect("window closed " + quoted(window.second));
+    for (const auto& window : now)
+        if (!windows_.count(window.first)) recorder_.effect("window opened " + quoted(window.second));
+    windows_ = now;
+}
+
+// The globals' text: "$$NAME=value" entries, each followed by a TAB, in the atom WIN.INI names.
+std::map<std::string, std::string> DesktopWatch::globals() const {
+    std::map<std::string, std::string> values;
+    sim::SimDesktop& desktop = recorder_.desktop;
+    std::optional<std::int32_t> atom = parseNumber(desktop.profiles.readProfile("ZEMOK", "global.20", "0"));
+    if (!atom || *atom == 0) return values;
+    std::string text = desktop.atoms.atomName(static_cast<Atom>(*atom));
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t tab = text.find('\t', at);
+        std::string entry = text.substr(at, tab == std::string::npos ? std::string::npos : tab - at);
+        std::size_t equals = entry.find('=');
+        if (equals != std::string::npos) values[entry.substr(0, equals)] = entry.substr(equals + 1);
+        if (tab == std::string::npos) break;
+        at = tab + 1;
+    }
+    return values;
+}
+
+void DesktopWatch::compareGlobals() {
+    std::map<std::string, std::string> now = globals();
+    for (const auto& global : globals_)
+        if (!now.count(global.first)) recorder_.effect("global " + global.first + " removed");
+    for (const auto& global : now) {
+        auto before = globals_.find(global.first);
+        if (before == globals_.end() || before->second != global.second)
+            recorder_.effect("global " + global.first + " = " + quoted(global.second));
+    }
+    globals_ = now;
+}
+
+} // namespace zemok::dry

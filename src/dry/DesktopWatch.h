@@ -1,0 +1,39 @@
+// Changes on the desktop that no call of the script announces: windows of other programs that
+// open and close, programs that end, and the globals shared by every copy. The watch compares
+// the desktop with what it saw last time and writes the differences as effects; it looks after
+// everything the desktop does at a scheduled time, after every wait and after every line.
+#pragma once
+
+#include "dry/Recorder.h"
+#include "platform/Programs.h"
+
+#include <map>
+#include <string>
+
+namespace zemok::dry {
+
+class DesktopWatch {
+  public:
+    explicit DesktopWatch(Recorder& recorder) : recorder_(recorder) {}
+    // Takes the desktop as it is as the starting point, writing nothing.
+    void settle();
+    void look();
+    // A started program, to be reported when it has ended.
+    void programStarted(ProcessHandle process, const std::string& file) { running_[process] = file; }
+
+    // The globals as they are now: $$NAME -> value.
+    std::map<std::string, std::string> globals() const;
+
+  private:
+    std::map<WindowHandle, std::string> windows() const;
+    void compareWindows();
+    void compareGlobals();
+    void lookForEndedPrograms();
+
+    Recorder& recorder_;
+    std::map<WindowHandle, std::string> windows_;
+    std::map<std::string, std::string> globals_;
+    std::map<ProcessHandle, std::string> running_;
+};
+
+} // namespace zemok::dry

@@ -1,0 +1,84 @@
+#include "dry/DryProgram.h"
+
+#include "dry/DryOptions.h"
+#include "dry/DryRun.h"
+#include "dry/Expectations.h"
+#include "dry/ScenarioReader.h"
+#include "dry/ScriptPlacement.h"
+
+#include <fstream>
+
+namespace zemok::dry {
+
+namespace {
+
+void writeTranscript(const DryOptions& options, const std::vector<std::string>& lines, std::ostream& out) {
+    if (options.transcriptFile) {
+        std::ofstream file(*options.transcriptFile, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            file << line << '\n';
+        if (!file.flush()) throw InputError(*options.transcriptFile, 0, "cannot be written");
+    }
+    if (options.quiet || options.transcriptFile) return;
+    for (const std::string& line : lines)
+        out << line << '\n';
+    out.flush();
+}
+
+// False when the host refused a change.
+bool reportWriteBack(const HostDrives::WriteBack& report, std::ostream& err) {
+    for (const std::string& change : report.changes)
+        err << "zemok-dry: written back: " << change << '\n';
+    for (const std::string& failure : report.failures)
+        err << "zemok-dry: not written back: " << failure << '\n';
+    return report.failures.empty();
+}
+
+int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
+    Scenario scenario = options.scenarioFile ? readScenarioFile(*options.scenarioFile) : Scenario();
+    if (options.writeBack) scenario.run.writeBack = true;
+    std::optional<Expectations> expectations;
+    if (options.expectFile) expectations = readExpectations(*options.expectFile);
+    PlacedScript placed = placeScript(scenario, options);
+    DryRun run(scenario);
+    if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
+        throw InputError(placed.dosName, 0, "no such script on the simulated drives");
+    bool loadable = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
+    DryRunOutcome outcome = run.run(placed.commandLine);
+    writeTranscript(options, run.transcript(), out);
+    if (!loadable) {
+        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: it is no text file with CR LF line ends\n";
+        return exitBadInput;
+    }
+    if (scenario.run.writeBack && !reportWriteBack(run.writeBack(), err)) return exitBadInput;
+    if (outcome.stoppedAtLimit) {
+        err << "zemok-dry: the run was stopped at its limit\n";
+        return exitStoppedAtLimit;
+    }
+    if (!expectations) return exitDone;
+    std::vector<std::string> failures = checkExpectations(*expectations, run, outcome);
+    for (const std::string& failure : failures)
+        err << failure << '\n';
+    if (failures.empty()) err << "zemok-dry: every expectation of " << expectations->fileName << " holds\n";
+    return failures.empty() ? exitDone : exitExpectationFailed;
+}
+
+} // namespace
+
+int runDryProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    try {
+        DryOptions options = parseDryOptions(arguments);
+        if (options.help) {
+            out << dryUsage();
+            return exitDone;
+        }
+        return runDry(options, out, err);
+    } catch (const std::invalid_argument& error) {
+        err << "zemok-dry: " << error.what() << '\n' << dryUsage();
+    } catch (const std::exception& error) {
+        err << "zemok-dry: " << error.what() << '\n';
+    }
+    return exitBadInput;
+}
+
+} // namespace zemok::dry

@@ -1,0 +1,103 @@
+#include "dry/DryRun.h"
+
+#include "app/MainWindow.h"
+#include "dry/DesktopSetup.h"
+#include "engine/LoggedLine.h"
+#include "files/FileType.h"
+#include "platform/WinApiValues.h"
+
+namespace zemok::dry {
+
+// Writes a block for every line that ran, and stops a run that passes its line limit as EXIT
+// would: the line that passed it is the last.
+class DryRun::LineWriter : public LineObserver {
+  public:
+    LineWriter(Recorder& recorder, DesktopWatch& watch, Interpreter& interpreter, std::uint64_t lineLimit)
+        : recorder_(recorder), watch_(watch), interpreter_(interpreter), lineLimit_(lineLimit) {}
+
+    void lineStarts(int, const ParsedLine& line) override {
+        recorder_.scriptRunning = true;
+        recorder_.transcript.flushEffects();
+        startMs_ = recorder_.desktop.nowMs;
+        line_ = line;
+    }
+    void lineRan(int number, std::int16_t errorLevel) override {
+        watch_.look();
+        recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_), errorLevel);
+        endMs = recorder_.desktop.nowMs;
+        lastErrorLevel = errorLevel;
+        if (++linesRun == lineLimit_) {
+            stopped = true;
+            recorder_.effect("line limit of " + std::to_string(lineLimit_) +
+                             " lines reached: the dry run ends the script");
+            interpreter_.state.exitRequested = true;
+        }
+    }
+
+    int lastErrorLevel = 0;
+    std::uint64_t linesRun = 0;
+    std::uint64_t endMs = 0; // when the last line ended
+    bool stopped = false;
+    LineMasker masker; // its secrets are masked in the whole transcript once the run is over
+
+  private:
+    Recorder& recorder_;
+    DesktopWatch& watch_;
+    Interpreter& interpreter_;
+    std::uint64_t lineLimit_;
+    std::uint64_t startMs_ = 0;
+    ParsedLine line_;
+};
+
+DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenario.answers) {
+    setUpDesktop(scenario, desktop_, drives_);
+    drives_.snapshot(desktop_);
+    process_ = std::make_unique<sim::SimProcess>(desktop_);
+    recorder_ = std::make_unique<Recorder>(Recorder{desktop_, *process_, transcript_});
+    observed_ = std::make_unique<ObservedPlatform>(*recorder_, answers_);
+    scheduleEvents(scenario, *recorder_);
+    scheduleTimeLimit();
+    observed_->watch().settle();
+    desktop_.afterScheduledAction = [this] { observed_->watch().look(); };
+}
+
+DryRun::~DryRun() = default;
+
+// At the time limit the program's icon is closed, as a user who has waited long enough would
+// close it. Being scheduled, it also wakes a wait that nothing else would ever end (WAIT DROP
+// with no drop to come).
+void DryRun::scheduleTimeLimit() {
+    std::uint64_t limit = scenario_.run.timeLimitMs;
+    desktop_.schedule(limit, [this, limit] {
+        if (process_->exitCode) return;
+        timeLimitReached_ = true;
+        recorder_->effect("time limit " + clockText(limit) + " reached: the dry run closes the program");
+        process_->postToQueue({process_->mainWindow, winapi::WM_CLOSE, 0, 0});
+    });
+}
+
+std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
+
+DryRunOutcome DryRun::run(const std::string& commandLine) {
+    transcript_.block(desktop_.nowMs, "start " + quoted(commandLine));
+    MainWindow window(observed_->platform(), commandLine);
+    LineWriter writer(*recorder_, observed_->watch(), window.interpreter(), scenario_.run.lineLimit);
+    window.interpreter().lineObservers.push_back(&writer);
+    window.createAndSetUp();
+    process_->runMessageLoop();
+    observed_->watch().look();
+    if (writer.linesRun == 0) transcript_.flushEffects(); // a script that never ran: all belongs to the start
+    DryRunOutcome outcome;
+    outcome.exitCode = process_->exitCode.value_or(0);
+    outcome.errorLevel = writer.lastErrorLevel;
+    outcome.linesRun = static_cast<int>(writer.linesRun);
+    outcome.stoppedAtLimit = writer.stopped || timeLimitReached_;
+    transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
+    transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
+    for (const Answer& answer : answers_.remaining())
+        transcript_.note("scenario problem: the answer on line " + std::to_string(answer.line) +
+                         " was never asked for");
+    return outcome;
+}
+
+} // namespace zemok::dry

@@ -1,0 +1,43 @@
+// The transcript of a dry run: a block for the start, one for every executed script line and one
+// for the end. A block opens with its header line ("[0:00:05.000] 4: RUN NOTEPAD.EXE => 0": the
+// virtual clock when the line began, its number, the line as expanded, the error level after
+// it) and goes on with the effects the line had on the desktop, each with its own clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zemok::dry {
+
+// "1:02:03.004" for the virtual milliseconds since the run began.
+std::string clockText(std::uint64_t ms);
+// The text with every control character written as \xNN, so one transcript line stays one line.
+std::string printable(const std::string& text);
+// The text in double quotes, made printable.
+std::string quoted(const std::string& text);
+
+class Transcript {
+  public:
+    // An effect of the block that is open now.
+    void effect(std::uint64_t atMs, const std::string& text);
+    // Writes the header of a block ("start ...", "end ...") followed by the effects pending.
+    void block(std::uint64_t atMs, const std::string& header);
+    // The effects pending belong to the block written last.
+    void flushEffects();
+    // A script line ran; the effects pending are its own.
+    void lineBlock(std::uint64_t startMs, int number, const std::string& line, int errorLevel);
+    // A note on a line of its own, as the last line of the transcript (limits, unused answers).
+    void note(const std::string& text);
+
+    const std::vector<std::string>& lines();
+    // Passes every line written so far through `mask` (secrets learnt late in the run).
+    void maskAll(const std::function<std::string(const std::string&)>& mask);
+
+  private:
+    std::vector<std::string> lines_;
+    std::vector<std::string> pending_; // effects whose block header is not written yet
+};
+
+} // namespace zemok::dry

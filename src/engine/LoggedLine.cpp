@@ -1,0 +1,57 @@
+#include "engine/LoggedLine.h"
+
+#include "files/NetworkCommands.h"
+#include "variables/Expansion.h"
+
+#include <algorithm>
+
+namespace zemok {
+
+namespace {
+
+std::string replaceAll(const std::string& text, const std::string& secret) {
+    if (secret.empty()) return text;
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(secret, from)) != std::string::npos; from = at + secret.size())
+        out += text.substr(from, at - from) + maskedSecret;
+    return out + text.substr(from);
+}
+
+} // namespace
+
+void LineMasker::remember(const std::string& secret) {
+    if (!secret.empty() && std::find(secrets_.begin(), secrets_.end(), secret) == secrets_.end())
+        secrets_.push_back(secret);
+}
+
+std::string LineMasker::maskKnown(const std::string& text) const {
+    std::string out = text;
+    for (const std::string& secret : secrets_)
+        out = replaceAll(out, secret);
+    return out;
+}
+
+std::string LineMasker::maskText(Interpreter& interpreter, const std::string& text) const {
+    std::string out = maskKnown(text);
+    if (interpreter.state.variables) out = replaceAll(out, evaluateName(interpreter, "$PASSWORD").str());
+    return out;
+}
+
+// The password is the end of a NETADD line; it is cut there and remembered for the lines after.
+std::string LineMasker::mask(Interpreter& interpreter, const ParsedLine& line) {
+    std::string text = line.line.str(), tail;
+    if (line.command == CommandId::NETADD) {
+        std::string password = netAddPassword(line.line).str();
+        if (!password.empty() && text.size() >= password.size() &&
+            text.compare(text.size() - password.size(), password.size(), password) == 0) {
+            text.resize(text.size() - password.size());
+            tail = maskedSecret;
+            remember(password);
+        }
+    }
+    if (interpreter.state.variables) remember(evaluateName(interpreter, "$PASSWORD").str());
+    return maskText(interpreter, text) + tail;
+}
+
+} // namespace zemok

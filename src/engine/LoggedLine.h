@@ -1,0 +1,33 @@
+// A script line as a log or transcript may show it. The password of a NETADD is written as
+// "***", in its own line and in every later line it turns up in (a parameter expanded again);
+// so is every occurrence of the value of $PASSWORD (the variable a MESSAGE question hides as it
+// is typed). Both are remembered as secrets, so a text written before them can be masked once
+// the run is over (the dry run's transcript); a log written line by line cannot take back a
+// line that showed a password before its NETADD ran.
+#pragma once
+
+#include "base/Interpreter.h"
+#include "base/ParsedLine.h"
+
+#include <string>
+#include <vector>
+
+namespace zemok {
+
+constexpr const char* maskedSecret = "***";
+
+class LineMasker {
+  public:
+    // Call for every executed line, in order, once it has run.
+    std::string mask(Interpreter& interpreter, const ParsedLine& line);
+    // Any other text: every secret met so far, and the value $PASSWORD has now, masked.
+    std::string maskText(Interpreter& interpreter, const std::string& text) const;
+    // Every secret met so far masked; for a text looked at after the run.
+    std::string maskKnown(const std::string& text) const;
+
+  private:
+    void remember(const std::string& secret);
+    std::vector<std::string> secrets_; // NETADD passwords and values of $PASSWORD so far
+};
+
+} // namespace zemok

@@ -1,0 +1,164 @@
+// Modal dialogs of a simulated program: the set-up runs (and may wait, pumping messages, with
+// the dialog on screen), then the modal loop takes the user's actions until the dialog ends.
+// Messages to a dialog and its controls go through the controls' takeover first and then
+// through what the system's controls and dialog manager do with them.
+#include "platform/WinApiValues.h"
+#include "platform/sim/SimKeyboard.h"
+#include "platform/sim/SimProcess.h"
+
+#include <climits>
+
+namespace zemok::sim {
+
+using namespace zemok::winapi;
+
+namespace {
+
+int lowWord(std::uintptr_t value) { return static_cast<int>(value & 0xFFFFu); }
+unsigned highWord(std::uintptr_t value) { return static_cast<unsigned>(value >> 16 & 0xFFFFu); }
+
+// The first line that begins with `ch`, in any letter case; -1 when none does.
+int lineStartingWith(const std::vector<std::string>& lines, char ch) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && SimDesktop::fold(lines[i].substr(0, 1)) == SimDesktop::fold(std::string(1, ch)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+std::string SimProcess::keyName(std::intptr_t keyData) { return keyNameOf(keyData).substr(0, 50); }
+
+bool SimProcess::canWake() const {
+    return !queue_.empty() || !timers_.empty() || desktop_.nextScheduledMs() != UINT64_MAX;
+}
+
+int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+    dialogs.emplace_back();
+    RecordedDialog& record = dialogs.back();
+    record.resource = resourceName;
+    record.openedAtMs = desktop_.nowMs;
+    SimWindow window;
+    bool fromTemplate = buildDialog(resourceName, desktop_, record, window);
+    record.window = desktop_.addWindow(window);
+    openDialogs_.push_back({&record, &handlers, false});
+    SimDialogControls controls(record, desktop_);
+    handlers.onInit(controls);
+    if (!record.result) {
+        if (SimWindow* w = desktop_.window(record.window); w && fromTemplate) w->visible = true;
+        runDialogLoop(openDialogs_.back());
+    }
+    openDialogs_.pop_back();
+    desktop_.removeWindow(record.window);
+    return *record.result;
+}
+
+void SimProcess::pressScriptedButtons(OpenDialog& open) {
+    RecordedDialog& record = *open.record;
+    SimDialogControls controls(record, desktop_);
+    while (!record.result) {
+        int button = 1;
+        if (!dialogButtons.empty()) button = dialogButtons.front(), dialogButtons.pop_front();
+        if (record.enabled.count(button) && !record.enabled[button]) button = 1;
+        if (!open.handlers->onCommand(controls, button, BN_CLICKED) && (button == IDOK || button == IDCANCEL))
+            controls.endDialog(button);
+    }
+}
+
+// The dialog manager focuses the first control a user can tab to, and selects an edit field's
+// text; a WM_QUIT ends the dialog and goes back into the queue for the program's own loop.
+void SimProcess::runDialogLoop(OpenDialog& open) {
+    if (!dialogButtons.empty()) return pressScriptedButtons(open);
+    RecordedDialog& record = *open.record;
+    SimDialogControls controls(record, desktop_);
+    open.managerActive = true;
+    for (int id : record.templateOrder) {
+        SimControl& c = *record.control(id);
+        if (c.tabStop && c.visible && c.enabled) {
+            controls.focusItem(id);
+            c.textSelected = c.className == "Edit";
+            break;
+        }
+    }
+    while (!record.result) {
+        if (std::optional<int> quit = pumpMessages()) {
+            queue_.push_front({0, WM_QUIT, static_cast<std::uintptr_t>(*quit), 0});
+            controls.endDialog(0);
+            break;
+        }
+        if (record.result) break;
+        if (canWake())
+            waitMessage();
+        else
+            dialogCommand(open, IDOK, BN_CLICKED); // the user accepts: nothing else will happen
+    }
+}
+
+void SimProcess::dialogCommand(OpenDialog& open, int id, unsigned notification) {
+    SimDialogControls controls(*open.record, desktop_);
+    if (!open.handlers->onCommand(controls, id, notification) && (id == IDOK || id == IDCANCEL)) controls.endDialog(id);
+}
+
+void SimProcess::dispatchToDialog(const PostedMessage& message) {
+    for (OpenDialog& open : openDialogs_) {
+        if (open.record->result) continue;
+        if (message.window == open.record->window) {
+            if (message.message == WM_COMMAND)
+                dialogCommand(open, lowWord(message.wParam), highWord(message.wParam));
+            else if (message.message == WM_CLOSE)
+                dialogCommand(open, IDCANCEL, 0);
+            return;
+        }
+        if (int id = open.record->idOf(message.window)) return dispatchToControl(open, id, message);
+    }
+}
+
+// TranslateMessage makes a WM_CHAR of a character key before the key is dispatched, whatever
+// the control then does with it; the dialog manager takes Enter and Esc before the control.
+void SimProcess::dispatchToControl(OpenDialog& open, int id, const PostedMessage& message) {
+    SimControl& c = *open.record->control(id);
+    SimDialogControls controls(*open.record, desktop_);
+    unsigned key = static_cast<unsigned>(message.wParam);
+    bool consumed = false;
+    switch (message.message) {
+    case WM_KEYDOWN:
+        if (open.managerActive && (key == VK_RETURN || key == VK_ESCAPE))
+            return dialogCommand(open, key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED);
+        if (std::optional<char> ch = characterOf(key))
+            queue_.push_back({message.window, WM_CHAR, static_cast<unsigned char>(*ch), message.lParam});
+        consumed = c.subclass && c.subclass->onKeyDown(controls, key, message.lParam);
+        break;
+    case WM_CHAR: consumed = c.subclass && c.subclass->onCharacter(controls); break;
+    case WM_LBUTTONDOWN:
+        if (!c.visible || !c.enabled) return;
+        consumed = c.subclass && c.subclass->onMouseButton(controls);
+        break;
+    default: return;
+    }
+    if (!consumed) controlDefault(open, id, message);
+}
+
+// What the system's own controls do with a key, a character or a click they are given.
+void SimProcess::controlDefault(OpenDialog& open, int id, const PostedMessage& message) {
+    SimControl& c = *open.record->control(id);
+    char ch = static_cast<char>(message.wParam);
+    if (message.message == WM_CHAR && c.className == "Edit") {
+        c.text = c.textSelected ? std::string(1, ch) : (c.text + ch).substr(0, 255);
+        c.textSelected = false;
+    } else if (message.message == WM_CHAR && (c.className == "ListBox" || c.className == "ComboBox")) {
+        int line = lineStartingWith(c.lines, ch);
+        if (line < 0 || line == c.selection) return;
+        c.selection = line;
+        if (c.className == "ComboBox")
+            queue_.push_back({open.record->window, WM_COMMAND, static_cast<std::uintptr_t>(id | CBN_SELCHANGE << 16),
+                              static_cast<std::intptr_t>(c.handle)});
+    } else if (message.message == WM_LBUTTONDOWN) {
+        SimDialogControls(*open.record, desktop_).focusItem(id);
+        if (c.className == "Button")
+            queue_.push_back({open.record->window, WM_COMMAND, static_cast<std::uintptr_t>(id),
+                              static_cast<std::intptr_t>(c.handle)});
+        if (c.className == "ListBox" && !c.lines.empty()) c.selection = 0;
+    }
+}
+
+} // namespace zemok::sim

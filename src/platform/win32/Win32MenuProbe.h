@@ -1,0 +1,20 @@
+// The test mode that lets another process read the main window's system menu. Wine keeps a
+// menu inside the process that owns it, so no other process can read its items; with the
+// environment variable ZEMOK_MENU_PROBE=1 the main window answers a registered message instead.
+//
+//   SendMessage(window, RegisterWindowMessage("ZemokMenuProbe"), index, 0)
+//
+// answers a global atom named "<command id>\t<GetMenuState in hex>\t<text>" for the item at that
+// position (the caller reads it and deletes it), or 0 past the last item.
+#pragma once
+
+#include <windows.h>
+
+namespace zemok::win32 {
+
+// The probe's message, or 0 when the test mode is off.
+UINT menuProbeMessage();
+
+LRESULT answerMenuProbe(HWND window, WPARAM index);
+
+} // namespace zemok::win32

@@ -1,0 +1,83 @@
+"""The release: scripts/release.sh makes dist/zemok-<version>.zip; unpacked, it holds a stripped,
+statically linked zemok.exe with the project's version in its version resource, the language
+reference and the examples, and the zemok.exe from it runs an example from it."""
+
+from __future__ import annotations
+
+import hashlib
+import re
+import subprocess
+import unittest
+import zipfile
+
+from leftovers import close_notepads
+from example_scripts import notepad_example_shows
+from zemok_e2e import ROOT, ProgramRun, ZemokTestCase, windows_path
+
+# The DLLs every Windows has; a statically linked zemok.exe needs no other (no libstdc++-6.dll,
+# libgcc_s_seh-1.dll or libwinpthread-1.dll beside it).
+SYSTEM_DLLS = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll", "lz32.dll", "mpr.dll",
+               "msvcrt.dll", "shell32.dll", "user32.dll", "winmm.dll", "winspool.drv"}
+
+
+def project_version() -> str:
+    text = (ROOT / "CMakeLists.txt").read_text()
+    return re.search(r"project\(zemok VERSION (\d+\.\d+)", text).group(1)
+
+
+class ReleaseTest(ZemokTestCase):
+    @classmethod
+    def setUpClass(cls) -> None:
+        made = subprocess.run(["bash", str(ROOT / "scripts" / "release.sh")], cwd=ROOT,
+                              capture_output=True, text=True, timeout=900)
+        if made.returncode != 0:
+            raise AssertionError(f"release.sh failed:\n{made.stdout}\n{made.stderr}")
+        cls.output = made.stdout
+
+    def setUp(self) -> None:
+        super().setUp()
+        self.addCleanup(close_notepads)
+        self.zip = ROOT / "dist" / f"zemok-{project_version()}.zip"
+        with zipfile.ZipFile(self.zip) as archive:
+            archive.extractall(self.work.path)
+        self.unpacked = self.work.path / f"zemok-{project_version()}"
+
+    def test_prints_the_zips_sha256(self):
+        digest = hashlib.sha256(self.zip.read_bytes()).hexdigest()
+        self.assertIn(f"{digest}  dist/{self.zip.name}", self.output)
+
+    def test_holds_the_program_the_reference_and_the_examples(self):
+        names = sorted(p.relative_to(self.unpacked).as_posix() for p in self.unpacked.rglob("*") if p.is_file())
+        examples = sorted("examples/" + p.name for p in (ROOT / "examples").glob("*.scr"))
+        self.assertEqual(names, sorted(["LANGUAGE.md", "zemok.exe", *examples]))
+        reference = (ROOT / "docs" / "language.md").read_bytes()
+        self.assertEqual((self.unpacked / "LANGUAGE.md").read_bytes(), reference)
+        for name in examples:
+            self.assertEqual((self.unpacked / name).read_bytes(), (ROOT / name).read_bytes(), name)
+
+    def test_zemok_exe_is_stripped_static_and_carries_its_version(self):
+        exe = self.unpacked / "zemok.exe"
+        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", "-p", str(exe)],
+                                 capture_output=True, text=True, check=True).stdout
+        self.assertNotIn(".debug", headers)
+        symbols = subprocess.run(["x86_64-w64-mingw32-nm", str(exe)], capture_output=True, text=True)
+        self.assertIn("no symbols", symbols.stderr)
+        dlls = {m.lower() for m in re.findall(r"DLL Name: (\S+)", headers)}
+        self.assertTrue(dlls and dlls <= SYSTEM_DLLS, dlls - SYSTEM_DLLS)
+        data = exe.read_bytes()
+        for key in ("FileVersion", "ProductVersion"):
+            entry = (key + "\0").encode("utf-16-le")
+            self.assertIn(entry, data, key)
+            # the value follows its key, padded to a 4-byte boundary with zeros
+            value = data[data.index(entry) + len(entry):].lstrip(b"\0").decode("utf-16-le", "ignore")
+            self.assertTrue(value.startswith(project_version() + "\0"), f"{key}: {value[:10]!r}")
+
+    def test_its_zemok_exe_runs_its_notepad_example(self):
+        today = self.work.write_bytes("TODAY.TXT", b"Unpacked and running.\r\n")
+        run = self._track(ProgramRun(self.unpacked / "zemok.exe",
+                                     [windows_path(self.unpacked / "examples" / "notepad.scr"), today.win, "2"]))
+        notepad_example_shows(self, run, "TODAY.TXT", 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,94 @@
+// The zemok-dry program as a CI job runs it: what it prints and the exit code it ends with.
+#include "dry/DryProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace zemok::dry {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DryProgram : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("zemok-dry-program-" + std::to_string(std::random_device{}()));
+    std::ostringstream out, err;
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string file(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    int run(const std::vector<std::string>& arguments) { return runDryProgram(arguments, out, err); }
+};
+
+TEST_F(DryProgram, PrintsTheTranscriptOfAHostScriptRunFromItsDirectoryAsDriveC) {
+    std::string script = file("job.scr", "REM %0 %1\r\n");
+    EXPECT_EQ(run({script, "one"}), exitDone);
+    EXPECT_EQ(out.str(), "[0:00:00.000] start \"C:\\job.scr one\"\n"
+                         "[0:00:00.000] 1: REM C:\\JOB.SCR ONE => 0\n"
+                         "[0:00:00.000] end, exit code 0\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
+    std::string script = file("job.scr", "REM x\r\n");
+    std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");
+    std::string badExpect = file("bad.expect", "[expect]\nexist = C:\\X\n");
+    std::string unixScript = file("unix.scr", "REM lines that end in LF alone\nREM x\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--scenario", badScenario, script}, badScenario + ":2: \"time limit\": \"soon\" is not a duration"},
+        {{(dir / "missing.scr").string()}, (dir / "missing.scr").string() + ": no such script"},
+        {{"C:\\NOT\\THERE.SCR"}, "C:\\NOT\\THERE.SCR: no such script on the simulated drives"},
+        {{"--scenario", (dir / "none.scenario").string(), script}, "none.scenario: no such file"},
+        {{"--expect", badExpect, script}, badExpect + ":2: unknown expectation \"exist\""},
+        {{}, "no script: name one, or give [run] script = in the scenario"},
+        {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: it is no text file with CR LF line ends"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--scenario"}, "--scenario needs a file name"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        EXPECT_EQ(run(c.arguments), exitBadInput) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(DryProgram, FailedExpectationsEndWithExitCodeOneAndTheirReasons) {
+    std::string script = file("job.scr", "DEL C:\\NONE.TXT\r\n");
+    std::string expect = file("job.expect", "[expect]\nerrorlevel = 0\n");
+    EXPECT_EQ(run({"--quiet", "--expect", expect, script}), exitExpectationFailed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), expect + ":2: errorlevel = 0: is \"2\", expected \"0\"\n");
+}
+
+TEST_F(DryProgram, ATranscriptFileRecordedOnceIsTheExpectationOfTheNextRun) {
+    std::string script = file("job.scr", "SET $A=1\r\nWAIT 5\r\n");
+    std::string recorded = (dir / "job.transcript").string();
+    EXPECT_EQ(run({"--transcript", recorded, script}), exitDone);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(run({"--quiet", "--expect", recorded, script}), exitDone);
+    file("job.scr", "SET $A=2\r\nWAIT 5\r\n");
+    EXPECT_EQ(run({"--quiet", "--expect", recorded, script}), exitExpectationFailed);
+    EXPECT_NE(err.str().find("-[0:00:00.000] 1: SET $A=1 => 0\n+[0:00:00.000] 1: SET $A=2 => 0"), std::string::npos)
+        << err.str();
+}
+
+TEST_F(DryProgram, CommandModeAndTheLimitStop) {
+    EXPECT_EQ(run({"/C", "REM", "one"}), exitDone);
+    EXPECT_NE(out.str().find("1: REM ONE => 0"), std::string::npos) << out.str();
+    std::string script = file("loop.scr", ":top\r\nGOTO top\r\n");
+    std::string scenario = file("loop.scenario", "[run]\nline limit = 10\n");
+    EXPECT_EQ(run({"--quiet", "--scenario", scenario, script}), exitStoppedAtLimit);
+}
+
+} // namespace
+} // namespace zemok::dry

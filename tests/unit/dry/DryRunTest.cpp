@@ -1,0 +1,189 @@
+// Whole scripts run by zemok-dry: the transcript shows every executed line with its number and
+// error level, and every effect on the desktop, at its virtual time.
+#include "dry/DryFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok::dry::test {
+namespace {
+
+TEST(DryRun, EachExecutedLineShowsItsNumberTextAndErrorLevel) {
+    DryCase c("", {"SET $A=one", "DEL C:\\NONE.TXT", "IF ERRORLEVEL 2 SET $B=%$A% two", "GOTO end", "REM skipped",
+                   ":end", "REM %$B%"});
+    EXPECT_EQ(c.bare(), (Lines{
+                            "start \"C:\\S\\TEST.SCR\"",
+                            "1: SET $A=one => 0",
+                            "2: DEL C:\\NONE.TXT => 2",
+                            "3: IF ERRORLEVEL 2 SET $B=one two => 2",
+                            "3: SET $B=one two => 2",
+                            "4: GOTO end => 2",
+                            "7: REM one two => 2",
+                            "end, exit code 0",
+                        }));
+}
+
+TEST(DryRun, MemoryModeCountsLinesAsTheFileHasThem) {
+    DryCase c("[run]\nswitches = /M\n", {"REM a", "GOTO two", ":two", "REM b"});
+    Lines bare = c.bare();
+    EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1), (Lines{"1: REM a => 0", "2: GOTO two => 0", "4: REM b => 0"}));
+}
+
+TEST(DryRun, AnHourOfWaitingCostsNothingAndTheClockShowsIt) {
+    DryCase c("", {"WAIT 3600", "REM after"});
+    Lines t = c.transcript();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1], "[0:00:00.000] 1: WAIT 3600 => 0");
+    EXPECT_EQ(t[2].substr(0, 9), "[1:00:40."); // the wait wakes every 56 s and ends at the first wake past the hour
+}
+
+TEST(DryRun, FileIniAndGlobalEffectsAreListedUnderTheirLines) {
+    DryCase c("[files]\nC:\\DATA\\IN.TXT = hello\n",
+              {"MD C:\\OUT", "COPY C:\\DATA\\IN.TXT C:\\OUT\\COPY.TXT", "RENAME C:\\OUT\\COPY.TXT C:\\OUT\\NEW.TXT",
+               "DEL C:\\DATA\\IN.TXT", "RD C:\\DATA", "CD C:\\OUT", "SET C:\\APP.INI|Main|Mode=fast",
+               "SET WIN.INI|windows|Beep=no", "SET $$STATE=busy", "SET $$STATE="});
+    Lines bare = c.bare();
+    EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1),
+              (Lines{
+                  "1: MD C:\\OUT => 0",
+                  "    directory made C:\\OUT",
+                  "2: COPY C:\\DATA\\IN.TXT C:\\OUT\\COPY.TXT => 0",
+                  "    file copied C:\\DATA\\IN.TXT to C:\\OUT\\COPY.TXT (7 bytes)",
+                  "3: RENAME C:\\OUT\\COPY.TXT C:\\OUT\\NEW.TXT => 0",
+                  "    file renamed C:\\OUT\\COPY.TXT to C:\\OUT\\NEW.TXT",
+                  "4: DEL C:\\DATA\\IN.TXT => 0",
+                  "    file deleted C:\\DATA\\IN.TXT",
+                  "5: RD C:\\DATA => 0",
+                  "    directory removed C:\\DATA",
+                  "6: CD C:\\OUT => 0",
+                  "    current directory C:\\OUT",
+                  "7: SET C:\\APP.INI|Main|Mode=fast => 0",
+                  "    ini C:\\APP.INI|Main|Mode = \"fast\"",
+                  "8: SET WIN.INI|windows|Beep=no => 0",
+                  "    ini WIN.INI|windows|Beep = \"no\"",
+                  "9: SET $$STATE=busy => 0",
+                  "    global $$STATE = \"busy\"",
+                  "10: SET $$STATE= => 0",
+                  "    global $$STATE removed",
+              }));
+}
+
+TEST(DryRun, ProgramsAndWindowsShowWhenTheyStartOpenAndEnd) {
+    DryCase c("[program CALC.EXE]\nruns = 5s\nwindow = Calculator\nwindow after = 1s\n"
+              "[window Backup]\nopens = 10s\ncloses = 12s\n",
+              {"RUN CALC.EXE /x", "WAIT 15", "SHOW 10:10 Backup"});
+    Lines t = c.transcript();
+    auto at = [&](const std::string& text) { return std::find(t.begin(), t.end(), text) != t.end(); };
+    EXPECT_TRUE(at("[0:00:00.000]     program started \"CALC.EXE /x\" in C:\\, show restore (9)"));
+    EXPECT_TRUE(at("[0:00:01.000]     window opened \"Calculator\""));
+    EXPECT_TRUE(at("[0:00:05.000]     window closed \"Calculator\""));
+    EXPECT_TRUE(at("[0:00:05.000]     program ended \"CALC.EXE\""));
+    EXPECT_TRUE(at("[0:00:10.000]     window opened \"Backup\""));
+    EXPECT_TRUE(at("[0:00:12.000]     window closed \"Backup\""));
+    EXPECT_TRUE(c.saw("3: SHOW 10:10 Backup => 2")) << "the window is gone by then";
+}
+
+TEST(DryRun, PrintJobsAndSoundsShowWithTheirPrinterAndTimes) {
+    DryCase c("[printer Laser]\ndevices = HPPCL,LPT1:\n[spooler]\njobs stay = 20s\n[files]\nC:\\R.PRN = data\n",
+              {"PRINTER 1 Laser", "PRINT C:\\R.PRN", "PLAY C:\\R.PRN"});
+    EXPECT_TRUE(
+        c.saw("[0:00:00.000]     print job \"print-job from ZEMOK\" of C:\\R.PRN to printer \"LASER\" handed over "
+              "(6 bytes)"));
+    EXPECT_TRUE(c.saw("[0:00:20.000]     print job left the queue"));
+    EXPECT_TRUE(c.saw("    sound played C:\\R.PRN"));
+    DryCase refused(
+        "[printer Laser]\ndevices = HPPCL,LPT1:\n[spooler]\nrefuses jobs = yes\n[files]\nC:\\R.PRN = data\n",
+        {"PRINTER 1 Laser", "PRINT C:\\R.PRN"});
+    EXPECT_TRUE(refused.saw("to printer \"LASER\" refused"));
+}
+
+TEST(DryRun, UnknownProgramsFailAsOnADesktopWithoutThem) {
+    DryCase c("", {"NOTHERE.EXE arg"});
+    EXPECT_TRUE(c.saw("1: NOTHERE.EXE arg => 2"));
+    EXPECT_TRUE(c.saw("    program start failed \"NOTHERE.EXE arg\" in C:\\: error 2"));
+}
+
+// A password reaches neither the lines nor the effects nor the start header, even where the
+// script showed it before the NETADD that names it ran.
+TEST(DryRun, PasswordsNeverAppearInTheTranscript) {
+    DryCase c("[share \\\\SRV\\DATA]\npassword = GEHEIM9\n",
+              {"REM password %1", "NETADD F: \\\\SRV\\DATA %1", "TRACE", "REM again %1", "SET $PASSWORD=typed77",
+               "REM %$PASSWORD%"},
+              "GEHEIM9");
+    EXPECT_FALSE(c.saw("GEHEIM9"));
+    EXPECT_FALSE(c.saw("typed77"));
+    EXPECT_TRUE(c.saw("start \"C:\\S\\TEST.SCR ***\""));
+    EXPECT_TRUE(c.saw("2: NETADD F: \\\\SRV\\DATA *** => 0"));
+    EXPECT_TRUE(c.saw("    network connect F: to \\\\SRV\\DATA with a password"));
+    EXPECT_TRUE(c.saw("    box \"command:\": \"REM again ***\" [OK] answered OK (default)"));
+    EXPECT_TRUE(c.saw("6: REM *** => 0"));
+}
+
+TEST(DryRun, BoxesTakeTheScenarioAnswersInOrderAndReportMisfits) {
+    DryCase c("[answers]\nbutton = OK\nbutton = Yes\ntype = text\nbutton = OK\n",
+              {"TRACE", "REM one", "REM two", "TRACE OFF"});
+    Lines bare = c.bare();
+    EXPECT_TRUE(c.saw("    box \"command:\": \"REM one\" [OK] answered OK"));
+    EXPECT_TRUE(c.saw("    scenario problem: the answer on line 3 names \"Yes\", which this box does not have"));
+    EXPECT_TRUE(c.saw("    box \"command:\": \"REM two\" [OK] answered OK (default)"));
+    EXPECT_TRUE(c.saw("    scenario problem: the answer on line 4 is not a button, but this box has only buttons"));
+    EXPECT_EQ(bare.back(), "scenario problem: the answer on line 5 was never asked for");
+}
+
+// The message dialog gets each answer as a user would give it, a moment after it opens.
+TEST(DryRun, MessageDialogsTakeTypedTextKeysAndTimeOuts) {
+    DryCase c("[answers]\ntype = Ada\ntype = sesam\nkey = N\nwait =\nkey = Ctrl-Z\n",
+              {"MESSAGE Who", "Your name?", ".ASK $NAME", "MESSAGE Secret", "Word?", ".ASK $PASSWORD", "MESSAGE Pick",
+               "Yes or no?", ".CHOICE Y,N", "MESSAGE Slow", "Times out", ".Go,5", "MESSAGE Keys", "Any key",
+               ".CHOICE Y,#3", "MESSAGE Last", "No answer left", ".", "REM %$NAME% %$PASSWORD%"});
+    Lines bare = c.bare();
+    EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1),
+              (Lines{
+                  "1: MESSAGE Who => 0",
+                  "    message \"Who\": \"Your name?\" [edit \"Ada\"] [OK] answered: typed \"Ada\"",
+                  "4: MESSAGE Secret => 0",
+                  "    message \"Secret\": \"Word?\" [edit \"***\"] [OK] answered: typed \"***\"",
+                  "7: MESSAGE Pick => 2",
+                  "    message \"Pick\": \"Yes or no?\" [choice \"N  \" \"Y  \"] answered: key N",
+                  "10: MESSAGE Slow => 0",
+                  "    message \"Slow\": \"Times out\" [Go] answered: nothing",
+                  "13: MESSAGE Keys => 1",
+                  "    scenario problem: the answer on line 6 names the key \"Ctrl-Z\", which the simulated keyboard "
+                  "does not have",
+                  "    message \"Keys\": \"Any key\" [choice \"Y  \"] answered: key Enter",
+                  "16: MESSAGE Last => 0",
+                  "    message \"Last\": \"No answer left\" [OK] answered: key Enter (no answer left)",
+                  "19: REM Ada *** => 0",
+              }));
+    EXPECT_TRUE(c.saw("[0:00:05.00")) << "the plain message ran to its 5-second time-out";
+    EXPECT_FALSE(c.saw("sesam"));
+}
+
+TEST(DryRun, ScheduledUserActionsReachTheProgram) {
+    DryCase c("[events]\ndrop = 30s C:\\IN.TXT\nclose = 2m\n", {"WAIT DROP", "REM got %$DROP%", "WAIT 600"});
+    EXPECT_TRUE(c.saw("[0:00:30.000]     user drops C:\\IN.TXT on the icon"));
+    EXPECT_TRUE(c.saw("2: REM got C:\\IN.TXT => 0"));
+    EXPECT_TRUE(c.saw("[0:02:00.000]     user closes the icon"));
+    EXPECT_FALSE(c.outcome.stoppedAtLimit);
+}
+
+TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
+    DryCase loop("[run]\nline limit = 50\n", {":top", "GOTO top"});
+    EXPECT_TRUE(loop.outcome.stoppedAtLimit);
+    EXPECT_EQ(loop.outcome.linesRun, 50);
+    EXPECT_TRUE(loop.saw("line limit of 50 lines reached"));
+
+    DryCase wait("[run]\ntime limit = 10m\n[window Forever]\n", {"WAITCLOSE Forever", "REM not reached"});
+    EXPECT_TRUE(wait.outcome.stoppedAtLimit);
+    EXPECT_TRUE(wait.saw("time limit 0:10:00.000 reached: the dry run closes the program"));
+    EXPECT_TRUE(wait.saw("program ends at once with exit code 0"));
+    EXPECT_FALSE(wait.saw("REM not reached"));
+
+    // Nothing on the desktop would ever end this wait; the time limit still comes.
+    DryCase drop("[run]\ntime limit = 1h\n", {"WAIT DROP", "REM not reached"});
+    EXPECT_TRUE(drop.outcome.stoppedAtLimit);
+    EXPECT_TRUE(drop.saw("[1:00:00.000]     time limit 1:00:00.000 reached"));
+    EXPECT_FALSE(drop.saw("REM not reached"));
+}
+
+} // namespace
+} // namespace zemok::dry::test
