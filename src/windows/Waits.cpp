@@ -20,11 +20,11 @@ std::int64_t elapsedMs(Interpreter& interpreter, std::uint32_t startTick) {
     return std::llabs(static_cast<long long>(difference));
 }
 
-// The first sleep of WAIT n: the documented wake-up period; for WAIT 1, which has none, what
-// remains until more than a second has passed; none for WAIT 0, which any message wakes.
+// The first sleep of WAIT n: the documented wake-up period; for WAIT 1, which has none, the
+// second; none for WAIT 0, which any message wakes.
 std::int64_t firstWakeUpMs(std::int32_t seconds) {
     if (seconds < 0) return openEndedWakeUpMs;
-    if (seconds == 1) return 1001;
+    if (seconds == 1) return 1000;
     return static_cast<std::int64_t>(wakeUpPeriodSeconds(seconds)) * 1000;
 }
 
@@ -60,7 +60,7 @@ void waitSeconds(Interpreter& interpreter, std::int32_t seconds) {
         if (remainingMs < 0) {
             state.waitAborted = true;
         } else if (remainingMs < periodMs) {
-            periodMs = remainingMs + 1; // the first tick count past the limit
+            periodMs = remainingMs > 0 ? remainingMs : 1; // at the limit itself, the next tick
             startWakeTimer(interpreter, static_cast<unsigned>(periodMs));
         }
     }

@@ -28,11 +28,11 @@ TEST(WaitScenario, WaitSecondsEndsAtTheFirstWakeUpPastItsTime) {
     } cases[] = {
         // clang-format off
         {"WAIT 5", 5001},
-        {"WAIT 100", 100002},   // the pass after 50 s leaves less than the period: 50 s from there
-        {"WAIT 66", 66002},
-        {"WAIT 1000", 1000002}, // wakes every 62 s; after 992 s it sleeps for the 8 s that remain
-        {"WAIT 3600", 3600002},
-        {"WAIT 1", 1002},       // sleeps 1001 ms, then a pass
+        {"WAIT 100", 100001},   // wakes after 50 s, then sleeps for what remains
+        {"WAIT 66", 66001},
+        {"WAIT 1000", 1000001}, // wakes every 62 s; after 992 s it sleeps for the 8 s that remain
+        {"WAIT 3600", 3600001},
+        {"WAIT 1", 1001},       // sleeps for the second, then a pass
         {"WAIT 65541", 5001},   // low 16 bits: 5
         {"WAIT abc", 0},
         {"WAIT", 0},
@@ -56,8 +56,11 @@ TEST(WaitScenario, AWaitThatWakesAtExactlyItsTimeSleepsOnlyForWhatRemains) {
         std::uint64_t endsAtMs;
         Periods timers;
     } cases[] = {
-        {"WAIT 1", 1001, {1001}},         {"WAIT 2", 2001, {2000, 1}},           {"WAIT 5", 5001, {5000, 1}},
-        {"WAIT 100", 100001, {50000, 1}}, {"WAIT 1000", 1000001, {62000, 8001}},
+        {"WAIT 1", 1001, {1000, 1}},
+        {"WAIT 2", 2001, {2000, 1}},
+        {"WAIT 5", 5001, {5000, 1}},
+        {"WAIT 100", 100001, {50000, 1}},
+        {"WAIT 1000", 1000001, {62000, 8000, 1}},
     };
     for (const Case& c : cases) {
         sim::SimDesktop desktop;
