@@ -11,6 +11,7 @@ namespace zemok::dry {
 class ObservedSpooler : public Spooler {
   public:
     explicit ObservedSpooler(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    void startSpooler() override { inner_.startSpooler(); }
     void refreshPrinters() override { inner_.refreshPrinters(); }
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
     SpoolJobState jobState(SpoolJob job) override;

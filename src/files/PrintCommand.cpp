@@ -36,6 +36,7 @@ void waitForSpoolJob(Interpreter& interpreter, SpoolJob job) {
 // spooler has finished with it; false when no job could be handed over, or it was handed over but
 // the spooler could not be reached afterwards.
 bool spoolAndWait(Interpreter& interpreter, const ShortString& file) {
+    interpreter.platform.spooler.startSpooler();
     switchSpoolerOn(interpreter.platform.profiles);
     ValueCursor device(readProfileValue(interpreter.platform.profiles, "windows", "device", ",,", printerValueLimit));
     ShortString printer = nextToken(device); // the spooler finds the driver and port itself

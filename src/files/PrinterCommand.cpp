@@ -36,6 +36,7 @@ Flow runPrinter(CommandContext& ctx) {
     char digit = line.argument[0];
     if (digit < '1' || digit > '9') return Flow::Next;
     Profiles& profiles = interpreter.platform.profiles;
+    interpreter.platform.spooler.startSpooler();
     ShortString port = listedPort(profiles, digit);
     // A printer installed a moment ago reaches [devices] only once the spooler has been asked.
     interpreter.platform.spooler.refreshPrinters();

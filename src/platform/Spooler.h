@@ -18,6 +18,10 @@ enum class SpoolJobState {
 class Spooler {
   public:
     virtual ~Spooler() = default;
+    // Starts the spooler when it is not running yet, before a command reads the printer settings
+    // it keeps: a spooler may bring WIN.INI's printer entries up to date as it starts (Wine's
+    // takes the print server's default printer into [windows] device then).
+    virtual void startSpooler() = 0;
     // Asks the spooler for its printers, which brings its list up to date with the printers
     // installed since it was loaded: only then does WIN.INI's [devices] list them.
     virtual void refreshPrinters() = 0;

@@ -158,6 +158,7 @@ class SimProcess : public Clock,
     // LogFiles (SimProcessLogs.cpp): appends to the desktop's files
     std::unique_ptr<AppendFile> openForAppend(const std::string& name) override;
     // Spooler and Sound (SimProcessPrinting.cpp), on the desktop's spooler and sound log
+    void startSpooler() override {}
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
     SpoolJobState jobState(SpoolJob job) override;

@@ -10,6 +10,7 @@ namespace zemok::win32 {
 
 class Win32Spooler : public Spooler {
   public:
+    void startSpooler() override { library_.calls(); } // Wine's spooler starts as it is loaded
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
     SpoolJobState jobState(SpoolJob job) override;

@@ -1,6 +1,7 @@
-// The spooler's library (winspool.drv), loaded when a script first prints. Under Wine, loading
-// it at start-up costs about a tenth of a second (it reaches for the print server), which every
-// script paid, and most scripts never print.
+// The spooler's library (winspool.drv), loaded when a script first prints or picks a printer
+// (Spooler::startSpooler, before those read the printer settings). Under Wine, loading it at
+// start-up cost about a tenth of a second (it reaches for the print server), which every script
+// paid, and most scripts never print.
 #pragma once
 
 #include <windows.h>
