@@ -90,8 +90,9 @@ inline constexpr LookupText lookupText = buildLookupText();
 
 } // namespace detail
 
-// "|CD|CLOSE|...|WAITOPEN|": the parser finds a word as "|WORD|" in it, and the entry the match
-// begins in is the command.
+// "|CD|CLOSE|...|WAITOPEN|": a word found as "|WORD|" in it names the command of the entry the
+// match begins in. The parser looks the word up through an index of commandWords instead, which
+// gives the same entry for every word.
 inline constexpr std::string_view commandLookupText{detail::lookupText.text, detail::lookupTextLength()};
 
 } // namespace zemok

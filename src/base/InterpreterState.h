@@ -39,13 +39,14 @@ struct InterpreterState {
     std::int16_t dialogFont = 13; // stock font of the message dialog (SYSTEM_FONT)
     std::int16_t mainWindowX = 0; // position SHOW gave for the program's own window
     std::int16_t mainWindowY = 0;
-    unsigned timerId = 0;          // wake-up timer of a running wait, 0 when none
-    IconHandle currentIcon = 0;    // icon the main window shows
-    bool currentIconOwned = false; // currentIcon came from a file: ours to destroy (others are shared)
-    MenuHandle systemMenu = 0;     // the main window's system menu
-    std::uint16_t globalsAtom = 0; // atom holding the $$ variables, 0 when none
-    std::uint8_t messageKind = 0;  // 1 ASK, 2 CHOICE, 3 plain message
-    std::int32_t messageValue = 0; // time-out of a CHOICE or plain message
+    unsigned timerId = 0;            // wake-up timer of a running wait, 0 when none
+    std::uint32_t queuePassTick = 0; // tick count of the last pass over the message queue (pumpMessages)
+    IconHandle currentIcon = 0;      // icon the main window shows
+    bool currentIconOwned = false;   // currentIcon came from a file: ours to destroy (others are shared)
+    MenuHandle systemMenu = 0;       // the main window's system menu
+    std::uint16_t globalsAtom = 0;   // atom holding the $$ variables, 0 when none
+    std::uint8_t messageKind = 0;    // 1 ASK, 2 CHOICE, 3 plain message
+    std::int32_t messageValue = 0;   // time-out of a CHOICE or plain message
     std::uint16_t messageLineCount = 0;
 
     // --- texts ---

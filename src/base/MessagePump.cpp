@@ -4,6 +4,7 @@ namespace zemok {
 
 bool pumpMessages(Interpreter& interpreter) {
     std::optional<int> quitCode = interpreter.platform.messages.pumpMessages();
+    interpreter.state.queuePassTick = interpreter.platform.clock.tickCount();
     if (!quitCode) return true;
     interpreter.state.closing = true;
     killWakeTimer(interpreter);

@@ -2,6 +2,8 @@
 
 namespace zemok {
 
+// The end of the file leaves the buffer as it is, so a file read to its end within the first
+// block can be read again from there.
 int ScriptFile::peekByte() {
     if (position_ < length_) return static_cast<unsigned char>(buffer_[position_]);
     if (failed_) return -2;
@@ -10,9 +12,12 @@ int ScriptFile::peekByte() {
         failed_ = true;
         return -2;
     }
+    if (n == 0) return -1;
+    if (filled_) holdsFirstBlock_ = false;
+    filled_ = true;
     length_ = static_cast<std::size_t>(n);
     position_ = 0;
-    return n == 0 ? -1 : static_cast<unsigned char>(buffer_[0]);
+    return static_cast<unsigned char>(buffer_[0]);
 }
 
 int ScriptFile::nextByte() {
@@ -24,18 +29,29 @@ int ScriptFile::nextByte() {
 bool ScriptFile::atEnd() { return peekByte() == -1; }
 
 bool ScriptFile::readLine(ShortString& line) {
-    std::string text;
+    line.cut(0);
     for (;;) {
         int ch = nextByte();
         if (ch == -2) return false;
-        if (ch == -1 || ch == '\n') break;
+        if (ch == -1 || ch == '\n') return true;
         if (ch == '\r') {
             if (peekByte() == '\n') nextByte();
-            break;
+            return true;
         }
-        if (text.size() < ShortString::maxLength) text.push_back(static_cast<char>(ch));
+        line += static_cast<char>(ch); // past 255 characters the rest of the line is dropped
     }
-    line = ShortString(text);
+}
+
+bool ScriptFile::rewind() {
+    if (failed_) return false;
+    if (holdsFirstBlock_) {
+        position_ = 0;
+        return true;
+    }
+    if (!file_->rewind()) return false;
+    length_ = position_ = 0;
+    filled_ = false;
+    holdsFirstBlock_ = true;
     return true;
 }
 

@@ -6,24 +6,36 @@
 #include "platform/Platform.h"
 
 #include <memory>
+#include <optional>
 
 namespace zemok {
 
 class ScriptFile {
   public:
-    explicit ScriptFile(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+    // `stamp`: what the directory said of the file just before it was opened.
+    explicit ScriptFile(std::unique_ptr<InputFile> file, std::optional<FileStamp> stamp = std::nullopt)
+        : file_(std::move(file)), stamp_(stamp) {}
 
     // False when the read fails; at the end of the file the line is empty and ok.
     bool readLine(ShortString& line);
     bool atEnd();
+    // The next line read is the first one again. A file that fits in the read buffer is read
+    // from the buffer again, a longer one from its first byte. False when the system refuses.
+    bool rewind();
+    const std::optional<FileStamp>& stamp() const { return stamp_; }
 
   private:
+    static constexpr std::size_t bufferSize = 4096;
+
     int nextByte(); // -1 at the end, -2 on a read failure
     int peekByte();
 
     std::unique_ptr<InputFile> file_;
-    char buffer_[512];
+    std::optional<FileStamp> stamp_;
+    char buffer_[bufferSize];
     std::size_t length_ = 0, position_ = 0;
+    bool filled_ = false;         // the buffer has been filled at least once
+    bool holdsFirstBlock_ = true; // the buffer holds the file from its first byte on
     bool failed_ = false;
 };
 

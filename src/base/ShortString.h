@@ -1,7 +1,13 @@
 // ShortString: the text type of the whole interpreter. It never holds more than 255 bytes; an
-// assignment or concatenation that would be longer keeps the first 255.
+// assignment or concatenation that would be longer keeps the first 255. The bytes live inside
+// the object, always followed by a zero, so making, copying and cutting texts never touches the
+// heap: the run loop handles every line without an allocation.
 #pragma once
 
+#include "base/Bytes.h"
+
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,51 +16,102 @@ namespace zemok {
 class ShortString {
   public:
     static constexpr std::size_t maxLength = 255;
-    static constexpr std::size_t npos = std::string::npos;
+    static constexpr std::size_t npos = std::string_view::npos;
 
-    ShortString() = default;
+    ShortString() { text_[0] = '\0'; }
     ShortString(const char* text) : ShortString(std::string_view(text)) {}
-    ShortString(std::string_view text) : text_(text.substr(0, maxLength)) {}
+    ShortString(std::string_view text) { assign(text); }
     ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
+    // A copy takes the text with its zero in whole words; the buffers are the same size.
+    ShortString(const ShortString& other) : size_(other.size_) { copyWords(text_, other.text_, size_ + 1); }
+    ShortString& operator=(const ShortString& other) {
+        if (this == &other) return *this;
+        size_ = other.size_;
+        copyWords(text_, other.text_, size_ + 1);
+        return *this;
+    }
 
-    const std::string& str() const { return text_; }
-    const char* c_str() const { return text_.c_str(); }
-    operator std::string_view() const { return text_; }
-    std::size_t size() const { return text_.size(); }
-    bool empty() const { return text_.empty(); }
+    // Keeps the first 255 bytes. `text` may be a piece of this text itself: it then lies at or
+    // after the start, and a copy from the front is right.
+    void assign(std::string_view text) {
+        std::size_t n = text.size() < maxLength ? text.size() : maxLength;
+        if (holds(text.data()))
+            moveBytesDown(text_, text.data(), n);
+        else
+            copyBytes(text_, text.data(), n);
+        size_ = n;
+        text_[size_] = '\0';
+    }
+
+    std::string_view view() const { return {text_, size_}; }
+    std::string str() const { return std::string(text_, size_); }
+    const char* c_str() const { return text_; }
+    operator std::string_view() const { return view(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     char operator[](std::size_t i) const { return text_[i]; }
-    char front() const { return text_.front(); }
-    char back() const { return text_.back(); }
+    char front() const { return text_[0]; }
+    char back() const { return text_[size_ - 1]; }
 
-    std::size_t find(std::string_view what, std::size_t from = 0) const { return text_.find(what, from); }
-    std::size_t find(char what, std::size_t from = 0) const { return text_.find(what, from); }
-    bool contains(std::string_view what) const { return text_.find(what) != npos; }
-    bool startsWith(std::string_view prefix) const { return text_.compare(0, prefix.size(), prefix) == 0; }
+    std::size_t find(std::string_view what, std::size_t from = 0) const { return findText(view(), what, from); }
+    std::size_t find(char what, std::size_t from = 0) const { return findByte(view(), what, from); }
+    bool contains(std::string_view what) const { return find(what) != npos; }
+    bool startsWith(std::string_view prefix) const { return sameBytes(view().substr(0, prefix.size()), prefix); }
     ShortString substr(std::size_t from, std::size_t count = npos) const {
-        return from >= text_.size() ? ShortString() : ShortString(std::string_view(text_).substr(from, count));
+        return from >= size_ ? ShortString() : ShortString(view().substr(from, count));
     }
 
     ShortString& operator+=(std::string_view more) {
-        text_.append(more.substr(0, maxLength - text_.size()));
+        if (size_ >= maxLength) return *this; // full (and the compiler sees the room left)
+        std::size_t room = maxLength - size_;
+        std::size_t n = more.size() < room ? more.size() : room;
+        if (holds(more.data()))
+            moveBytesDown(text_ + size_, more.data(), n); // a piece of this text lies before its end
+        else
+            copyBytes(text_ + size_, more.data(), n);
+        size_ += n;
+        text_[size_] = '\0';
         return *this;
     }
     ShortString& operator+=(char ch) {
-        if (text_.size() < maxLength) text_.push_back(ch);
+        if (size_ < maxLength) {
+            text_[size_++] = ch;
+            text_[size_] = '\0';
+        }
         return *this;
     }
-    void erase(std::size_t from, std::size_t count = npos) { text_.erase(from, count); }
+    void erase(std::size_t from, std::size_t count = npos) {
+        if (from >= size_) return;
+        std::size_t n = count < size_ - from ? count : size_ - from;
+        moveBytesDown(text_ + from, text_ + from + n, size_ - from - n);
+        size_ -= n;
+        text_[size_] = '\0';
+    }
     void cut(std::size_t length) {
-        if (length < text_.size()) text_.resize(length);
+        if (length >= size_) return;
+        size_ = length;
+        text_[size_] = '\0';
+    }
+    // Direct access for the text operations that write a text byte by byte (upperCase).
+    char* data() { return text_; }
+    void setSize(std::size_t size) {
+        size_ = size < maxLength ? size : maxLength;
+        text_[size_] = '\0';
     }
 
     friend ShortString operator+(ShortString left, std::string_view right) { return left += right; }
-    friend bool operator==(const ShortString& a, const ShortString& b) { return a.text_ == b.text_; }
-    friend bool operator!=(const ShortString& a, const ShortString& b) { return a.text_ != b.text_; }
-    friend bool operator==(const ShortString& a, const char* b) { return a.text_ == b; }
-    friend bool operator!=(const ShortString& a, const char* b) { return a.text_ != b; }
+    friend bool operator==(const ShortString& a, const ShortString& b) { return sameBytes(a.view(), b.view()); }
+    friend bool operator!=(const ShortString& a, const ShortString& b) { return !(a == b); }
+    friend bool operator==(const ShortString& a, const char* b) { return sameBytes(a.view(), b); }
+    friend bool operator!=(const ShortString& a, const char* b) { return !(a == b); }
 
   private:
-    std::string text_;
+    bool holds(const char* p) const {
+        return !std::less<const char*>()(p, text_) && std::less<const char*>()(p, text_ + sizeof text_);
+    }
+
+    std::size_t size_ = 0;
+    char text_[maxLength + 1]; // bytes past the zero are copied along, never used
 };
 
 } // namespace zemok

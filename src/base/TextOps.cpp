@@ -4,11 +4,18 @@ namespace zemok {
 
 char upperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
+void assignUpperCase(ShortString& target, std::string_view text) {
+    std::size_t n = text.size() < ShortString::maxLength ? text.size() : ShortString::maxLength;
+    char* out = target.data();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = upperChar(text[i]);
+    target.setSize(n);
+}
+
 ShortString upperCase(std::string_view text) {
-    std::string result(text.substr(0, ShortString::maxLength));
-    for (char& ch : result)
-        ch = upperChar(ch);
-    return ShortString(result);
+    ShortString result;
+    assignUpperCase(result, text);
+    return result;
 }
 
 ShortString trimLeftChar(ShortString text, char ch) {
@@ -25,6 +32,20 @@ ShortString trimRightChar(ShortString text, char ch) {
         --n;
     text.cut(n);
     return text;
+}
+
+void eraseLeading(ShortString& text, char ch) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] == ch)
+        ++n;
+    if (n > 0) text.erase(0, n);
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) return false;
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i)
+        if (upperChar(text[i]) != upperPrefix[i]) return false;
+    return true;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

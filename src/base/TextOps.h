@@ -8,8 +8,14 @@ namespace zemok {
 
 char upperChar(char ch);
 ShortString upperCase(std::string_view text);
+// target := upperCase(text), written straight into target.
+void assignUpperCase(ShortString& target, std::string_view text);
 ShortString trimLeftChar(ShortString text, char ch);
 ShortString trimRightChar(ShortString text, char ch);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Deletes every `ch` at the front of `text`, where it stands.
+void eraseLeading(ShortString& text, char ch);
+// True when `text` begins with `upperPrefix` (upper case) once a-z are folded.
+bool startsWithIgnoringCase(std::string_view text, std::string_view upperPrefix);
 
 } // namespace zemok

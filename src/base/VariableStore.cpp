@@ -9,24 +9,17 @@ VariableStore::VariableStore(std::size_t initialCapacity) { entries_.reserve(std
 
 int VariableStore::findVariable(std::string_view upperName) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i]->name == upperName) return static_cast<int>(i);
+        if (sameBytes(entries_[i]->name, upperName)) return static_cast<int>(i);
     return -1;
 }
 
 void VariableStore::remove(int index) { entries_.erase(entries_.begin() + index); }
 
-// The new value is copied before the old one is touched; moving the entry to the end and
-// handing over the copy cannot fail.
+// Moving the entry to the end and writing the value into it cannot fail.
 bool VariableStore::replace(int index, std::string_view value) {
-    std::string copy;
-    try {
-        copy.assign(value);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
     auto entry = entries_.begin() + index;
     std::rotate(entry, entry + 1, entries_.end());
-    entries_.back()->value = std::move(copy);
+    entries_.back()->value.assign(value);
     return true;
 }
 

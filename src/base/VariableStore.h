@@ -9,10 +9,12 @@
 
 namespace zemok {
 
+// Names and values are at most 255 bytes, kept inside the entry: giving a variable a new value
+// never allocates, so it cannot fail.
 struct VariableEntry {
     VariableEntry(std::string_view name, std::string_view value) : name(name), value(value) {}
-    std::string name;
-    std::string value;
+    ShortString name;
+    ShortString value;
 };
 
 class VariableStore {

@@ -25,15 +25,14 @@ constexpr ConditionEntry conditionTable[] = {
 // A keyword is matched in any case; without one, "==" after at least one character compares.
 ConditionOutcome evaluateCondition(CommandContext& ctx) {
     ParsedLine& line = ctx.line;
-    ShortString upper = upperCase(line.argument);
     for (const ConditionEntry& entry : conditionTable)
-        if (upper.startsWith(entry.keyword)) {
+        if (startsWithIgnoringCase(line.argument, entry.keyword)) {
             line.argument.erase(0, entry.keyword.size());
-            line.argument = trimLeftChar(line.argument, ' ');
+            eraseLeading(line.argument, ' ');
             return entry.evaluate(ctx);
         }
     std::size_t equals = line.argument.find("==");
-    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx);
+    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx, equals);
     return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ Flow runIf(CommandContext& ctx) {
     ParsedLine& line = ctx.line;
     bool notFlag = line.argumentUpper.startsWith("NOT ");
     if (notFlag) line.argument.erase(0, 4);
-    line.argument = trimLeftChar(line.argument, ' ');
+    eraseLeading(line.argument, ' ');
     ConditionOutcome outcome = evaluateCondition(ctx);
     if (!outcome || *outcome == notFlag) return Flow::Next;
     prepareThenPart(ctx);

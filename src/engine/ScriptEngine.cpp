@@ -1,6 +1,7 @@
 #include "engine/ScriptEngine.h"
 
 #include "engine/CommandTable.h"
+#include "engine/QueueWatch.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
 #include "platform/WinApiValues.h"
@@ -67,7 +68,7 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
 // A label search skips every line up to the label, without tracing or running any.
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
-    parsed_.line = expandLine(interpreter_, parsed_.line);
+    expandInPlace(interpreter_, parsed_.line);
     parsed_.parseLine(control_.labelSearch);
     if (control_.labelSearch) {
         if (parsed_.command == CommandId::LabelLine && parsed_.argument == control_.labelTarget)
@@ -91,7 +92,9 @@ void ScriptEngine::run() {
     if (!load()) return;
     control_ = RunControl();
     state.errorLevel = 0;
+    state.queuePassTick = interpreter_.platform.clock.tickCount();
     for (std::uint64_t budget = lineBudget_;; --budget) {
+        lookAtQueueWhenDue(interpreter_);
         if (state.closing) return;
         if (budget == 0) {
             postClose();

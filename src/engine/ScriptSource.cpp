@@ -4,11 +4,15 @@ namespace zemok {
 
 bool ScriptSource::noLines() const { return interpreter_.state.commandMode || scriptLost_; }
 
+// The stamp is taken before the file is opened: a change in between shows as a change at the
+// next rewind, never as the old file passing for the new one.
 bool ScriptSource::openFile() {
     InterpreterState& state = interpreter_.state;
-    auto file = interpreter_.platform.files.openRead(state.scriptName.str());
+    FileSystem& files = interpreter_.platform.files;
+    std::optional<FileStamp> stamp = files.fileStamp(state.scriptName.str());
+    auto file = files.openRead(state.scriptName.str());
     if (!file) return false;
-    state.scriptFile = std::make_unique<ScriptFile>(std::move(file));
+    state.scriptFile = std::make_unique<ScriptFile>(std::move(file), stamp);
     state.scriptFileOpen = true;
     return true;
 }
@@ -39,11 +43,11 @@ bool ScriptSource::readWholeFile() {
 
 bool ScriptSource::nextLine(ShortString& text) {
     InterpreterState& state = interpreter_.state;
-    text = ShortString();
+    text.cut(0);
     if (noLines()) return false;
     if (state.memoryMode) {
         if (atEnd()) return false;
-        text = ShortString(state.scriptLines->at(listIndex_++));
+        text.assign(state.scriptLines->at(listIndex_++));
         linesRead_ = static_cast<int>(listIndex_);
         return true;
     }
@@ -59,6 +63,16 @@ bool ScriptSource::atEnd() {
     return !state.scriptFileOpen || state.scriptFile->atEnd();
 }
 
+bool ScriptSource::fileUnchanged() {
+    InterpreterState& state = interpreter_.state;
+    if (!state.scriptFileOpen || !state.scriptFile->stamp()) return false;
+    std::optional<FileStamp> now = interpreter_.platform.files.fileStamp(state.scriptName.str());
+    return now && *now == *state.scriptFile->stamp();
+}
+
+// A rewind reads the script as the file now is: the open file is read again from its start only
+// while the name still stands for that file, unchanged; an edited or replaced file is opened
+// anew, and a deleted one leaves no lines.
 void ScriptSource::rewind() {
     if (interpreter_.state.commandMode) return;
     linesRead_ = 0;
@@ -66,6 +80,7 @@ void ScriptSource::rewind() {
         listIndex_ = 0;
         return;
     }
+    if (fileUnchanged() && interpreter_.state.scriptFile->rewind()) return;
     closeFile();
     scriptLost_ = !openFile();
 }

@@ -29,6 +29,7 @@ class ScriptSource : public LineSource {
 
   private:
     bool noLines() const; // command mode, or the script file could not be reopened
+    bool fileUnchanged(); // the open script file is still the file its name stands for, as it was
     void closeFile();
 
     Interpreter& interpreter_;

@@ -7,9 +7,8 @@ namespace zemok {
 
 // Everything before "==" is the left text, blanks included; the right one ends at the next
 // blank. "==>" compares numbers when both sides are numbers, and texts otherwise.
-ConditionOutcome compareCondition(CommandContext& ctx) {
+ConditionOutcome compareCondition(CommandContext& ctx, std::size_t equals) {
     ParsedLine& line = ctx.line;
-    std::size_t equals = line.argument.find("==");
     ShortString left = line.argument.substr(0, equals);
     line.argument.erase(0, equals + 2);
     std::optional<ShortString> right = line.takeOperand();

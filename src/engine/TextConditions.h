@@ -3,9 +3,12 @@
 
 #include "base/Condition.h"
 
+#include <cstddef>
+
 namespace zemok {
 
-ConditionOutcome compareCondition(CommandContext& ctx);    // text1==text2, text1==>n
+// text1==text2, text1==>n; `equals` is where the first "==" lies in the argument.
+ConditionOutcome compareCondition(CommandContext& ctx, std::size_t equals);
 ConditionOutcome errorLevelCondition(CommandContext& ctx); // ERRORLEVEL n
 
 } // namespace zemok

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,19 @@ class InputFile {
     virtual ~InputFile() = default;
     // Reads up to `size` bytes; returns the number read, 0 at the end, -1 when the read fails.
     virtual long read(char* buffer, std::size_t size) = 0;
+    // The next read starts at the first byte again; false when the system refuses.
+    virtual bool rewind() = 0;
+};
+
+// What a file's directory entry says of it: its size, when it was last written and when it was
+// made, in the system's own units. A file written to or replaced by another shows another stamp.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t lastWrite = 0;
+    std::uint64_t created = 0;
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+        return a.size == b.size && a.lastWrite == b.lastWrite && a.created == b.created;
+    }
 };
 
 class FileSystem {
@@ -29,6 +43,9 @@ class FileSystem {
     // Whether the file opens for reading while denying others the right to write.
     virtual bool canOpenShared(const std::string& name) = 0;
     virtual std::unique_ptr<InputFile> openRead(const std::string& name) = 0;
+    // The stamp of the file the name stands for now, without opening it; none when there is no
+    // such file.
+    virtual std::optional<FileStamp> fileStamp(const std::string& name) = 0;
 };
 
 } // namespace zemok

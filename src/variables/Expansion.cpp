@@ -45,30 +45,54 @@ ShortString environmentValue(Interpreter& interpreter, std::string_view name) {
     return ShortString();
 }
 
-ShortString expandLine(Interpreter& interpreter, const ShortString& line) {
-    std::string_view rest = line;
-    ShortString result;
+namespace {
+
+// Everything from the first "%" on, with the text before it already in `result`.
+void expandFrom(Interpreter& interpreter, std::string_view rest, ShortString& result) {
     for (;;) {
-        std::size_t percent = rest.find('%');
-        if (percent == std::string_view::npos || percent + 1 == rest.size()) return result + rest;
+        std::size_t percent = findByte(rest, '%');
+        if (percent == std::string_view::npos || percent + 1 == rest.size()) {
+            result += rest;
+            return;
+        }
         result += rest.substr(0, percent);
         rest.remove_prefix(percent + 1);
         char ch = rest[0];
         if (ch >= '0' && ch <= '9') {
             rest.remove_prefix(1);
-            result += evaluateName(interpreter, std::string("=") + ch);
+            const char parameter[] = {'=', ch};
+            result += evaluateName(interpreter, std::string_view(parameter, 2));
         } else if (ch == ' ') {
             result += '%';
         } else if (ch == '%') {
             result += '%';
             rest.remove_prefix(1);
         } else {
-            std::size_t close = rest.find('%');
-            if (close == std::string_view::npos) return result + rest;
+            std::size_t close = findByte(rest, '%');
+            if (close == std::string_view::npos) {
+                result += rest;
+                return;
+            }
             result += evaluateName(interpreter, rest.substr(0, close));
             rest.remove_prefix(close + 1);
         }
     }
+}
+
+} // namespace
+
+ShortString expandLine(Interpreter& interpreter, const ShortString& line) {
+    ShortString expanded(line);
+    expandInPlace(interpreter, expanded);
+    return expanded;
+}
+
+void expandInPlace(Interpreter& interpreter, ShortString& line) {
+    std::size_t first = line.find('%');
+    if (first == ShortString::npos) return;
+    ShortString result(line.view().substr(0, first));
+    expandFrom(interpreter, line.view().substr(first), result);
+    line = result;
 }
 
 } // namespace zemok

@@ -8,6 +8,8 @@
 namespace zemok {
 
 ShortString expandLine(Interpreter& interpreter, const ShortString& line);
+// Expands `line` where it stands; a line without a reference is not copied at all.
+void expandInPlace(Interpreter& interpreter, ShortString& line);
 ShortString evaluateName(Interpreter& interpreter, std::string_view name);
 ShortString environmentValue(Interpreter& interpreter, std::string_view name);
 

@@ -14,8 +14,8 @@ constexpr std::size_t maxIniValue = 254;
 } // namespace
 
 bool isIniReference(std::string_view name) {
-    std::size_t bar = name.find('|');
-    return bar != std::string_view::npos && name.find('|', bar + 1) != std::string_view::npos;
+    std::size_t bar = findByte(name, '|');
+    return bar != std::string_view::npos && findByte(name, '|', bar + 1) != std::string_view::npos;
 }
 
 IniReference splitIniReference(std::string_view name) {

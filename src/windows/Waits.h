@@ -13,8 +13,9 @@ namespace zemok {
 // How often WAIT n wakes when nothing else happens, in seconds; 0: no timer (n of 1 or less).
 unsigned wakeUpPeriodSeconds(std::int32_t seconds);
 
-// Returns when `seconds` have passed (never for 0 or less) or waitAborted was set; waitAborted
-// is set when it returns. 1 and negative values poll without sleeping.
+// Returns when more than `seconds` have passed (never for 0 or less) or waitAborted was set;
+// waitAborted is set when it returns. It sleeps throughout: woken by its timer at the wake-up
+// period, then for what remains, it ends within a tick or two after its time.
 void waitSeconds(Interpreter& interpreter, std::int32_t seconds);
 
 // Returns once a file has been dropped on the main window.

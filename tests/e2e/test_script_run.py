@@ -1,7 +1,9 @@
 """zemok.exe runs a script: its window while it runs, the TRACE boxes, the boxes that report a
 script that cannot run, and the parameters from the command line."""
 
-from zemok_e2e import ZemokTestCase, find_windows, read_box, wait_gone
+import os
+
+from zemok_e2e import ZemokTestCase, answer_box, find_windows, press, read_box, wait_gone
 
 TRACE = "command:"
 
@@ -16,12 +18,12 @@ def traced(*lines):
 
 
 class RunningScriptTest(ZemokTestCase):
-    def test_window_is_an_icon_captioned_with_the_script_name_until_the_script_ends(self):
+    def test_window_is_a_topmost_icon_captioned_with_the_script_name_until_the_script_ends(self):
         script = self.work.write_script("demo.scr", ["TRACE", "REM hello", "EXIT"])
         run = self.zemok(script.win, "a", "b")
         read_box(TRACE)  # the script is running while its first box is up
-        windows = [(w.caption, w.visible, w.iconic) for w in find_windows("ZemokOwn")]
-        self.assertEqual(windows, [("DEMO.SCR", True, True)])
+        windows = [(w.caption, w.visible, w.iconic, w.topmost) for w in find_windows("ZemokOwn")]
+        self.assertEqual(windows, [("DEMO.SCR", True, True, True)])
         self.assertEqual(shown(run.collect_boxes()), traced("REM hello", "EXIT"))
         self.assertEqual(run.wait(), 0)
         wait_gone("ZemokOwn")
@@ -83,3 +85,29 @@ class ScriptErrorTest(ZemokTestCase):
                     [(script.win.upper(), "Error loading script file.", ["OK"])],
                 )
                 self.assertEqual(run.wait(), 0)
+
+
+class StreamingJumpTest(ZemokTestCase):
+    def test_a_jump_reads_the_script_as_the_file_now_is(self):
+        # The padding puts the label past the first read of the file, so each jump reads the
+        # file again from its start; between the passes the file is edited, then replaced.
+        def passes(text):
+            padding = [f"REM padding line {i:03} of a script longer than one read" for i in range(200)]
+            return ["SET $N=0", *padding, ":TOP", "INC $N", "TRACE", f"REM {text} %$N%", "TRACE OFF",
+                    "IF %$N%==>4 EXIT", "GOTO TOP"]
+
+        script = self.work.write_script("EDITED.SCR", passes("pass"))
+        self.assertGreater(script.path.stat().st_size, 2 * 4096)
+        run = self.zemok(script.win)
+        self.assertEqual(answer_box(TRACE).text, "REM pass 1")
+        self.assertEqual(answer_box(TRACE).text, "TRACE OFF")
+        self.assertEqual(read_box(TRACE).text, "REM pass 2")
+        self.work.write_script("EDITED.SCR", passes("edited"))  # in place: the same file
+        press(TRACE)
+        self.assertEqual(answer_box(TRACE).text, "TRACE OFF")
+        self.assertEqual(read_box(TRACE).text, "REM edited 3")
+        replacement = self.work.write_script("NEW.SCR", passes("new"))
+        os.replace(replacement.path, script.path)  # another file under the old name
+        press(TRACE)
+        self.assertEqual(shown(run.collect_boxes()), traced("TRACE OFF", "REM new 4", "TRACE OFF"))
+        self.assertEqual(run.wait(), 0)

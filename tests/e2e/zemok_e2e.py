@@ -386,11 +386,12 @@ class Window:
     visible: bool
     iconic: bool
     pid: int
+    topmost: bool
 
     @staticmethod
     def parse(record: list[str]) -> "Window":
-        _, handle, cls, caption, visible, iconic, pid = record
-        return Window(int(handle, 16), cls, caption, visible == "1", iconic == "1", int(pid))
+        _, handle, cls, caption, visible, iconic, pid, topmost = record
+        return Window(int(handle, 16), cls, caption, visible == "1", iconic == "1", int(pid), topmost == "1")
 
 
 @dataclasses.dataclass(frozen=True)

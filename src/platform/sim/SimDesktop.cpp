@@ -108,7 +108,15 @@ void SimDesktop::addFile(const std::string& path, const std::string& data) {
         addDirectory(dir);
     SimFile file;
     file.data = data;
+    file.serial = nextFileSerial_++;
     files_[key] = file;
+}
+
+void SimDesktop::editFile(const std::string& path, const std::string& data) {
+    SimFile* existing = file(path);
+    if (!existing) return addFile(path, data);
+    existing->data = data;
+    ++existing->edits;
 }
 
 void SimDesktop::addDirectory(const std::string& path) { directories_[fold(path)] = true; }

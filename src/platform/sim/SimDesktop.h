@@ -32,6 +32,11 @@ struct SimFile {
     unsigned attributes = winapi::FILE_ATTRIBUTE_ARCHIVE;
     std::optional<std::string> expanded; // compressed: what the expanding copy writes
     int openHolders = 0;                 // readers and copy sources of this desktop's programs that hold it open
+    // The stamp's parts besides the size: `edits` counts the writes since the file was made,
+    // `serial` tells this file from one that replaced it. `opens` counts its openings for reading.
+    std::uint64_t edits = 0;
+    std::uint64_t serial = 0;
+    unsigned opens = 0;
 };
 
 struct SimSoundPlayed {
@@ -75,7 +80,9 @@ class SimDesktop {
     std::uint64_t nextScheduledMs() const; // UINT64_MAX when none
 
     // --- files (names compared without regard to ASCII case) ---
+    // A new file (replacing any of that name); editFile writes new contents into the file there.
     void addFile(const std::string& path, const std::string& data);
+    void editFile(const std::string& path, const std::string& data);
     void addDirectory(const std::string& path);
     SimFile* file(const std::string& path);
     bool isDirectory(const std::string& path) const;
@@ -141,6 +148,7 @@ class SimDesktop {
 
   private:
     std::map<std::string, SimFile> files_;
+    std::uint64_t nextFileSerial_ = 1;
     std::map<std::string, bool> directories_;
     std::multimap<std::uint64_t, std::function<void()>> scheduled_;
     WindowHandle nextHandle_ = 0x100;

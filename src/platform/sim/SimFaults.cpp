@@ -47,6 +47,8 @@ const char* seamCallName(SeamCall call) {
     case SeamCall::keyName: return "keyName";
     case SeamCall::openForAppend: return "openForAppend";
     case SeamCall::appendLine: return "appendLine";
+    case SeamCall::rewind: return "rewind";
+    case SeamCall::fileStamp: return "fileStamp";
     }
     return "?";
 }

@@ -24,6 +24,8 @@ enum class SeamCall {
     canOpenShared,
     openRead,
     read,
+    rewind,
+    fileStamp,
     changeDirectory,
     makeDirectory,
     removeDirectory,

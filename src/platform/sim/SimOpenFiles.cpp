@@ -23,4 +23,10 @@ long SimInputFile::read(char* buffer, std::size_t size) {
     return static_cast<long>(n);
 }
 
+bool SimInputFile::rewind() {
+    if (hold_.desktop().faults.fire(SeamCall::rewind)) return false;
+    position_ = 0;
+    return true;
+}
+
 } // namespace zemok::sim

@@ -30,6 +30,7 @@ class SimInputFile : public InputFile {
   public:
     SimInputFile(SimDesktop& desktop, const std::string& fullPath) : hold_(desktop, fullPath) {}
     long read(char* buffer, std::size_t size) override;
+    bool rewind() override;
 
   private:
     SimFileHold hold_;

@@ -78,7 +78,20 @@ bool SimProcess::setDate(int year, int month, int day) {
 bool SimProcess::setTime(int hour, int minute, int second, int hundredths) {
     return !desktop_.faults.fire(SeamCall::setTime) && desktop_.setTime(hour, minute, second, hundredths);
 }
-std::uint32_t SimProcess::tickCount() { return static_cast<std::uint32_t>(desktop_.nowMs); }
+// A busy program sees time pass between two looks at the clock, and what was scheduled for that
+// time happens meanwhile.
+std::uint32_t SimProcess::tickCount() {
+    if (busyMsPerTickRead > 0) {
+        // A busy loop nothing ends would run for ever: fail loudly instead.
+        if (desktop_.nowMs > busyLimitMs) {
+            std::fprintf(stderr, "simulated busy program still runs after %llu ms\n",
+                         static_cast<unsigned long long>(busyLimitMs));
+            std::abort();
+        }
+        desktop_.advanceTo(desktop_.nowMs + busyMsPerTickRead);
+    }
+    return static_cast<std::uint32_t>(desktop_.nowMs);
+}
 
 // --- FileSystem ---
 void SimProcess::findEntries(const std::string& pattern, unsigned,
@@ -110,8 +123,16 @@ bool SimProcess::canOpenShared(const std::string& name) {
 
 std::unique_ptr<InputFile> SimProcess::openRead(const std::string& name) {
     std::string full = desktop_.resolve(name);
-    if (desktop_.faults.fire(SeamCall::openRead) || !desktop_.file(full)) return nullptr;
+    SimFile* file = desktop_.faults.fire(SeamCall::openRead) ? nullptr : desktop_.file(full);
+    if (!file) return nullptr;
+    ++file->opens;
     return std::make_unique<SimInputFile>(desktop_, full);
+}
+
+std::optional<FileStamp> SimProcess::fileStamp(const std::string& name) {
+    SimFile* file = desktop_.faults.fire(SeamCall::fileStamp) ? nullptr : desktop_.file(desktop_.resolve(name));
+    if (!file) return std::nullopt;
+    return FileStamp{file->data.size(), file->edits, file->serial};
 }
 
 // --- Environment ---
@@ -246,10 +267,18 @@ void SimProcess::dispatch(const PostedMessage& message) {
     }
 }
 
-// A program is never infinitely fast: each pass over the queue costs it a millisecond, so a
-// wait that polls without sleeping still sees time pass.
+// A program is never infinitely fast: by default each pass over the queue costs it a
+// millisecond, so a wait that polls without sleeping still sees time pass.
 std::optional<int> SimProcess::pumpMessages() {
-    desktop_.advanceTo(desktop_.nowMs + 1);
+    ++queuePasses;
+    // With passes that cost nothing, a program that never sleeps would stop the clock for ever.
+    spinningPasses_ = desktop_.nowMs == lastPassMs_ ? spinningPasses_ + 1 : 0;
+    lastPassMs_ = desktop_.nowMs;
+    if (spinningPasses_ > 100000) {
+        std::fprintf(stderr, "simulated program polls its queue without sleeping\n");
+        std::abort();
+    }
+    desktop_.advanceTo(desktop_.nowMs + passCostMs);
     while (!queue_.empty()) {
         PostedMessage message = queue_.front();
         queue_.pop_front();
@@ -286,6 +315,7 @@ void SimProcess::waitMessage() {
 
 unsigned SimProcess::setWakeTimer(unsigned milliseconds) {
     if (desktop_.faults.fire(SeamCall::setWakeTimer)) return 0;
+    wakeTimerPeriods.push_back(milliseconds);
     unsigned id = nextTimer_++;
     timers_[id] = {milliseconds, desktop_.nowMs + milliseconds};
     return id;

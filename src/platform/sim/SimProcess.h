@@ -68,6 +68,16 @@ class SimProcess : public Clock,
     std::vector<std::pair<unsigned, std::string>> systemMenuItems; // (id, text) in menu order
     std::map<unsigned, unsigned> menuItemFlags; // EnableMenuItem per id, while the item is in the menu
     bool acceptsDrops = false;
+    // How the program waits: every wake-up timer it started (its period) and every pass it made
+    // over its queue. A pass costs passCostMs of virtual time; 0 makes a program infinitely
+    // fast, as a real one nearly is between a timer's firing and its next look at the clock.
+    std::vector<unsigned> wakeTimerPeriods;
+    std::uint64_t queuePasses = 0;
+    std::uint64_t passCostMs = 1;
+    // A program that works without waiting: each read of the tick count finds this much more
+    // time passed (0: time moves only while the program waits).
+    std::uint64_t busyMsPerTickRead = 0;
+    std::uint64_t busyLimitMs = 600000;
 
     // Runs while a message box is open (before it is answered), as other programs run while
     // this one waits for the user; a test starts another copy here.
@@ -92,6 +102,7 @@ class SimProcess : public Clock,
     std::optional<std::string> existingFile(const std::string& path) override;
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
+    std::optional<FileStamp> fileStamp(const std::string& name) override;
     // Environment
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
@@ -241,6 +252,8 @@ class SimProcess : public Clock,
     IconHandle nextIcon_ = 0x5000;
     std::set<IconHandle> sharedIcons_; // every shared icon handed out
     int stalls_ = 0;
+    std::uint64_t spinningPasses_ = 0; // passes in a row at one virtual time
+    std::uint64_t lastPassMs_ = UINT64_MAX;
     std::deque<std::string> drops_; // files of the WM_DROPFILES in the queue
 };
 

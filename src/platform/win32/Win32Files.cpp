@@ -21,6 +21,8 @@ class Win32InputFile : public InputFile {
         return static_cast<long>(got);
     }
 
+    bool rewind() override { return SetFilePointer(file_, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER; }
+
   private:
     HANDLE file_;
 };
@@ -63,6 +65,25 @@ std::unique_ptr<InputFile> Win32Files::openRead(const std::string& name) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<Win32InputFile>(file);
+}
+
+namespace {
+
+std::uint64_t fromHighLow(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+
+} // namespace
+
+// The attributes of the directory entry: no handle is opened, which costs a small part of an
+// open, a read and a close.
+std::optional<FileStamp> Win32Files::fileStamp(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+    FileStamp stamp;
+    stamp.size = fromHighLow(data.nFileSizeHigh, data.nFileSizeLow);
+    stamp.lastWrite = fromHighLow(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    stamp.created = fromHighLow(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime);
+    return stamp;
 }
 
 } // namespace zemok::win32

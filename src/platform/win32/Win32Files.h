@@ -12,6 +12,7 @@ class Win32Files : public FileSystem {
     std::optional<std::string> existingFile(const std::string& path) override;
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
+    std::optional<FileStamp> fileStamp(const std::string& name) override;
 };
 
 } // namespace zemok::win32

@@ -52,9 +52,14 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (handlers->onSysCommand(static_cast<unsigned>(wParam))) return 0;
         break;
     case WM_CLOSE:
+        // The program ends with its window: the window's teardown runs here, and the process
+        // ends at once and leaves the window to the system. DestroyWindow would hide it first
+        // (on an X server without a window manager Wine then waits 2 s for a state change no one
+        // confirms), and a quit message could be taken by a modal loop still running, such as a
+        // system menu the user opened and left (Wine's menu loop takes it and goes on).
         handlers->onCloseQuery();
-        DestroyWindow(window);
-        return 0;
+        handlers->onDestroy();
+        ExitProcess(0);
     case WM_DESTROY:
         handlers->onDestroy();
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);

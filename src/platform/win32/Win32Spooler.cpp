@@ -1,7 +1,6 @@
 #include "platform/win32/Win32Spooler.h"
 
 #include <windows.h>
-#include <winspool.h>
 
 #include <vector>
 
@@ -18,36 +17,36 @@ struct OpenJob {
 };
 
 // Everything WritePrinter takes; it may take less than it is given.
-bool writeAll(HANDLE printer, const char* data, DWORD size) {
+bool writeAll(const SpoolerCalls& spooler, HANDLE printer, const char* data, DWORD size) {
     while (size > 0) {
         DWORD written = 0;
-        if (!WritePrinter(printer, const_cast<char*>(data), size, &written) || written == 0) return false;
+        if (!spooler.writePrinter(printer, const_cast<char*>(data), size, &written) || written == 0) return false;
         data += written;
         size -= written;
     }
     return true;
 }
 
-bool copyFileToPrinter(HANDLE source, HANDLE printer) {
+bool copyFileToPrinter(const SpoolerCalls& spooler, HANDLE source, HANDLE printer) {
     std::vector<char> chunk(copyChunkBytes);
     for (;;) {
         DWORD read = 0;
         if (!ReadFile(source, chunk.data(), copyChunkBytes, &read, nullptr)) return false;
         if (read == 0) return true;
-        if (!writeAll(printer, chunk.data(), read)) return false;
+        if (!writeAll(spooler, printer, chunk.data(), read)) return false;
     }
 }
 
 // The job is sent whole or not at all: a job that could not be written is cancelled.
-DWORD sendRawJob(HANDLE printer, const std::string& title, HANDLE source) {
+DWORD sendRawJob(const SpoolerCalls& spooler, HANDLE printer, const std::string& title, HANDLE source) {
     DOC_INFO_1A document{const_cast<char*>(title.c_str()), nullptr, const_cast<char*>("RAW")};
-    DWORD id = StartDocPrinterA(printer, 1, reinterpret_cast<BYTE*>(&document));
+    DWORD id = spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document));
     if (id == 0) return 0;
-    if (!copyFileToPrinter(source, printer)) {
-        AbortPrinter(printer);
+    if (!copyFileToPrinter(spooler, source, printer)) {
+        spooler.abortPrinter(printer);
         return 0;
     }
-    return EndDocPrinter(printer) ? id : 0;
+    return spooler.endDocPrinter(printer) ? id : 0;
 }
 
 // Errors that say the spooler itself is gone (its service stopped, or it no longer knows the
@@ -69,24 +68,29 @@ bool spoolerGone(DWORD error) {
 // The spooler brings its list up to date when asked for it (under Wine: with the print server's
 // queues), so the answer itself is not needed.
 void Win32Spooler::refreshPrinters() {
+    const SpoolerCalls* spooler = library_.calls();
+    if (!spooler) return;
     const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
     DWORD needed = 0, count = 0;
-    EnumPrintersA(flags, nullptr, 4, nullptr, 0, &needed, &count);
+    spooler->enumPrinters(flags, nullptr, 4, nullptr, 0, &needed, &count);
     if (needed == 0) return;
     std::vector<BYTE> buffer(needed);
-    EnumPrintersA(flags, nullptr, 4, buffer.data(), needed, &needed, &count);
+    spooler->enumPrinters(flags, nullptr, 4, buffer.data(), needed, &needed, &count);
 }
 
 SpoolJob Win32Spooler::spoolFile(const std::string& printer, const std::string& title, const std::string& file) {
+    const SpoolerCalls* spooler = library_.calls();
+    if (!spooler) return 0;
     HANDLE source = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (source == INVALID_HANDLE_VALUE) return 0;
     HANDLE handle = nullptr;
     DWORD id = 0;
-    if (OpenPrinterA(const_cast<char*>(printer.c_str()), &handle, nullptr)) id = sendRawJob(handle, title, source);
+    if (spooler->openPrinter(const_cast<char*>(printer.c_str()), &handle, nullptr))
+        id = sendRawJob(*spooler, handle, title, source);
     CloseHandle(source);
     if (id == 0) {
-        if (handle) ClosePrinter(handle);
+        if (handle) spooler->closePrinter(handle);
         return 0;
     }
     return reinterpret_cast<SpoolJob>(new OpenJob{handle, id});
@@ -96,9 +100,10 @@ SpoolJob Win32Spooler::spoolFile(const std::string& printer, const std::string& 
 // one it no longer holds as an invalid parameter (Windows) or with no error at all (Wine).
 SpoolJobState Win32Spooler::jobState(SpoolJob job) {
     const auto* open = reinterpret_cast<const OpenJob*>(job);
+    const SpoolerCalls* spooler = library_.calls(); // loaded: the job was spooled through it
     DWORD needed = 0;
     SetLastError(ERROR_SUCCESS);
-    if (GetJobA(open->printer, open->id, 1, nullptr, 0, &needed)) return SpoolJobState::queued;
+    if (spooler->getJob(open->printer, open->id, 1, nullptr, 0, &needed)) return SpoolJobState::queued;
     DWORD error = GetLastError();
     if (error == ERROR_INSUFFICIENT_BUFFER) return SpoolJobState::queued;
     return spoolerGone(error) ? SpoolJobState::unreachable : SpoolJobState::left;
@@ -106,7 +111,7 @@ SpoolJobState Win32Spooler::jobState(SpoolJob job) {
 
 void Win32Spooler::releaseJob(SpoolJob job) {
     auto* open = reinterpret_cast<OpenJob*>(job);
-    ClosePrinter(open->printer);
+    library_.calls()->closePrinter(open->printer);
     delete open;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Spooler.h"
+#include "platform/win32/Win32SpoolerLibrary.h"
 
 namespace zemok::win32 {
 
@@ -13,6 +14,9 @@ class Win32Spooler : public Spooler {
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
     SpoolJobState jobState(SpoolJob job) override;
     void releaseJob(SpoolJob job) override;
+
+  private:
+    SpoolerLibrary library_;
 };
 
 } // namespace zemok::win32

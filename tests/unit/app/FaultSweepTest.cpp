@@ -34,16 +34,62 @@ const SeamCall everySeamCall[] = {
     SeamCall::createMainWindow, SeamCall::postMessage,   SeamCall::systemMenu,      SeamCall::setWakeTimer,
     SeamCall::messageBox,       SeamCall::runModal,      SeamCall::loadProgramIcon, SeamCall::loadStockIcon,
     SeamCall::extractIcon,      SeamCall::flushWinIni,   SeamCall::spoolFile,       SeamCall::jobState,
-    SeamCall::keyName,          SeamCall::openForAppend, SeamCall::appendLine,
+    SeamCall::keyName,          SeamCall::openForAppend, SeamCall::appendLine,      SeamCall::rewind,
+    SeamCall::fileStamp,
 };
 
 const std::string oldCopy = "the old destination\r\n";
 const std::string newCopy = std::string(40, 'n') + "\r\n";
 
 // The script touches every service; after each command it keeps the error level in a variable.
+// The comment lines at its start make it longer than one read of the script file, so the jump at
+// its end rewinds the open file itself.
 const std::vector<std::string> script = {
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
+    "; " + std::string(100, '-'),
     "SET $TIME=10:00:00",
     "SET $DATE=3/8/1996",
+    "GOTO ON",
+    "SET $SKIPPED=yes",
+    ":ON",
     "SET MYAPP|S|K=new",
     "SET $$NEW=2",
     "INC $$COUNT",
@@ -89,6 +135,8 @@ const std::vector<std::string> script = {
     "TRACE OFF",
     "RESTART",
     "SET $END=reached",
+    "GOTO BACK",
+    ":BACK",
 };
 
 // The error levels each command may leave.
@@ -173,7 +221,8 @@ SweepRun runWithFault(sim::SimDesktop& desktop, int n, bool persistent, const st
         window.createAndSetUp();
         if (const VariableStore* store = window.interpreter().state.variables.get())
             for (std::size_t i = 0; i < store->count(); ++i)
-                run.variables[store->at(static_cast<int>(i)).name] = store->at(static_cast<int>(i)).value;
+                run.variables[std::string(store->at(static_cast<int>(i)).name.str())] =
+                    std::string(store->at(static_cast<int>(i)).value.str());
         process.runMessageLoop();
     }
     run.ended = process.exitCode.has_value() && desktop.nowMs < 600'000;

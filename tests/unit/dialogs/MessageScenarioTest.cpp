@@ -257,17 +257,17 @@ TEST(MessageScenario, AnUnreadableBlockLineEndsTheRunAndShowsNothing) {
 TEST(MessageScenario, AnIncludeWhoseReadFailsKeepsTheLinesBeforeIt) {
     sim::SimDesktop desktop;
     std::string text;
-    for (int i = 0; i < 300; ++i) // about 2900 bytes
+    for (int i = 0; i < 3000; ++i) // about 32,000 bytes, several reads of the file
         text += "line " + std::to_string(i) + "\r\n";
     desktop.addFile("C:\\S\\BAD.TXT", text);
-    desktop.file("C:\\S\\BAD.TXT")->readableBytes = 1000; // the type check reads the first 720
+    desktop.file("C:\\S\\BAD.TXT")->readableBytes = 10000; // past the type check's first 720
     ProgramRun run = runWith(desktop, {"MESSAGE m", "@C:\\S\\BAD.TXT", "after", ".1"}, [](sim::SimProcess&) {});
     ASSERT_EQ(run.process->dialogs.size(), 1u);
     const Lines& lines = run.process->dialogs[0].controls[list].lines;
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front(), "line 0");
     EXPECT_EQ(lines.back(), "after");
-    EXPECT_LT(lines.size(), 301u);
+    EXPECT_LT(lines.size(), 3001u);
 }
 
 TEST(MessageScenario, ADialogWithoutTimeLimitEndsWithTheProgram) {

@@ -33,7 +33,7 @@ TEST(DryRun, AnHourOfWaitingCostsNothingAndTheClockShowsIt) {
     Lines t = c.transcript();
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[1], "[0:00:00.000] 1: WAIT 3600 => 0");
-    EXPECT_EQ(t[2].substr(0, 9), "[1:00:40."); // the wait wakes every 56 s and ends at the first wake past the hour
+    EXPECT_EQ(t[2].substr(0, 9), "[1:00:00."); // the wait wakes every 56 s, then sleeps for what remains
 }
 
 TEST(DryRun, FileIniAndGlobalEffectsAreListedUnderTheirLines) {

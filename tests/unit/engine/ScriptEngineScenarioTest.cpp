@@ -198,7 +198,7 @@ TEST(ScriptEngineScenario, ALineBudgetEndsAnEndlessLoop) {
         window.engine().limitLines(301);
         window.createAndSetUp();
         const VariableStore& store = *window.interpreter().state.variables;
-        int n = std::stoi(store.at(store.findVariable("$N")).value);
+        int n = std::stoi(std::string(store.at(store.findVariable("$N")).value.str()));
         EXPECT_GT(n, 50) << switches; // each pass takes a few lines of the 301
         EXPECT_LT(n, 301) << switches;
         process.runMessageLoop();

@@ -14,7 +14,7 @@ struct Bench : test::CommandFixture {
     // The stored value, or "<unset>" when the store holds no such name.
     std::string stored(const std::string& upperName) {
         int i = interpreter.state.variables->findVariable(upperName);
-        return i < 0 ? "<unset>" : interpreter.state.variables->at(i).value;
+        return i < 0 ? "<unset>" : interpreter.state.variables->at(i).value.str();
     }
 };
 

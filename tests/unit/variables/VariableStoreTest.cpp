@@ -20,7 +20,7 @@ class VariableStoreTest : public ::testing::Test {
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < store().count(); ++i)
-            out.push_back(store().at(static_cast<int>(i)).name);
+            out.push_back(store().at(static_cast<int>(i)).name.str());
         return out;
     }
 
@@ -82,23 +82,24 @@ TEST_F(VariableStoreTest, FullStoreRefusesNewNamesAndStaysUsable) {
     EXPECT_TRUE(store().assign("ONE MORE", "x"));
 }
 
-// Values longer than a string's inline buffer, so copying one needs memory.
-TEST_F(VariableStoreTest, ANewValueThatCannotBeStoredKeepsTheOldOne) {
-    const std::string oldValue = "the old value, long enough to need memory";
-    setVariable(interpreter, "$X", oldValue);
+// A new value is written into its entry and needs no memory; only a new variable does. Out of
+// memory, the store refuses that one and stays as it was.
+TEST_F(VariableStoreTest, OutOfMemoryANewVariableIsRefusedAndANewValueStillStored) {
+    setVariable(interpreter, "$X", "the old value");
     setVariable(interpreter, "$Y", "y");
     bool escaped = false;
     {
         test::FailingAllocations noMemory;
         try {
-            setVariable(interpreter, "$X", "a new value, long enough to need memory");
+            setVariable(interpreter, "$X", "a new value, longer than the old one");
+            setVariable(interpreter, "$Z", "no room for this one");
         } catch (const std::bad_alloc&) {
             escaped = true;
         }
     }
     EXPECT_FALSE(escaped);
-    EXPECT_EQ(evaluateName(interpreter, "$X").str(), oldValue);
-    EXPECT_EQ(names(), (std::vector<std::string>{"$X", "$Y"})); // not moved either
+    EXPECT_EQ(evaluateName(interpreter, "$X").str(), "a new value, longer than the old one");
+    EXPECT_EQ(names(), (std::vector<std::string>{"$Y", "$X"}));
 }
 
 } // namespace

@@ -26,10 +26,18 @@ TEST(WaitScenario, WaitSecondsEndsAtTheFirstWakeUpPastItsTime) {
         const char* line;
         std::uint64_t endsAtMs;
     } cases[] = {
-        {"WAIT 5", 5001},       {"WAIT 100", 100001}, {"WAIT 66", 66001}, {"WAIT 1000", 1054001},
-        {"WAIT 3600", 3640001}, {"WAIT 1", 1001}, // polls: one pass a millisecond
-        {"WAIT 65541", 5001},                     // low 16 bits: 5
-        {"WAIT abc", 0},        {"WAIT", 0},          {"WAIT 5 s", 0},
+        // clang-format off
+        {"WAIT 5", 5001},
+        {"WAIT 100", 100001},   // wakes after 50 s, then sleeps for what remains
+        {"WAIT 66", 66001},
+        {"WAIT 1000", 1000001}, // wakes every 62 s; after 992 s it sleeps for the 8 s that remain
+        {"WAIT 3600", 3600001},
+        {"WAIT 1", 1001},       // sleeps for the second, then a pass
+        {"WAIT 65541", 5001},   // low 16 bits: 5
+        {"WAIT abc", 0},
+        {"WAIT", 0},
+        {"WAIT 5 s", 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         sim::SimDesktop desktop;
@@ -37,6 +45,40 @@ TEST(WaitScenario, WaitSecondsEndsAtTheFirstWakeUpPastItsTime) {
         EXPECT_EQ(tracedLine(run, "REM after").atMs, c.endsAtMs) << c.line;
         EXPECT_EQ(run.window->interpreter().state.timerId, 0u) << c.line;
     }
+}
+
+// A real program looks at the clock well within a millisecond of its timer's firing, and so
+// finds exactly n seconds passed, not more: the wait then sleeps only for what remains.
+TEST(WaitScenario, AWaitThatWakesAtExactlyItsTimeSleepsOnlyForWhatRemains) {
+    using Periods = std::vector<unsigned>;
+    struct Case {
+        const char* line;
+        std::uint64_t endsAtMs;
+        Periods timers;
+    } cases[] = {
+        {"WAIT 1", 1001, {1000, 1}},
+        {"WAIT 2", 2001, {2000, 1}},
+        {"WAIT 5", 5001, {5000, 1}},
+        {"WAIT 100", 100001, {50000, 1}},
+        {"WAIT 1000", 1000001, {62000, 8000, 1}},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        ProgramRun run =
+            runWithDesktop(desktop, {"TRACE", c.line, "REM after"}, [](sim::SimProcess& p) { p.passCostMs = 0; });
+        EXPECT_EQ(tracedLine(run, "REM after").atMs, c.endsAtMs) << c.line;
+        EXPECT_EQ(run.process->wakeTimerPeriods, c.timers) << c.line;
+        EXPECT_LE(run.process->queuePasses, c.endsAtMs / 1000 + 2) << c.line; // it slept between
+    }
+}
+
+TEST(WaitScenario, ANegativeWaitSleepsOnATimerUntilItIsEnded) {
+    sim::SimDesktop desktop;
+    ProgramRun run = runWithDesktop(desktop, {"TRACE", "WAIT -1", "REM never"},
+                                    [](sim::SimProcess& p) { p.systemCommandAt(10000, SC_CLOSE_COMMAND); });
+    EXPECT_EQ(run.boxTexts(), (Lines{"WAIT -1"}));
+    EXPECT_EQ(run.process->wakeTimerPeriods, (std::vector<unsigned>{1000}));
+    EXPECT_LE(run.process->queuePasses, 15u); // a pass a second, not one a millisecond
 }
 
 TEST(WaitScenario, WaitNeverChangesTheErrorLevelAndLeavesWaitAbortedSet) {

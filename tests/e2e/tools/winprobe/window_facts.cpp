@@ -57,8 +57,9 @@ std::string handleText(HWND hwnd) {
 }
 
 std::string windowRecord(HWND hwnd) {
+    bool topmost = (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     return record({"window", handleText(hwnd), className(hwnd), caption(hwnd), IsWindowVisible(hwnd) ? "1" : "0",
-                   IsIconic(hwnd) ? "1" : "0", std::to_string(processId(hwnd))});
+                   IsIconic(hwnd) ? "1" : "0", std::to_string(processId(hwnd)), topmost ? "1" : "0"});
 }
 
 std::vector<HWND> topLevelWindows() {

@@ -1,0 +1,80 @@
+// Searching, comparing and copying the few bytes of a script's texts. Plain loops: the texts are
+// short, and a library call costs more to start than it saves on them (under Wine, whose C
+// library does these byte by byte, a call costs several times what the loop does).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace zemok {
+
+// The first `what` in `text` at or after `from`, or npos.
+inline std::size_t findByte(std::string_view text, char what, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == what) return i;
+    return std::string_view::npos;
+}
+
+inline bool sameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The first place at or after `from` where `what` lies in `text`, or npos (an empty `what` lies
+// at `from`, as in std::string_view::find).
+inline std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0) {
+    if (what.empty()) return from <= text.size() ? from : std::string_view::npos;
+    for (std::size_t i = findByte(text, what[0], from); i != std::string_view::npos;
+         i = findByte(text, what[0], i + 1)) {
+        if (i + what.size() > text.size()) break;
+        if (sameBytes(text.substr(i, what.size()), what)) return i;
+    }
+    return std::string_view::npos;
+}
+
+// Copies `count` bytes from the front, so `to` may overlap `from` when it lies before it.
+inline void moveBytesDown(char* to, const char* from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] = from[i];
+}
+
+// Copies `count` bytes between buffers that do not overlap, reading and writing none outside:
+// whole words, the last one ending at `count` (so it may cover bytes already copied).
+inline void copyBytes(char* to, const char* from, std::size_t count) {
+    if (count >= 8) {
+        std::uint64_t word;
+        for (std::size_t i = 0; i + 8 < count; i += 8) {
+            std::memcpy(&word, from + i, 8);
+            std::memcpy(to + i, &word, 8);
+        }
+        std::memcpy(&word, from + count - 8, 8);
+        std::memcpy(to + count - 8, &word, 8);
+    } else if (count >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + count - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    }
+}
+
+// Copies whole 8-byte words, at least one, enough to cover `count` bytes: both buffers must have
+// room for the rounded-up length (a text's own fixed buffer has).
+inline void copyWords(char* to, const char* from, std::size_t count) {
+    std::size_t i = 0;
+    do {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, 8);
+        std::memcpy(to + i, &word, 8);
+        i += 8;
+    } while (i < count);
+}
+
+} // namespace zemok

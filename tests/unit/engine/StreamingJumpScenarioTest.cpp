@@ -1,0 +1,89 @@
+// A jump in streaming mode reads the script as the file is at that moment: the open file is read
+// again from the start only while its name still stands for it, unchanged. The script is changed
+// while the box of its first pass is open, so the change falls between two jumps.
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zemok::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const scriptPath = "C:\\S\\TEST.SCR";
+
+Lines passes(const std::string& text) {
+    return {"SET $N=0",         ":TOP",    "INC $N", "TRACE", "REM " + text + " %$N%", "TRACE OFF",
+            "IF %$N%==>3 EXIT", "GOTO TOP"};
+}
+
+ProgramRun runChangedAfterFirstPass(sim::SimDesktop& desktop, const Lines& script,
+                                    const std::function<void(sim::SimDesktop&)>& change) {
+    desktop.addFile(scriptPath, crlf(script));
+    return startProgram(desktop, scriptPath, [&](sim::SimProcess& process) {
+        process.whileBoxOpen = [&desktop, change, done = false](const sim::RecordedBox& box) mutable {
+            if (done || box.text.rfind("REM", 0) != 0) return;
+            done = true;
+            change(desktop);
+        };
+    });
+}
+
+TEST(StreamingJumpScenario, AJumpReadsTheScriptAsTheFileNowIs) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimDesktop&)> change;
+        Lines remarks;  // the REM lines traced, in order
+        unsigned opens; // the type check at load opens the file once too
+    } cases[] = {
+        {"unchanged: read again from what was read",
+         [](sim::SimDesktop&) {},
+         {"REM pass 1", "REM pass 2", "REM pass 3"},
+         2},
+        {"edited",
+         [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("edited"))); },
+         {"REM pass 1", "REM edited 2", "REM edited 3"},
+         3},
+        {"edited, same size",
+         [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("PASS"))); },
+         {"REM pass 1", "REM PASS 2", "REM PASS 3"},
+         3},
+        {"replaced by another file",
+         [](sim::SimDesktop& d) { d.addFile(scriptPath, crlf(passes("new"))); },
+         {"REM pass 1", "REM new 2", "REM new 3"},
+         1}, // the new file's first opening
+        {"deleted", [](sim::SimDesktop& d) { d.removeFile(scriptPath); }, {"REM pass 1"}, 0},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        ProgramRun run = runChangedAfterFirstPass(desktop, passes("pass"), c.change);
+        Lines remarks;
+        for (const auto& box : run.process->boxes)
+            if (box.text.rfind("REM", 0) == 0) remarks.push_back(box.text);
+        EXPECT_EQ(remarks, c.remarks) << c.name;
+        const sim::SimFile* file = desktop.file(scriptPath);
+        EXPECT_EQ(file ? file->opens : 0u, c.opens) << c.name;
+        bool lost = run.process->boxes.back().text == "Label not found";
+        EXPECT_EQ(lost, std::string(c.name) == "deleted") << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+    }
+}
+
+// A script longer than the read buffer is read again from the file's first byte.
+TEST(StreamingJumpScenario, ALongScriptIsReadAgainFromItsStart) {
+    Lines script = {"SET $N=0", ":TOP", "INC $N", "GOTO END"};
+    while (script.size() < 300)
+        script.push_back("REM a line to make the script longer than one read, no. " + std::to_string(script.size()));
+    script.insert(script.end(), {":END", "TRACE", "REM end %$N%", "TRACE OFF", "IF %$N%==>3 EXIT", "GOTO TOP"});
+    sim::SimDesktop desktop;
+    desktop.addFile(scriptPath, crlf(script));
+    ASSERT_GT(crlf(script).size(), 3 * 4096u);
+    ProgramRun run = startProgram(desktop, scriptPath);
+    EXPECT_EQ(run.boxTexts(), (Lines{"REM end 1", "TRACE OFF", "REM end 2", "TRACE OFF", "REM end 3", "TRACE OFF"}));
+    EXPECT_EQ(desktop.file(scriptPath)->opens, 2u); // the type check's and the run's
+}
+
+} // namespace
+} // namespace zemok::test
