@@ -5,7 +5,9 @@
 # Each target starts from its seeds (tests/fuzz/seeds/NAME, NAME without "fuzz_") and the
 # corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict.
 # A finding is written to build/fuzz/findings/NAME/ and named in the output. The executions
-# each target reached are printed at its end.
+# each target reached are printed at its end. ZEMOK_FUZZ_FRESH=1 starts from the seeds alone (in a
+# corpus thrown away afterwards), so a short run takes its fixed time however large the corpus of
+# earlier runs has grown; the test command runs it so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -34,6 +36,10 @@ status=0
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
   corpus=build/fuzz/corpus/$name
+  if [ "${ZEMOK_FUZZ_FRESH:-0}" = 1 ]; then
+    corpus=build/fuzz/fresh/$name
+    rm -rf "$corpus"
+  fi
   findings=build/fuzz/findings/$name
   log=build/fuzz/logs/$name.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
@@ -48,6 +54,7 @@ for target in "${targets[@]}"; do
     status=1
   else
     echo "fuzz: $target ${runs:-?} executions in ${seconds} s, no finding"
+    [ "${ZEMOK_FUZZ_FRESH:-0}" = 1 ] && rm -rf "$corpus"
   fi
 done
 exit $status

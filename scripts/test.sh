@@ -31,7 +31,7 @@ cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
 
 step "fuzz targets, a short run each (clang++, libFuzzer, ASan + UBSan)"
-bash scripts/fuzz.sh 15
+ZEMOK_FUZZ_FRESH=1 bash scripts/fuzz.sh 15
 
 step "zemok.exe (mingw-w64)"
 cmake --preset win32 >/dev/null
