@@ -16,6 +16,7 @@ from __future__ import annotations
 
 import itertools
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -30,10 +31,18 @@ START_TIMEOUT = 15.0
 JOB_TIMEOUT = 20.0
 
 _queue_numbers = itertools.count(1)
+_QUEUE_NAME = re.compile(r"ZemokCapture(\d+)n\d+")
 
 
 def _run(*command: str) -> subprocess.CompletedProcess:
     return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=30)
+
+
+def _where_jobs_went() -> str:
+    """The print server's default and its last finished jobs, for a job that did not arrive."""
+    default = _run("lpstat", "-d").stdout.strip()
+    finished = _run("lpstat", "-W", "completed", "-o").stdout.splitlines()[-3:]
+    return f"{default or 'no default'}; last finished jobs: {finished}"
 
 
 def scheduler_running() -> bool:
@@ -89,7 +98,7 @@ class CaptureQueue:
             if time.monotonic() > deadline:
                 raise HarnessError(
                     f"queue {self.name}: {len(data)} of {size} bytes after {timeout:.0f} s, "
-                    f"jobs still queued: {self.pending_jobs()}")
+                    f"jobs still queued: {self.pending_jobs()}; {_where_jobs_went()}")
             time.sleep(0.1)
 
     def captured(self) -> bytes:
@@ -113,8 +122,12 @@ class PrintServer:
     @classmethod
     def start(cls) -> "PrintServer":
         install_backend()
-        if scheduler_running():
-            return cls(None)
+        server = cls(None) if scheduler_running() else cls._started_scheduler()
+        server.remove_stale_queues()
+        return server
+
+    @classmethod
+    def _started_scheduler(cls) -> "PrintServer":
         LOG_DIR.mkdir(parents=True, exist_ok=True)
         with open(LOG_DIR / "cupsd.log", "ab") as log:
             process = subprocess.Popen(["cupsd", "-f"], stdin=subprocess.DEVNULL, stdout=log, stderr=log)
@@ -126,6 +139,15 @@ class PrintServer:
                 raise HarnessError(f"cupsd did not start (see {LOG_DIR / 'cupsd.log'})")
             time.sleep(0.1)
         return server
+
+    def remove_stale_queues(self) -> None:
+        """Removes the capture queues of test runs that are no longer running (a run that was
+        killed leaves its queues behind, and CUPS may still name one of them its default)."""
+        for name in _run("lpstat", "-e").stdout.split():
+            match = _QUEUE_NAME.fullmatch(name)
+            if match and not Path(f"/proc/{match.group(1)}").exists():
+                _run("cancel", "-a", name)
+                _run("lpadmin", "-x", name)
 
     def capture_queue(self, capture: Path) -> CaptureQueue:
         """A new raw queue with a name no other queue has: ZemokCapture<pid>n<number>."""

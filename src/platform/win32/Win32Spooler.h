@@ -10,10 +10,6 @@ namespace zemok::win32 {
 
 class Win32Spooler : public Spooler {
   public:
-    // The spooler is loaded as the program starts. Loaded only at the first PRINT, a job printed
-    // after a run of another script in the same session reached a print queue removed since
-    // (Wine brings its printers up to date at the load), so the load stays at start-up.
-    Win32Spooler() { library_.calls(); }
     void startSpooler() override { library_.calls(); } // Wine's spooler starts as it is loaded
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
