@@ -28,10 +28,14 @@ void MessageDialog::onInit(DialogControls& controls) {
     fillList(controls);
     growWithText(controls);
     interpreter_.platform.windows.setWindowText(controls.window(), request_.messageTitle.str());
-    placeDialog(interpreter_, controls.window());
+    // The controls of another kind are hidden before the dialog shows, so that it never appears
+    // with them; the focus is given once it shows.
     if (isKind(state, MessageKind::ask)) arrangeQuestion(controls);
     if (isKind(state, MessageKind::choice)) arrangeChoice(controls);
     if (isKind(state, MessageKind::plain)) arrangePlainMessage(controls);
+    placeDialog(interpreter_, controls.window());
+    if (isKind(state, MessageKind::choice)) controls.focusItem(idCombo);
+    if (isKind(state, MessageKind::plain)) controls.focusItem(idList);
     controls.clearListSelection(idList);
     checkListHoldsEveryLine(controls);
     if (isKind(state, MessageKind::ask)) return;
@@ -102,7 +106,6 @@ void MessageDialog::arrangeChoice(DialogControls& controls) {
     controls.showItem(idButton, false);
     for (const std::string& entry : choiceEntries(request_.choiceKeys, request_.labels))
         controls.addComboEntry(idCombo, entry);
-    controls.focusItem(idCombo);
     interpreter_.state.errorLevel = 1; // what a time-out leaves
 }
 
@@ -110,7 +113,6 @@ void MessageDialog::arrangePlainMessage(DialogControls& controls) {
     controls.setItemText(idButton, request_.buttonLabel.str());
     controls.showItem(idEdit, false);
     controls.showItem(idCombo, false);
-    controls.focusItem(idList);
 }
 
 // The list may take fewer lines than the message has; said once, unless the message list was

@@ -43,6 +43,8 @@ struct RecordedDialog {
     std::vector<int> templateOrder; // the controls' ids in template order, the tab order
     int focus = 0;                  // the control with the focus; 0: none
     std::uint64_t openedAtMs = 0;
+    // The controls on screen when the dialog first appeared; none before it has.
+    std::optional<std::vector<int>> shownWith;
     // The dialog when it ended: its caption, window rectangle and whether it was on screen.
     std::string caption;
     Rect rect;

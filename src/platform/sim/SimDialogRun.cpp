@@ -49,12 +49,25 @@ int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHa
     SimDialogControls controls(record, desktop_);
     handlers.onInit(controls);
     if (!record.result) {
-        if (SimWindow* w = desktop_.window(record.window); w && fromTemplate) w->visible = true;
+        if (SimWindow* w = desktop_.window(record.window); w && fromTemplate) {
+            w->visible = true;
+            noteDialogShown(record.window);
+        }
         runDialogLoop(openDialogs_.back());
     }
     openDialogs_.pop_back();
     desktop_.removeWindow(record.window);
     return *record.result;
+}
+
+void SimProcess::noteDialogShown(WindowHandle window) {
+    for (OpenDialog& open : openDialogs_) {
+        RecordedDialog& record = *open.record;
+        if (record.window != window || record.shownWith) continue;
+        record.shownWith.emplace();
+        for (const auto& [id, control] : record.controls)
+            if (control.visible) record.shownWith->push_back(id);
+    }
 }
 
 void SimProcess::pressScriptedButtons(OpenDialog& open) {

@@ -167,6 +167,7 @@ void SimProcess::showWindow(WindowHandle window, int showCommand) {
     SimWindow* w = desktop_.window(window);
     if (!w) return;
     w->visible = showCommand != SW_HIDE;
+    if (w->visible) noteDialogShown(window);
     if (showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE)
         w->iconic = true;
     if (showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWMAXIMIZED || showCommand == SW_RESTORE) w->iconic = false;

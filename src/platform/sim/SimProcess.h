@@ -239,6 +239,8 @@ class SimProcess : public Clock,
     void dialogCommand(OpenDialog& open, int id, unsigned notification);
     bool canWake() const; // a message, a timer or a scheduled action can still come
     OpenDialog* topDialog() { return openDialogs_.empty() ? nullptr : &openDialogs_.back(); }
+    // Notes which controls an open dialog shows as it first appears.
+    void noteDialogShown(WindowHandle window);
 
     SimDesktop& desktop_;
     Platform platform_;

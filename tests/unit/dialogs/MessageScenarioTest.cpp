@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zemok::test {
@@ -218,6 +219,32 @@ TEST(MessageScenario, APlainMessageEndsAtItsTimeOutOrEarlierByEnterOrItsButton) 
         EXPECT_TRUE(d.visible) << c.what; // on screen for the whole wait
         EXPECT_FALSE(d.controls[edit].visible || d.controls[combo].visible) << c.what;
         EXPECT_EQ(run.window->interpreter().state.timerId, 0u) << c.what;
+    }
+}
+
+// A dialog never appears with the controls of another kind, not even for a moment: the user (or
+// a program reading the dialog) sees only the kind's own from the start.
+TEST(MessageScenario, EachKindAppearsWithOnlyItsOwnControls) {
+    struct Case {
+        const char* endLine;
+        unsigned key;
+        std::vector<int> shown;
+    } cases[] = {
+        {".Continue,30", VK_RETURN, {list, button}},
+        {".ASK $X", VK_RETURN, {list, edit, button}},
+        {".CHOICE Y,N,#30", 'Y', {list, combo}},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        unsigned key = c.key;
+        ProgramRun run =
+            runWith(desktop, {"MESSAGE m", "one line", c.endLine}, [key](sim::SimProcess& p) { p.keyAt(1000, key); });
+        ASSERT_EQ(run.process->dialogs.size(), 1u) << c.endLine;
+        std::vector<int> shown = run.process->dialogs[0].shownWith.value_or(std::vector<int>{});
+        std::sort(shown.begin(), shown.end());
+        std::vector<int> expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.endLine;
     }
 }
 
