@@ -2,8 +2,6 @@
 
 namespace zemok {
 
-// The end of the file leaves the buffer as it is, so a file read to its end within the first
-// block can be read again from there.
 int ScriptFile::peekByte() {
     if (position_ < length_) return static_cast<unsigned char>(buffer_[position_]);
     if (failed_) return -2;
@@ -13,8 +11,6 @@ int ScriptFile::peekByte() {
         return -2;
     }
     if (n == 0) return -1;
-    if (filled_) holdsFirstBlock_ = false;
-    filled_ = true;
     length_ = static_cast<std::size_t>(n);
     position_ = 0;
     return static_cast<unsigned char>(buffer_[0]);
@@ -42,16 +38,12 @@ bool ScriptFile::readLine(ShortString& line) {
     }
 }
 
+// The file is read again, never the buffer: an edit made in place then shows even where the
+// file's stamp cannot tell it (the same size, written within the file system's time resolution).
 bool ScriptFile::rewind() {
     if (failed_) return false;
-    if (holdsFirstBlock_) {
-        position_ = 0;
-        return true;
-    }
     if (!file_->rewind()) return false;
     length_ = position_ = 0;
-    filled_ = false;
-    holdsFirstBlock_ = true;
     return true;
 }
 

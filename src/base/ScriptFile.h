@@ -19,8 +19,8 @@ class ScriptFile {
     // False when the read fails; at the end of the file the line is empty and ok.
     bool readLine(ShortString& line);
     bool atEnd();
-    // The next line read is the first one again. A file that fits in the read buffer is read
-    // from the buffer again, a longer one from its first byte. False when the system refuses.
+    // The next line read is the first one again, read from the file's first byte. False when
+    // the system refuses.
     bool rewind();
     const std::optional<FileStamp>& stamp() const { return stamp_; }
 
@@ -34,8 +34,6 @@ class ScriptFile {
     std::optional<FileStamp> stamp_;
     char buffer_[bufferSize];
     std::size_t length_ = 0, position_ = 0;
-    bool filled_ = false;         // the buffer has been filled at least once
-    bool holdsFirstBlock_ = true; // the buffer holds the file from its first byte on
     bool failed_ = false;
 };
 

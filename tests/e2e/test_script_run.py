@@ -111,3 +111,23 @@ class StreamingJumpTest(ZemokTestCase):
         press(TRACE)
         self.assertEqual(shown(run.collect_boxes()), traced("TRACE OFF", "REM new 4", "TRACE OFF"))
         self.assertEqual(run.wait(), 0)
+
+    def test_a_short_script_written_over_with_its_times_kept_is_read_as_it_now_is(self):
+        # The same size and the old times, as a write within the file system's time resolution
+        # leaves them: the directory entry cannot tell, and a jump still reads the new text.
+        def passes(text):
+            return ["SET $N=0", ":TOP", "INC $N", "TRACE", f"REM {text} %$N%", "TRACE OFF", "IF %$N%==>3 EXIT",
+                    "GOTO TOP"]
+
+        script = self.work.write_script("SAME.SCR", passes("pass"))
+        run = self.zemok(script.win)
+        self.assertEqual(read_box(TRACE).text, "REM pass 1")
+        before = script.path.stat()
+        with open(script.path, "r+b") as file:  # in place: the same file
+            file.write("".join(line + "\r\n" for line in passes("PASS")).encode())
+        os.utime(script.path, ns=(before.st_atime_ns, before.st_mtime_ns))
+        self.assertEqual(script.path.stat().st_size, before.st_size)
+        press(TRACE)
+        self.assertEqual(shown(run.collect_boxes()), traced("TRACE OFF", "REM PASS 2", "TRACE OFF", "REM PASS 3",
+                                                            "TRACE OFF"))
+        self.assertEqual(run.wait(), 0)

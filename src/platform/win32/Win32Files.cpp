@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace zemok::win32 {
 
 namespace {
@@ -71,11 +73,28 @@ namespace {
 
 std::uint64_t fromHighLow(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
 
-} // namespace
+// The path as the directory entries spell it (their letter case), each part taken from a
+// search for it; the name itself when it is not a full path from a drive's root or a part of it
+// is not found.
+std::string spelledAsOnDisk(const std::string& name) {
+    if (name.size() < 4 || name[1] != ':' || name[2] != '\\') return name;
+    std::string spelled = name.substr(0, 3);
+    for (std::size_t start = 3; start < name.size();) {
+        std::size_t end = std::min(name.find('\\', start), name.size());
+        std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find_first_of("*?") != std::string::npos) return name;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((spelled + part).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return name;
+        FindClose(search);
+        spelled += found.cFileName;
+        if (end < name.size()) spelled += '\\';
+        start = end + 1;
+    }
+    return spelled;
+}
 
-// The attributes of the directory entry: no handle is opened, which costs a small part of an
-// open, a read and a close.
-std::optional<FileStamp> Win32Files::fileStamp(const std::string& name) {
+std::optional<FileStamp> stampOf(const std::string& name) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
@@ -84,6 +103,24 @@ std::optional<FileStamp> Win32Files::fileStamp(const std::string& name) {
     stamp.lastWrite = fromHighLow(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     stamp.created = fromHighLow(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime);
     return stamp;
+}
+
+} // namespace
+
+// The attributes of the directory entry: no handle is opened, which costs a small part of an
+// open, a read and a close. The name is looked up as the directory entries spell it: under
+// Wine a name in another letter case (the command line upper-cases the script's) is found by
+// reading each directory on the way, many times the cost of the lookup, at every jump. The
+// spelling is asked for again when it no longer finds a file, which may have been replaced by
+// one spelled otherwise.
+std::optional<FileStamp> Win32Files::fileStamp(const std::string& name) {
+    if (name != stampedName_) {
+        stampedName_ = name;
+        spelledName_ = spelledAsOnDisk(name);
+    }
+    if (auto stamp = stampOf(spelledName_)) return stamp;
+    spelledName_ = spelledAsOnDisk(name);
+    return stampOf(spelledName_);
 }
 
 } // namespace zemok::win32

@@ -13,6 +13,10 @@ class Win32Files : public FileSystem {
     bool canOpenShared(const std::string& name) override;
     std::unique_ptr<InputFile> openRead(const std::string& name) override;
     std::optional<FileStamp> fileStamp(const std::string& name) override;
+
+  private:
+    // The last name asked for a stamp, and the same path as its directory entries spell it.
+    std::string stampedName_, spelledName_;
 };
 
 } // namespace zemok::win32

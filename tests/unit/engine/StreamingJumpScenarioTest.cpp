@@ -38,10 +38,7 @@ TEST(StreamingJumpScenario, AJumpReadsTheScriptAsTheFileNowIs) {
         Lines remarks;  // the REM lines traced, in order
         unsigned opens; // the type check at load opens the file once too
     } cases[] = {
-        {"unchanged: read again from what was read",
-         [](sim::SimDesktop&) {},
-         {"REM pass 1", "REM pass 2", "REM pass 3"},
-         2},
+        {"unchanged: the open file read again", [](sim::SimDesktop&) {}, {"REM pass 1", "REM pass 2", "REM pass 3"}, 2},
         {"edited",
          [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("edited"))); },
          {"REM pass 1", "REM edited 2", "REM edited 3"},
@@ -50,6 +47,11 @@ TEST(StreamingJumpScenario, AJumpReadsTheScriptAsTheFileNowIs) {
          [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("PASS"))); },
          {"REM pass 1", "REM PASS 2", "REM PASS 3"},
          3},
+        // Written in place within the file system's time resolution: the stamp cannot tell.
+        {"edited, same size and stamp",
+         [](sim::SimDesktop& d) { d.file(scriptPath)->data = crlf(passes("PASS")); },
+         {"REM pass 1", "REM PASS 2", "REM PASS 3"},
+         2},
         {"replaced by another file",
          [](sim::SimDesktop& d) { d.addFile(scriptPath, crlf(passes("new"))); },
          {"REM pass 1", "REM new 2", "REM new 3"},
