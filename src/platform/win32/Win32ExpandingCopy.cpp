@@ -1,8 +1,7 @@
 #include "platform/win32/Win32ExpandingCopy.h"
 
 #include "platform/win32/Win32Calls.h"
-
-#include <lzexpand.h>
+#include "platform/win32/Win32LateLibraries.h"
 
 namespace zemok::win32 {
 
@@ -11,7 +10,7 @@ namespace {
 class Win32CopySource : public CopySource {
   public:
     explicit Win32CopySource(INT handle) : handle(handle) {}
-    ~Win32CopySource() override { LZClose(handle); }
+    ~Win32CopySource() override { expandCalls()->close(handle); } // loaded: it made the handle
     Win32CopySource(const Win32CopySource&) = delete;
     Win32CopySource& operator=(const Win32CopySource&) = delete;
     INT handle;
@@ -33,9 +32,11 @@ HANDLE openForReading(const std::string& path) {
 // A compressed file is opened for expansion and any other file as it is (the core has already
 // searched for a plain name).
 std::unique_ptr<CopySource> Win32ExpandingCopy::openSource(const std::string& name) {
+    const ExpandCalls* expand = expandCalls();
+    if (!expand) return nullptr;
     HANDLE file = openForReading(name);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
-    INT handle = LZInit(asFileHandle(file));
+    INT handle = expand->init(asFileHandle(file));
     if (handle < 0) {
         CloseHandle(file);
         return nullptr;

@@ -1,7 +1,6 @@
 #include "platform/win32/Win32Network.h"
 
-#include <windows.h>
-#include <winnetwk.h>
+#include "platform/win32/Win32LateLibraries.h"
 
 #include <iterator>
 
@@ -56,6 +55,12 @@ unsigned networkResult(DWORD win32) {
     return netError;
 }
 
+// What a call of the network library answers; "no network" when the library cannot be loaded.
+template <typename Call> unsigned networkCall(Call call) {
+    const NetworkCalls* network = networkCalls();
+    return networkResult(network ? call(*network) : static_cast<DWORD>(ERROR_NO_NETWORK));
+}
+
 } // namespace
 
 // A connection always names a local device (the 16-bit service has no deviceless connections).
@@ -67,21 +72,25 @@ unsigned Win32Network::addConnection(const std::string& remote, const std::strin
     resource.dwType = local.back() == ':' ? RESOURCETYPE_DISK : RESOURCETYPE_PRINT;
     resource.lpLocalName = localName.data();
     resource.lpRemoteName = remoteName.data();
-    DWORD result = WNetAddConnection2A(&resource, password.empty() ? nullptr : password.c_str(), nullptr, 0);
-    return networkResult(result);
+    return networkCall([&](const NetworkCalls& net) {
+        return net.addConnection(&resource, password.empty() ? nullptr : password.c_str(), nullptr, 0);
+    });
 }
 
 unsigned Win32Network::cancelConnection(const std::string& local, bool force) {
-    return networkResult(WNetCancelConnection2A(local.c_str(), 0, force ? TRUE : FALSE));
+    return networkCall(
+        [&](const NetworkCalls& net) { return net.cancelConnection(local.c_str(), 0, force ? TRUE : FALSE); });
 }
 
 unsigned Win32Network::getConnection(const std::string& local, std::string& remote) {
     char buffer[256];
     DWORD size = sizeof buffer;
     remote.clear();
-    DWORD result = WNetGetConnectionA(local.c_str(), buffer, &size);
-    if (result == NO_ERROR) remote.assign(buffer);
-    return networkResult(result);
+    return networkCall([&](const NetworkCalls& net) {
+        DWORD result = net.getConnection(local.c_str(), buffer, &size);
+        if (result == NO_ERROR) remote.assign(buffer);
+        return result;
+    });
 }
 
 } // namespace zemok::win32

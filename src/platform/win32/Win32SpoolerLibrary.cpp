@@ -1,17 +1,8 @@
 #include "platform/win32/Win32SpoolerLibrary.h"
 
+#include "platform/win32/Win32ProcAddress.h"
+
 namespace zemok::win32 {
-
-namespace {
-
-// GetProcAddress answers with a generic pointer; the call's own type is the caller's to know.
-template <typename Call> bool resolve(HMODULE module, const char* name, Call& call) {
-    FARPROC proc = GetProcAddress(module, name);
-    call = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc));
-    return proc != nullptr;
-}
-
-} // namespace
 
 SpoolerLibrary::~SpoolerLibrary() {
     if (module_) FreeLibrary(module_);

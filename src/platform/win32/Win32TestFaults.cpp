@@ -2,6 +2,7 @@
 // and answers the chosen one with the failure the real call gives, so the backend above cannot
 // tell it from a real refusal.
 #include "platform/win32/Win32Calls.h"
+#include "platform/win32/Win32LateLibraries.h"
 
 #include <lzexpand.h>
 
@@ -45,7 +46,7 @@ BOOL refused(DWORD error) {
 // The copy writes part of the source and then fails, as on a disk that fills up half-way.
 LONG copyPartThenFail(INT source, INT target) {
     char buffer[4096];
-    INT got = LZRead(source, buffer, sizeof buffer);
+    INT got = expandCalls()->read(source, buffer, sizeof buffer); // loaded: the source was opened
     if (got > 1) _lwrite(target, buffer, static_cast<UINT>(got / 2));
     return LZERROR_WRITE;
 }
