@@ -96,6 +96,12 @@ def click(x: int, y: int) -> None:
     _xdotool("mousemove", str(x), str(y), "click", "1")
 
 
+def slow_click(x: int, y: int) -> None:
+    """A left click held for a moment, as a hand gives it: on an icon, a press and a release sent
+    at once can go unanswered."""
+    _xdotool("mousemove", str(x), str(y), "mousedown", "1", "sleep", "0.15", "mouseup", "1")
+
+
 def hover(x: int, y: int) -> None:
     """Moves the mouse to a point of the Wine desktop, as a user points at a menu item."""
     _xdotool("mousemove", str(x), str(y))
@@ -132,13 +138,14 @@ def open_system_menu(caption: str, timeout: float = e2e.TIMEOUT) -> Popup:
     icon, and gives its popup. The caller closes it (close_popup)."""
     left, top, right, bottom = e2e.window_rect(caption)
     # A click that lands while the desktop is still busy with the window's arrival (a loaded
-    # machine) can go unanswered; a user clicks again, and so does the test, once.
-    click((left + right) // 2, (top + bottom) // 2)
-    try:
-        return wait_popup(timeout / 2)
-    except e2e.HarnessError:
-        click((left + right) // 2, (top + bottom) // 2)
-        return wait_popup(timeout / 2)
+    # machine) can go unanswered; a user clicks again, and so does the test, twice at most.
+    for attempt in range(3):
+        slow_click((left + right) // 2, (top + bottom) // 2)
+        try:
+            return wait_popup(timeout / 3)
+        except e2e.HarnessError:
+            if attempt == 2:
+                raise
 
 
 def system_menu_height(caption: str) -> int:
