@@ -22,6 +22,7 @@ import contextlib
 import dataclasses
 import os
 import subprocess
+import time
 from pathlib import Path
 from typing import Iterator
 
@@ -136,10 +137,16 @@ def close_popup(timeout: float = e2e.TIMEOUT) -> None:
 def open_system_menu(caption: str, timeout: float = e2e.TIMEOUT) -> Popup:
     """Opens the system menu of the iconic window whose caption holds the text by clicking its
     icon, and gives its popup. The caller closes it (close_popup)."""
-    left, top, right, bottom = e2e.window_rect(caption)
-    # A click that lands while the desktop is still busy with the window's arrival (a loaded
-    # machine) can go unanswered; a user clicks again, and so does the test, twice at most.
+    # The icon is clicked where it is once the window is iconic (a window only just made may not
+    # be yet). A click that lands while the desktop is still busy with the window's arrival (a
+    # loaded machine) can go unanswered; a user clicks again, and so does the test, twice at most.
+    deadline = time.monotonic() + timeout
+    while not [w for w in e2e.find_windows("", caption) if w.iconic]:
+        if time.monotonic() > deadline:
+            raise e2e.HarnessError(f"{caption!r} not iconic within {timeout} s; windows: {e2e.list_windows()}")
+        time.sleep(0.05)
     for attempt in range(3):
+        left, top, right, bottom = e2e.window_rect(caption)
         slow_click((left + right) // 2, (top + bottom) // 2)
         try:
             return wait_popup(timeout / 3)
