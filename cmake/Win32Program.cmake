@@ -2,8 +2,8 @@
 file(GLOB_RECURSE ZEMOK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
 enable_language(RC)
 add_executable(zemok WIN32 ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
-# winspool is loaded when a script first prints (Win32SpoolerLibrary), and lz32, mpr and winmm
-# when a command first needs them (Win32LateLibraries), not at start-up.
+# winspool, lz32, mpr and winmm are loaded when a command first needs them (Win32LateLibraries),
+# not at start-up.
 target_link_libraries(zemok PRIVATE zemok_core shell32 user32 gdi32 comdlg32)
 target_compile_options(zemok PRIVATE ${ZEMOK_WARNINGS})
 target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)

@@ -1,12 +1,17 @@
 #include "platform/win32/Win32LateLibraries.h"
 
-#include "platform/win32/Win32ProcAddress.h"
-
 #include <optional>
 
 namespace zemok::win32 {
 
 namespace {
+
+// GetProcAddress answers with a generic pointer; the call's own type is the caller's to know.
+template <typename Call> bool resolve(HMODULE module, const char* name, Call& call) {
+    FARPROC proc = module ? GetProcAddress(module, name) : nullptr;
+    call = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc));
+    return proc != nullptr;
+}
 
 // The calls of one library, or none: `bindAll` resolves them all in the loaded module.
 template <typename Calls, typename Bind> const Calls* loadedOnce(const char* library, Bind bindAll) {
@@ -19,6 +24,18 @@ template <typename Calls, typename Bind> const Calls* loadedOnce(const char* lib
 }
 
 } // namespace
+
+// Under Wine the spooler's load reaches for the print server (about a tenth of a second), and
+// brings WIN.INI's printer entries up to date with it.
+const SpoolerCalls* spoolerCalls() {
+    return loadedOnce<SpoolerCalls>("winspool.drv", [](HMODULE module, SpoolerCalls& c) {
+        return resolve(module, "OpenPrinterA", c.openPrinter) && resolve(module, "ClosePrinter", c.closePrinter) &&
+               resolve(module, "StartDocPrinterA", c.startDocPrinter) &&
+               resolve(module, "WritePrinter", c.writePrinter) && resolve(module, "EndDocPrinter", c.endDocPrinter) &&
+               resolve(module, "AbortPrinter", c.abortPrinter) && resolve(module, "GetJobA", c.getJob) &&
+               resolve(module, "EnumPrintersA", c.enumPrinters);
+    });
+}
 
 const ExpandCalls* expandCalls() {
     return loadedOnce<ExpandCalls>("lz32.dll", [](HMODULE module, ExpandCalls& c) {

@@ -68,7 +68,7 @@ bool spoolerGone(DWORD error) {
 // The spooler brings its list up to date when asked for it (under Wine: with the print server's
 // queues), so the answer itself is not needed.
 void Win32Spooler::refreshPrinters() {
-    const SpoolerCalls* spooler = library_.calls();
+    const SpoolerCalls* spooler = spoolerCalls();
     if (!spooler) return;
     const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
     DWORD needed = 0, count = 0;
@@ -79,7 +79,7 @@ void Win32Spooler::refreshPrinters() {
 }
 
 SpoolJob Win32Spooler::spoolFile(const std::string& printer, const std::string& title, const std::string& file) {
-    const SpoolerCalls* spooler = library_.calls();
+    const SpoolerCalls* spooler = spoolerCalls();
     if (!spooler) return 0;
     HANDLE source = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -100,7 +100,7 @@ SpoolJob Win32Spooler::spoolFile(const std::string& printer, const std::string& 
 // one it no longer holds as an invalid parameter (Windows) or with no error at all (Wine).
 SpoolJobState Win32Spooler::jobState(SpoolJob job) {
     const auto* open = reinterpret_cast<const OpenJob*>(job);
-    const SpoolerCalls* spooler = library_.calls(); // loaded: the job was spooled through it
+    const SpoolerCalls* spooler = spoolerCalls(); // loaded: the job was spooled through it
     DWORD needed = 0;
     SetLastError(ERROR_SUCCESS);
     if (spooler->getJob(open->printer, open->id, 1, nullptr, 0, &needed)) return SpoolJobState::queued;
@@ -111,7 +111,7 @@ SpoolJobState Win32Spooler::jobState(SpoolJob job) {
 
 void Win32Spooler::releaseJob(SpoolJob job) {
     auto* open = reinterpret_cast<OpenJob*>(job);
-    library_.calls()->closePrinter(open->printer);
+    spoolerCalls()->closePrinter(open->printer);
     delete open;
 }
 

@@ -4,20 +4,17 @@
 #pragma once
 
 #include "platform/Spooler.h"
-#include "platform/win32/Win32SpoolerLibrary.h"
+#include "platform/win32/Win32LateLibraries.h"
 
 namespace zemok::win32 {
 
 class Win32Spooler : public Spooler {
   public:
-    void startSpooler() override { library_.calls(); } // Wine's spooler starts as it is loaded
+    void startSpooler() override { spoolerCalls(); } // Wine's spooler starts as it is loaded
     void refreshPrinters() override;
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
     SpoolJobState jobState(SpoolJob job) override;
     void releaseJob(SpoolJob job) override;
-
-  private:
-    SpoolerLibrary library_;
 };
 
 } // namespace zemok::win32
