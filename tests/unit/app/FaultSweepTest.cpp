@@ -42,49 +42,7 @@ const std::string oldCopy = "the old destination\r\n";
 const std::string newCopy = std::string(40, 'n') + "\r\n";
 
 // The script touches every service; after each command it keeps the error level in a variable.
-// The comment lines at its start make it longer than one read of the script file, so the jump at
-// its end rewinds the open file itself.
-const std::vector<std::string> script = {
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
-    "; " + std::string(100, '-'),
+const std::vector<std::string> commands = {
     "SET $TIME=10:00:00",
     "SET $DATE=3/8/1996",
     "GOTO ON",
@@ -138,6 +96,16 @@ const std::vector<std::string> script = {
     "GOTO BACK",
     ":BACK",
 };
+
+// The comment lines before the commands make the script longer than one read of the script
+// file, so the jump at its end rewinds the open file itself.
+std::vector<std::string> sweepScript() {
+    std::vector<std::string> lines(40, "; " + std::string(100, '-'));
+    lines.insert(lines.end(), commands.begin(), commands.end());
+    return lines;
+}
+
+const std::vector<std::string> script = sweepScript();
 
 // The error levels each command may leave.
 const std::map<std::string, std::set<std::string>> documentedLevels = {
