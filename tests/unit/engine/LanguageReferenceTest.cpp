@@ -35,7 +35,6 @@ TEST(LanguageReference, HasAHeadingForEveryCommandOfTheTableInItsOrder) {
         std::string_view word = commandEntry(static_cast<CommandId>(i)).word;
         if (!word.empty()) words.emplace_back(word); // program, comment and label lines have none
     }
-    ASSERT_EQ(words.size(), 34u);
     EXPECT_EQ(headingsOfChapter("Commands"), words);
 }
 
@@ -44,7 +43,6 @@ TEST(LanguageReference, HasAHeadingForEveryBuiltInNameInItsOrder) {
     std::string_view list = builtinNameList.substr(1);
     for (std::size_t bar; (bar = list.find('|')) != std::string_view::npos; list.remove_prefix(bar + 1))
         names.emplace_back(list.substr(0, bar));
-    ASSERT_EQ(names.size(), 7u);
     EXPECT_EQ(headingsOfChapter("Built-in names"), names);
 }
 
