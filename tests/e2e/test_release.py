@@ -85,8 +85,8 @@ class ReleaseTest(ZemokTestCase):
     def test_zemok_exe_holds_no_test_hook(self):
         data = (self.unpacked / "zemok.exe").read_bytes()
         for name in TEST_HOOK_NAMES:
-            self.assertNotIn(name.encode("ascii"), data, name)
-            self.assertNotIn(name.encode("utf-16-le"), data, name)
+            for encoding in ("ascii", "utf-16-le"):
+                self.assertFalse(name.encode(encoding) in data, f"{name} ({encoding}) is in the shipped zemok.exe")
 
     def test_the_test_builds_switches_change_nothing(self):
         # A malformed fault list makes the test build exit at once, a valid one makes the INI

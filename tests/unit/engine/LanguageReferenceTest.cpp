@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,7 @@ TEST(LanguageReference, HasAHeadingForEveryCommandOfTheTableInItsOrder) {
 }
 
 TEST(LanguageReference, HasAHeadingForEveryBuiltInNameInItsOrder) {
-    std::vector<std::string> names;
-    std::string_view list = builtinNameList.substr(1);
-    for (std::size_t bar; (bar = list.find('|')) != std::string_view::npos; list.remove_prefix(bar + 1))
-        names.emplace_back(list.substr(0, bar));
+    std::vector<std::string> names(std::begin(builtinNames), std::end(builtinNames));
     EXPECT_EQ(headingsOfChapter("Built-in names"), names);
 }
 
