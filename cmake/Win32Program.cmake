@@ -1,17 +1,32 @@
-# Win32 build: zemok.exe (static run-time, GUI subsystem) and the end-to-end test tools.
-file(GLOB_RECURSE ZEMOK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
+# Win32 build: zemok.exe (static run-time, GUI subsystem), the test build zemok-test.exe and the
+# end-to-end test tools. The release holds zemok.exe only (scripts/release.sh builds that target).
 enable_language(RC)
-add_executable(zemok WIN32 ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
+# The backend and the program shared by both exes; the test hooks (platform/win32/testhooks) are
+# not in it.
+file(GLOB ZEMOK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
+add_library(zemok_win32 STATIC ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/src/entry/Win32Program.cpp)
 # winspool, lz32, mpr and winmm are loaded when a command first needs them (Win32LateLibraries),
 # not at start-up.
-target_link_libraries(zemok PRIVATE zemok_core shell32 user32 gdi32 comdlg32)
-target_compile_options(zemok PRIVATE ${ZEMOK_WARNINGS})
-target_compile_definitions(zemok PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
-set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
+target_link_libraries(zemok_win32 PUBLIC zemok_core shell32 user32 gdi32 comdlg32)
+target_compile_options(zemok_win32 PRIVATE ${ZEMOK_WARNINGS})
+target_compile_definitions(zemok_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX)
 # The resource compiler does not report what the .rc pulls in, so name it here.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
-target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
+
+# zemok.exe, as it ships: no test hook.
+add_executable(zemok WIN32 ${CMAKE_SOURCE_DIR}/src/entry/WinMain.cpp ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
+# The test build: the same program with the fault switch and the menu probe the end-to-end tests
+# use (ZEMOK_TEST_FAULTS, ZEMOK_MENU_PROBE).
+file(GLOB ZEMOK_TEST_HOOK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/testhooks/*.cpp)
+add_executable(zemok-test WIN32 ${CMAKE_SOURCE_DIR}/src/entry/TestWinMain.cpp ${ZEMOK_TEST_HOOK_SOURCES}
+  ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
+foreach(program zemok zemok-test)
+  target_link_libraries(${program} PRIVATE zemok_win32)
+  target_compile_options(${program} PRIVATE ${ZEMOK_WARNINGS})
+  target_link_options(${program} PRIVATE -static -static-libgcc -static-libstdc++)
+endforeach()
+set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 
 include(cmake/ZemokDry.cmake)
 target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Fails when a file under src/ or tests/ includes a header of a layer above its own. Layers,
-# lowest first: platform < base < variables < files < windows < dialogs < engine < app < dry. The
-# backends platform/win32 and platform/sim may include platform/ and base/; the program entry
-# (platform/win32/WinMain.cpp) may include app/. A test sits in the layer of the folder it
-# mirrors (tests/unit/files/... is files); the test harness (tests/unit/support) and the
-# end-to-end tools are above every layer.
+# Fails when a file under src/ or tests/ includes a header of a layer above its own, and when a
+# core folder (the seam platform/ and every layer from base/ to app/) includes a backend
+# (platform/win32/, platform/sim/); the dry run (dry/) may include the simulated desktop. Layers,
+# lowest first: platform < base < variables < files < windows < dialogs < engine < app < dry <
+# entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
+# own folder); the program entries (src/entry: WinMain, the dry run's main) are above every layer.
+# A test sits in the layer of the folder it mirrors (tests/unit/files/... is files); the test
+# harness (tests/unit/support) and the end-to-end tools are above every layer. There is no
+# exception.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 python3 - <<'PY'
 import pathlib, re, sys
 
-order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "app", "dry"]
+order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "app", "dry", "entry"]
 rank = {name: i for i, name in enumerate(order)}
 top = len(order)
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+def backend_of(path):
+    """The backend a file or an include belongs to ("platform/win32", "platform/sim"), or None."""
+    parts = path.split("/")
+    if len(parts) > 2 and parts[0] == "platform" and parts[1] in ("win32", "sim"):
+        return "platform/" + parts[1]
+    return None
+
 
 def layer_of(path):
     parts = path.parts
@@ -30,7 +41,15 @@ def layer_of(path):
         return rank["base"]  # a backend: the seam and the shared base
     return rank.get(sub)
 
-allowed = {("src/platform/win32/WinMain.cpp", "app")}
+# A backend is reached only from itself and from the program entries; the dry run (src/dry) is a
+# program built on the simulated desktop and may reach that one, and so may the tests. The core
+# (the seam and every layer from base to app) reaches neither.
+def may_include_backend(path, backend):
+    parts = path.parts
+    if parts[0] != "src":
+        return True
+    own = "/".join(parts[1:])
+    return parts[1] == "entry" or backend_of(own) == backend or (parts[1] == "dry" and backend == "platform/sim")
 
 faults = []
 for path in sorted(pathlib.Path("src").rglob("*")) + sorted(pathlib.Path("tests").rglob("*")):
@@ -40,17 +59,20 @@ for path in sorted(pathlib.Path("src").rglob("*")) + sorted(pathlib.Path("tests"
     if own is None:
         continue
     for target in include.findall(path.read_text(errors="replace")):
+        backend = backend_of(target)
+        if backend and not may_include_backend(path, backend):
+            faults.append(f"{path}: includes {target}, a backend, which the core never includes")
+            continue
         head = target.split("/")[0]
         if head not in rank or rank[head] <= own:
-            continue
-        if (path.as_posix(), head) in allowed:
             continue
         faults.append(f"{path}: includes {target}, a layer above its own")
 
 for fault in faults:
     print(fault)
 if faults:
-    print(f"layer check: {len(faults)} upward include(s); layers, lowest first: {' < '.join(order)}")
+    print(f"layer check: {len(faults)} fault(s); layers, lowest first: {' < '.join(order)}; "
+          "the core includes no backend")
     sys.exit(1)
-print("layer check: every include points down")
+print("layer check: every include points down, and no core folder includes a backend")
 PY

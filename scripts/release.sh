@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release: dist/zemok-<version>.zip with the stripped, statically linked zemok.exe
 # (carrying its version resource), LANGUAGE.md (the language reference, docs/language.md) and the
-# example scripts, all in one folder zemok-<version>/. Prints the zip's SHA-256.
+# example scripts, all in one folder zemok-<version>/. Prints the zip's SHA-256. The test build
+# zemok-test.exe, which holds the test hooks, is neither built here nor in the zip.
 #   scripts/release.sh
 # The version is the CMake project version (CMakeLists.txt); it reaches this script through the
 # header the build generates from it, so the zip's name, the file's version resource, $VER and the

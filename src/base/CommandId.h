@@ -1,6 +1,8 @@
-// The commands a script line can hold, their words, and the lookup text the parser searches.
-// The words are listed once, in the order of CommandId; the lookup text is built from them.
+// The commands a script line can hold, their words, and the lookup text the parser searches,
+// all expanded from the one list in base/CommandList.h.
 #pragma once
+
+#include "base/CommandList.h"
 
 #include <cstddef>
 #include <iterator>
@@ -9,56 +11,25 @@
 namespace zemok {
 
 enum class CommandId {
-    CD,
-    CLOSE,
-    COPY,
-    DEL,
-    EXACT,
-    EXIT,
-    FONT,
-    GOTO,
-    ICON,
-    IF,
-    INC,
-    TripleSlash,
-    LABEL,
-    MD,
-    MENU,
-    MESSAGE,
-    NETADD,
-    NETSTOP,
-    PLAY,
-    PRINT,
-    PRINTER,
-    QUIT,
-    RD,
-    REM,
-    RENAME,
-    RESTART,
-    RUN,
-    SET,
-    SHOW,
-    SPLIT,
-    TRACE,
-    WAIT,
-    WAITCLOSE,
-    WAITOPEN,
-    // Lines that hold no command word.
-    ProgramLine, // its first word is no command: the line starts a program
-    CommentLine, // empty, or begun by ";"
-    LabelLine    // begun by ":"
+#define ZEMOK_COMMAND_ID(id, word, handler) id,
+#define ZEMOK_LINE_KIND_ID(id, handler) id,
+    ZEMOK_COMMANDS(ZEMOK_COMMAND_ID) ZEMOK_LINE_KINDS(ZEMOK_LINE_KIND_ID)
+#undef ZEMOK_COMMAND_ID
+#undef ZEMOK_LINE_KIND_ID
 };
 
-// The command words, in the order of CommandId (the line kinds after WAITOPEN have none).
+// The command words, in the order of CommandId (the line kinds after the commands have none).
 inline constexpr std::string_view commandWords[] = {
-    "CD",     "CLOSE",   "COPY", "DEL",     "EXACT",  "EXIT",    "FONT",  "GOTO",  "ICON",      "IF",      "INC", "///",
-    "LABEL",  "MD",      "MENU", "MESSAGE", "NETADD", "NETSTOP", "PLAY",  "PRINT", "PRINTER",   "QUIT",    "RD",  "REM",
-    "RENAME", "RESTART", "RUN",  "SET",     "SHOW",   "SPLIT",   "TRACE", "WAIT",  "WAITCLOSE", "WAITOPEN"};
+#define ZEMOK_COMMAND_WORD(id, word, handler) word,
+    ZEMOK_COMMANDS(ZEMOK_COMMAND_WORD)
+#undef ZEMOK_COMMAND_WORD
+};
 
 inline constexpr std::size_t commandWordCount = std::size(commandWords);
-inline constexpr std::size_t commandIdCount = static_cast<std::size_t>(CommandId::LabelLine) + 1;
-static_assert(commandWordCount == static_cast<std::size_t>(CommandId::ProgramLine),
-              "every command of CommandId has exactly one word, in the same order");
+// Every CommandId: the commands and the line kinds after them.
+#define ZEMOK_LINE_KIND_ONE(id, handler) +1
+inline constexpr std::size_t commandIdCount = commandWordCount ZEMOK_LINE_KINDS(ZEMOK_LINE_KIND_ONE);
+#undef ZEMOK_LINE_KIND_ONE
 
 namespace detail {
 

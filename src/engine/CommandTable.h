@@ -1,6 +1,6 @@
 // The one dispatch table of the run loop: a row {word, id, handler} for every CommandId, in its
-// order. Adding a command is a word in base/CommandId.h, a row here and a handler file in its
-// subsystem; the compiler checks that words, ids and rows agree.
+// order, expanded from the list of base/CommandList.h. Adding a command is a row in that list and
+// a handler file in its subsystem.
 #pragma once
 
 #include "base/CommandContext.h"

@@ -2,7 +2,7 @@
 
 #include "base/TextOps.h"
 #include "files/ProfileKeys.h"
-#include "platform/WinApiValues.h"
+#include "platform/Network.h"
 #include "variables/SetVariable.h"
 
 namespace zemok {
@@ -47,7 +47,7 @@ void leaveDrive(Platform& platform, char drive) {
 unsigned connect(Platform& platform, const ShortString& local, const RemoteAndPassword& target) {
     Network& network = platform.network;
     unsigned result = network.addConnection(target.remote.str(), target.password.str(), local.str());
-    if (result != winapi::WN_ALREADY_CONNECTED) return result;
+    if (result != netResult::alreadyConnected) return result;
     if (!local.empty()) leaveDrive(platform, local[0]);
     result = network.cancelConnection(local.str(), true);
     if (result == 0) result = network.addConnection(target.remote.str(), target.password.str(), local.str());

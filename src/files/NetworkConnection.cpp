@@ -1,6 +1,6 @@
 #include "files/NetworkConnection.h"
 
-#include "platform/WinApiValues.h"
+#include "platform/Network.h"
 
 namespace zemok {
 
@@ -14,7 +14,7 @@ ConnectionQuery queryConnection(Network& network, const ShortString& local) {
 
 bool meansNoConnection(unsigned result) {
     unsigned low = result & 0xFF;
-    return low == winapi::WN_BAD_VALUE || low == winapi::WN_NOT_CONNECTED || low == winapi::WN_BAD_LOCALNAME;
+    return low == netResult::badValue || low == netResult::notConnected || low == netResult::badLocalName;
 }
 
 } // namespace zemok

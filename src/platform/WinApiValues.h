@@ -83,19 +83,6 @@ constexpr int IDI_ASTERISK = 32516;
 constexpr int SYSTEM_FONT = 13;
 constexpr int ANSI_FIXED_FONT = 11;
 
-// Network result codes.
-constexpr unsigned WN_SUCCESS = 0x00;
-constexpr unsigned WN_NOT_SUPPORTED = 0x01;
-constexpr unsigned WN_NET_ERROR = 0x02;
-constexpr unsigned WN_BAD_VALUE = 0x05;
-constexpr unsigned WN_BAD_PASSWORD = 0x06;
-constexpr unsigned WN_ACCESS_DENIED = 0x07;
-constexpr unsigned WN_NOT_CONNECTED = 0x30;
-constexpr unsigned WN_OPEN_FILES = 0x31;
-constexpr unsigned WN_BAD_NETNAME = 0x32;
-constexpr unsigned WN_BAD_LOCALNAME = 0x33;
-constexpr unsigned WN_ALREADY_CONNECTED = 0x34;
-
 // DOS error codes and file attributes.
 constexpr int ERROR_FILE_NOT_FOUND = 2;
 constexpr int ERROR_PATH_NOT_FOUND = 3;

@@ -10,21 +10,7 @@ namespace zemok {
 
 namespace {
 
-// The list's names, looked up through an index; the list itself stays the reference.
-constexpr std::string_view builtinNames[] = {"$VER", "$INSTANCE", "$CD", "$DATE", "$TIME", "$ERRORLEVEL", "$DAY"};
 constexpr WordIndex<std::size(builtinNames)> builtinIndex{builtinNames};
-
-constexpr bool namesMatchTheList() {
-    std::size_t at = 0;
-    if (builtinNameList[at++] != '|') return false;
-    for (std::string_view name : builtinNames) {
-        if (builtinNameList.substr(at, name.size()) != name) return false;
-        at += name.size();
-        if (at >= builtinNameList.size() || builtinNameList[at++] != '|') return false;
-    }
-    return at == builtinNameList.size();
-}
-static_assert(namesMatchTheList(), "the index holds the names of builtinNameList, in its order");
 
 ShortString dateText(const DateTime& t) {
     return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
@@ -37,7 +23,7 @@ ShortString timeText(const DateTime& t) {
 } // namespace
 
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
-    // As in builtinNameList, the first part selects: "$VER|$INSTANCE" is "$VER".
+    // As in a word table, the first part selects: "$VER|$INSTANCE" is "$VER".
     std::optional<std::size_t> entry = builtinIndex.find(upperName);
     if (!entry) return std::nullopt;
     Platform& platform = interpreter.platform;

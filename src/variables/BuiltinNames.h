@@ -10,9 +10,10 @@
 
 namespace zemok {
 
-// The names, each between "|"; a name is found as "|NAME|" in it, and the entry the match begins
-// in is the name.
-inline constexpr std::string_view builtinNameList = "|$VER|$INSTANCE|$CD|$DATE|$TIME|$ERRORLEVEL|$DAY|";
+// The names, in the order builtinValue answers them. A name is looked up as in a word table
+// ("|$VER|$INSTANCE|...|"): "$VER|$INSTANCE" is the entry its first part names, "$VER".
+inline constexpr std::string_view builtinNames[] = {"$VER",  "$INSTANCE",   "$CD", "$DATE",
+                                                    "$TIME", "$ERRORLEVEL", "$DAY"};
 
 // The value of a built-in name (already upper case), or nothing when it is none.
 std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName);

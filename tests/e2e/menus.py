@@ -10,9 +10,9 @@ Wine, so no font or theme size is written into a test.
     with menu_fixture("ref", MF_STRING) as caption:
         self.assertEqual(height, system_menu_height(caption))
 
-The items themselves (ids, states, texts) are read through zemok.exe's own test mode:
+The items themselves (ids, states, texts) are read through the menu probe of the test build:
 
-    run = self.zemok(script.win, env=MENU_PROBE_ENV)
+    run = self.zemok(script.win, env=MENU_PROBE_ENV, test_build=True)
     program_entries("DEMO.SCR")  # ["Edit", "Help(grey)", "About...."]
 """
 
@@ -34,8 +34,9 @@ MF_GRAYED = 0x0001
 MF_SEPARATOR = 0x0800
 MF_SYSMENU = 0x2000  # the Windows 3.1 flag for items of a system menu (MFT_RIGHTORDER in Win32)
 
-# zemok.exe started with this environment answers `menu_items` (its test mode, see
-# src/platform/win32/Win32MenuProbe.h): Wine lets no other process read its menus.
+# The test build zemok-test.exe started with this environment answers `menu_items` (its menu
+# probe, see src/platform/win32/testhooks/Win32MenuProbe.h): Wine lets no other process read
+# its menus. The shipped zemok.exe has no probe.
 MENU_PROBE_ENV = {**os.environ, "ZEMOK_MENU_PROBE": "1"}
 
 
@@ -51,11 +52,11 @@ class MenuItem:
 
 
 def menu_items(caption: str) -> list[MenuItem]:
-    """The system menu of the zemok.exe window whose caption holds the text (started with
+    """The system menu of the zemok-test.exe window whose caption holds the text (started with
     MENU_PROBE_ENV), item by item in menu order."""
     rc, records = e2e.probe("menu", "ZemokOwn", caption)
     if rc != 0:
-        raise e2e.HarnessError(f"no menu from {caption!r} (started without MENU_PROBE_ENV?)")
+        raise e2e.HarnessError(f"no menu from {caption!r} (not the test build, or without MENU_PROBE_ENV?)")
     return [MenuItem(int(r[1]), int(r[2], 16), r[3]) for r in records if r[0] == "item"]
 
 

@@ -30,7 +30,8 @@ class LauncherExampleTest(ZemokTestCase):
         # Its two entries start their programs, and Close backs the notes up. (A short test name:
         # the work directory is named after it, and an entry's command line holds 80 characters.)
         notes = self.work.write_bytes("NOTES.TXT", b"Call the printer man.\r\n")
-        run = self.zemok(windows_path(EXAMPLES / "launcher.scr"), self.work.win, env=menus.MENU_PROBE_ENV)
+        run = self.zemok(windows_path(EXAMPLES / "launcher.scr"), self.work.win, env=menus.MENU_PROBE_ENV,
+                         test_build=True)
         wait_window("ZemokOwn", "Launcher", 20)
         wait_until(lambda: menus.program_entries("Launcher")[:2] == ["Notes", "Folder"], what="the entries")
         self.assertEqual(menus.program_entries("Launcher"), ["Notes", "Folder", "Help(grey)", "About...."])

@@ -1,6 +1,6 @@
 """System calls that fail on purpose under Wine. zemok.exe reaches the calls whose failure
-matters most through a table that ZEMOK_TEST_FAULTS (test use only) can make fail: "Name:n"
-fails the n-th call of that name once. Whatever fails, no global is lost, an INI write or a
+matters most through a table that the test build zemok-test.exe lets ZEMOK_TEST_FAULTS make
+fail: "Name:n" fails the n-th call of that name once. Whatever fails, no global is lost, an INI write or a
 COPY is whole or not made, the destination of a failed COPY keeps its old content, and no
 scratch file stays behind."""
 
@@ -22,7 +22,7 @@ class FaultsTest(ZemokTestCase):
 
     def run_script(self, name: str, lines: list[str], fault: str | None = None) -> None:
         env = dict(os.environ, ZEMOK_TEST_FAULTS=fault) if fault else None
-        run = self.zemok(self.work.write_script(name, lines).win, env=env)
+        run = self.zemok(self.work.write_script(name, lines).win, env=env, test_build=True)
         self.assertEqual(run.wait(), 0, run.logs())
 
     def levels(self, lines: list[str], fault: str) -> list[str]:
@@ -78,7 +78,7 @@ class FaultsTest(ZemokTestCase):
 
     def test_a_fault_that_does_not_exist_ends_the_program_at_once(self):
         script = self.work.write_script("T.SCR", ["SET WIN|ZemokE2E|Never=1"])
-        run = self.zemok(script.win, env=dict(os.environ, ZEMOK_TEST_FAULTS="NoSuchCall:1"))
+        run = self.zemok(script.win, env=dict(os.environ, ZEMOK_TEST_FAULTS="NoSuchCall:1"), test_build=True)
         self.assertEqual(run.wait(), 99)
 
 

@@ -1,18 +1,28 @@
 """The release: scripts/release.sh makes dist/zemok-<version>.zip; unpacked, it holds a stripped,
 statically linked zemok.exe with the project's version in its version resource, the language
-reference and the examples, and the zemok.exe from it runs an example from it."""
+reference and the examples, and the zemok.exe from it runs an example from it. That zemok.exe
+holds no test hook: the test build's switches are not in it, and setting them changes nothing."""
 
 from __future__ import annotations
 
 import hashlib
+import os
 import re
 import subprocess
 import unittest
 import zipfile
 
+import menus
 from leftovers import close_notepads
 from example_scripts import notepad_example_shows
-from zemok_e2e import ROOT, ProgramRun, ZemokTestCase, windows_path
+from zemok_e2e import (
+    ROOT, SC_CLOSE, WM_SYSCOMMAND, HarnessError, ProgramRun, ZemokTestCase, ini_file, ini_sections, post, wait_window,
+    windows_path,
+)
+
+# The names by which the test build's hooks are switched on or reached (its environment variables
+# and the menu probe's message): none of them is in the shipped exe.
+TEST_HOOK_NAMES = ("ZEMOK_TEST_FAULTS", "ZEMOK_MENU_PROBE", "ZemokMenuProbe")
 
 # The DLLs every Windows has; a statically linked zemok.exe needs no other (no libstdc++-6.dll,
 # libgcc_s_seh-1.dll or libwinpthread-1.dll beside it).
@@ -71,6 +81,30 @@ class ReleaseTest(ZemokTestCase):
             # the value follows its key, padded to a 4-byte boundary with zeros
             value = data[data.index(entry) + len(entry):].lstrip(b"\0").decode("utf-16-le", "ignore")
             self.assertTrue(value.startswith(project_version() + "\0"), f"{key}: {value[:10]!r}")
+
+    def test_zemok_exe_holds_no_test_hook(self):
+        data = (self.unpacked / "zemok.exe").read_bytes()
+        for name in TEST_HOOK_NAMES:
+            for encoding in ("ascii", "utf-16-le"):
+                self.assertFalse(name.encode(encoding) in data, f"{name} ({encoding}) is in the shipped zemok.exe")
+
+    def test_the_test_builds_switches_change_nothing(self):
+        # A malformed fault list makes the test build exit at once, a valid one makes the INI
+        # write fail there, and the probe answers with the menu's items; the shipped exe runs the
+        # script as always, writes the INI file and gives no menu.
+        ini = self.work.file("OUT.INI")
+        script = self.work.write_script("T.SCR", [f"SET {ini.win}|S|Written=1", "WAIT 60"])
+        for faults in ("NoSuchCall:1", "WritePrivateProfileStringA:1+"):
+            with self.subTest(faults):
+                env = dict(os.environ, ZEMOK_TEST_FAULTS=faults, ZEMOK_MENU_PROBE="1")
+                run = self._track(ProgramRun(self.unpacked / "zemok.exe", [script.win], env=env))
+                wait_window("ZemokOwn", "T.SCR")
+                with self.assertRaises(HarnessError):
+                    menus.menu_items("T.SCR")
+                post("ZemokOwn", "T.SCR", WM_SYSCOMMAND, SC_CLOSE)
+                self.assertEqual(run.wait(), 0, run.logs())
+                self.assertEqual(ini_sections(ini_file(self.work.path, "OUT.INI")), {"S": [("Written", "1")]})
+                ini.path.unlink()
 
     def test_its_zemok_exe_runs_its_notepad_example(self):
         today = self.work.write_bytes("TODAY.TXT", b"Unpacked and running.\r\n")

@@ -1,7 +1,7 @@
 """The icon's system menu under Wine: MENU's entries in the menu of the running icon, and what
 choosing an entry, Help, About and Close does, chosen from outside (WM_SYSCOMMAND) and once with
-the mouse through the real menu. The menu's items are read through zemok.exe's own test mode
-(menus.MENU_PROBE_ENV): Wine lets no other process read a menu."""
+the mouse through the real menu. The menu's items are read through the menu probe of the test
+build (zemok-test.exe with menus.MENU_PROBE_ENV): Wine lets no other process read a menu."""
 
 import time
 from pathlib import Path
@@ -32,9 +32,13 @@ def wait_file(path: Path, timeout: float = 15.0) -> str:
 
 
 class SystemMenuTest(ZemokTestCase):
-    def start(self, name: str, lines: list[str]):
+    def start(self, name: str, lines: list[str], read_menu: bool = False):
+        """zemok.exe as it ships runs the script; a test that reads the menu's items runs the test
+        build with its menu probe."""
         script = self.work.write_script(name, lines)
-        return self.zemok(script.win, env=menus.MENU_PROBE_ENV)
+        if read_menu:
+            return self.zemok(script.win, env=menus.MENU_PROBE_ENV, test_build=True)
+        return self.zemok(script.win)
 
     def close_icon(self, caption: str, run) -> None:
         post("ZemokOwn", caption, WM_SYSCOMMAND, SC_CLOSE)
@@ -43,7 +47,7 @@ class SystemMenuTest(ZemokTestCase):
 
     def test_menu_lines_put_their_entries_between_the_separator_and_help(self):
         run = self.start("MENU.SCR", ["TRACE", "MENU Edit notepad.exe", "MENU \"Two words\" calc.exe",
-                                      "MENU Three x.exe", "MENU Thr", "MENU", "REM end"])
+                                      "MENU Three x.exe", "MENU Thr", "MENU", "REM end"], read_menu=True)
         views = []
         for _ in range(6):
             box = read_box(TRACE)
@@ -130,7 +134,7 @@ class SystemMenuTest(ZemokTestCase):
     def test_an_entry_picked_with_the_mouse_in_the_real_menu_runs(self):
         picked = self.work.path / "picked.txt"
         run = self.start("BACKUP.SCR", ["CD " + self.work.win, "MENU 'Back up now' cmd /c echo picked> picked.txt",
-                                        "WAIT 60"])
+                                        "WAIT 60"], read_menu=True)
         wait_window("ZemokOwn", "BACKUP.SCR")
         self.assertEqual(menus.program_entries("BACKUP.SCR"), ["Back up now", "Help(grey)", "About...."])
         # Every string item is as high as any other: the entry's height is what it adds to the

@@ -36,6 +36,9 @@ from pathlib import Path, PureWindowsPath
 ROOT = Path(__file__).resolve().parents[2]
 WIN32_DIR = Path(os.environ.get("ZEMOK_WIN32_DIR", ROOT / "build" / "win32"))
 ZEMOK_EXE = Path(os.environ.get("ZEMOK_EXE", WIN32_DIR / "zemok.exe"))
+# The test build: the same program with the test hooks (ZEMOK_TEST_FAULTS, ZEMOK_MENU_PROBE),
+# which the shipped zemok.exe does not hold. Only the tests that need a hook start it.
+ZEMOK_TEST_EXE = Path(os.environ.get("ZEMOK_TEST_EXE", WIN32_DIR / "zemok-test.exe"))
 TOOLS_DIR = Path(os.environ.get("ZEMOK_E2E_TOOLS", WIN32_DIR))
 WINPROBE = TOOLS_DIR / "winprobe.exe"
 LOG_DIR = Path(os.environ.get("ZEMOK_E2E_LOGS", ROOT / "build" / "e2e-logs"))
@@ -590,9 +593,11 @@ class ProgramRun:
         return self.process.logs()
 
 
-def start_zemok(*args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
-    """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote)."""
-    return ProgramRun(ZEMOK_EXE, list(args), cwd=cwd, env=env)
+def start_zemok(*args: str, cwd: Path | None = None, env: dict[str, str] | None = None,
+                test_build: bool = False) -> ProgramRun:
+    """Starts `zemok.exe args` (Wine quotes each argument that has a blank or a quote);
+    `test_build`: the test build zemok-test.exe instead, for a test that needs a test hook."""
+    return ProgramRun(ZEMOK_TEST_EXE if test_build else ZEMOK_EXE, list(args), cwd=cwd, env=env)
 
 
 def start_zemok_exact(arguments: str, cwd: Path | None = None) -> ProgramRun:
@@ -652,8 +657,9 @@ class ZemokTestCase(unittest.TestCase):
         self._runs.append(run)
         return run
 
-    def zemok(self, *args: str, cwd: Path | None = None, env: dict[str, str] | None = None) -> ProgramRun:
-        return self._track(start_zemok(*args, cwd=cwd, env=env))
+    def zemok(self, *args: str, cwd: Path | None = None, env: dict[str, str] | None = None,
+              test_build: bool = False) -> ProgramRun:
+        return self._track(start_zemok(*args, cwd=cwd, env=env, test_build=test_build))
 
     def zemok_exact(self, arguments: str, cwd: Path | None = None) -> ProgramRun:
         return self._track(start_zemok_exact(arguments, cwd=cwd))

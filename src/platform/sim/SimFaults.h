@@ -10,53 +10,65 @@
 
 namespace zemok::sim {
 
-// Every call of the seam that the system can refuse.
+// Every call of the seam that the system can refuse, listed once: the enum, the names and the
+// list a sweep checks its coverage against are expanded from it.
+#define ZEMOK_SEAM_CALLS(X)                                                                                            \
+    X(setDate)                                                                                                         \
+    X(setTime)                                                                                                         \
+    X(writeProfile)                                                                                                    \
+    X(writePrivate)                                                                                                    \
+    X(addAtom)                                                                                                         \
+    X(deleteAtom)                                                                                                      \
+    X(lockGlobals)                                                                                                     \
+    X(findEntries)                                                                                                     \
+    X(existingFile)                                                                                                    \
+    X(canOpenShared)                                                                                                   \
+    X(openRead)                                                                                                        \
+    X(read)                                                                                                            \
+    X(rewind)                                                                                                          \
+    X(fileStamp)                                                                                                       \
+    X(changeDirectory)                                                                                                 \
+    X(makeDirectory)                                                                                                   \
+    X(removeDirectory)                                                                                                 \
+    X(deleteFile)                                                                                                      \
+    X(setAttributes)                                                                                                   \
+    X(renameFile)                                                                                                      \
+    X(openSource)                                                                                                      \
+    X(createScratchFile)                                                                                               \
+    X(copyTo)                                                                                                          \
+    X(replaceFile)                                                                                                     \
+    X(addConnection)                                                                                                   \
+    X(cancelConnection)                                                                                                \
+    X(getConnection)                                                                                                   \
+    X(startProgram)                                                                                                    \
+    X(shellExecute)                                                                                                    \
+    X(restartWith)                                                                                                     \
+    X(createMainWindow)                                                                                                \
+    X(postMessage)                                                                                                     \
+    X(systemMenu)                                                                                                      \
+    X(setWakeTimer)                                                                                                    \
+    X(messageBox)                                                                                                      \
+    X(runModal)                                                                                                        \
+    X(loadProgramIcon)                                                                                                 \
+    X(loadStockIcon)                                                                                                   \
+    X(extractIcon)                                                                                                     \
+    X(flushWinIni)                                                                                                     \
+    X(spoolFile)                                                                                                       \
+    X(jobState)                                                                                                        \
+    X(keyName)                                                                                                         \
+    X(openForAppend)                                                                                                   \
+    X(appendLine)
+
 enum class SeamCall {
-    setDate,
-    setTime,
-    writeProfile,
-    writePrivate,
-    addAtom,
-    deleteAtom,
-    lockGlobals,
-    findEntries,
-    existingFile,
-    canOpenShared,
-    openRead,
-    read,
-    rewind,
-    fileStamp,
-    changeDirectory,
-    makeDirectory,
-    removeDirectory,
-    deleteFile,
-    setAttributes,
-    renameFile,
-    openSource,
-    createScratchFile,
-    copyTo,
-    replaceFile,
-    addConnection,
-    cancelConnection,
-    getConnection,
-    startProgram,
-    shellExecute,
-    restartWith,
-    createMainWindow,
-    postMessage,
-    systemMenu,
-    setWakeTimer,
-    messageBox,
-    runModal,
-    loadProgramIcon,
-    loadStockIcon,
-    extractIcon,
-    flushWinIni,
-    spoolFile,
-    jobState,
-    keyName,
-    openForAppend,
-    appendLine,
+#define ZEMOK_SEAM_CALL_ID(name) name,
+    ZEMOK_SEAM_CALLS(ZEMOK_SEAM_CALL_ID)
+#undef ZEMOK_SEAM_CALL_ID
+};
+
+inline constexpr SeamCall everySeamCall[] = {
+#define ZEMOK_SEAM_CALL_ENTRY(name) SeamCall::name,
+    ZEMOK_SEAM_CALLS(ZEMOK_SEAM_CALL_ENTRY)
+#undef ZEMOK_SEAM_CALL_ENTRY
 };
 
 const char* seamCallName(SeamCall call);

@@ -17,8 +17,8 @@ struct SimNetworkCall {
 };
 
 struct SimNetwork {
-    bool available = true;                     // false: a machine without a network, every call gives WN_NOT_SUPPORTED
-    std::map<std::string, std::string> shares; // remote name (upper case) -> its password
+    bool available = true; // false: a machine without a network, every call gives netResult::notSupported
+    std::map<std::string, std::string> shares;      // remote name (upper case) -> its password
     std::map<std::string, std::string> connections; // local name (upper case) -> remote name as given
     std::set<std::string> openFiles;                // local names with files open on them
     std::deque<unsigned> injectedResults;           // returned by the next calls instead, in order

@@ -1,14 +1,12 @@
 // The network services of a simulated program, on its desktop's shares and connections.
 #include "platform/sim/SimProcess.h"
 
-#include "platform/WinApiValues.h"
+#include "platform/Network.h"
 #include "platform/sim/SimText.h"
 
 namespace zemok::sim {
 
 namespace {
-
-using namespace zemok::winapi;
 
 // Drives "D:" and the ports LPT1 to LPT9 and COM1 to COM4 can be redirected.
 bool redirectable(const std::string& local) {
@@ -26,7 +24,7 @@ template <typename Work> unsigned answer(SimNetwork& network, Work work) {
         network.injectedResults.pop_front();
         return result;
     }
-    return network.available ? work() : WN_NOT_SUPPORTED;
+    return network.available ? work() : netResult::notSupported;
 }
 
 } // namespace
@@ -37,14 +35,14 @@ unsigned SimProcess::addConnection(const std::string& givenRemote, const std::st
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"add", remote, password, local, false});
-    if (desktop_.faults.fire(SeamCall::addConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::addConnection)) return netResult::netError;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
-        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return WN_BAD_LOCALNAME;
-        if (network.connections.count(name)) return WN_ALREADY_CONNECTED;
+        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return netResult::badLocalName;
+        if (network.connections.count(name)) return netResult::alreadyConnected;
         auto share = network.shares.find(SimDesktop::fold(remote));
-        if (share == network.shares.end()) return WN_BAD_NETNAME;
-        if (share->second != password) return WN_BAD_PASSWORD;
+        if (share == network.shares.end()) return netResult::badNetName;
+        if (share->second != password) return netResult::badPassword;
         network.connections[name] = remote;
         return 0;
     });
@@ -54,11 +52,12 @@ unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force)
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"cancel", "", "", local, force});
-    if (desktop_.faults.fire(SeamCall::cancelConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::cancelConnection)) return netResult::netError;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
-        if (!network.connections.count(name)) return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
-        if (!force && network.openFiles.count(name)) return WN_OPEN_FILES;
+        if (!network.connections.count(name))
+            return redirectable(name) ? netResult::notConnected : netResult::badLocalName;
+        if (!force && network.openFiles.count(name)) return netResult::openFiles;
         network.connections.erase(name);
         network.openFiles.erase(name);
         return 0;
@@ -70,7 +69,7 @@ unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& r
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"get", "", "", local, false});
     remote.clear();
-    if (desktop_.faults.fire(SeamCall::getConnection)) return WN_NET_ERROR;
+    if (desktop_.faults.fire(SeamCall::getConnection)) return netResult::netError;
     return answer(network, [&]() -> unsigned {
         std::string name = SimDesktop::fold(local);
         auto it = network.connections.find(name);
@@ -78,7 +77,7 @@ unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& r
             remote = it->second.substr(0, 255);
             return 0;
         }
-        return redirectable(name) ? WN_NOT_CONNECTED : WN_BAD_LOCALNAME;
+        return redirectable(name) ? netResult::notConnected : netResult::badLocalName;
     });
 }
 

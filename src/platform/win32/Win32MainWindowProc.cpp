@@ -1,8 +1,6 @@
 // The main window's procedure: decodes the messages and hands them to the interpreter's handlers.
 #include "platform/win32/Win32Windows.h"
 
-#include "platform/win32/Win32MenuProbe.h"
-
 #include <shellapi.h>
 
 namespace zemok::win32 {
@@ -11,6 +9,13 @@ namespace {
 
 MainWindowHandlers* handlersOf(HWND window) {
     return reinterpret_cast<MainWindowHandlers*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// The extra message of the window, set once it is made; none before.
+LRESULT answerExtra(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* extra = reinterpret_cast<const ExtraWindowMessage*>(GetWindowLongPtrA(window, 0));
+    if (extra && extra->message != 0 && message == extra->message) return extra->answer(window, wParam);
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 void paintIcon(HWND window, MainWindowHandlers& handlers) {
@@ -65,9 +70,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         PostQuitMessage(0);
         return 0;
-    default:
-        if (message != 0 && message == menuProbeMessage()) return answerMenuProbe(window, wParam);
-        break;
+    default: return answerExtra(window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -78,6 +81,7 @@ WindowHandle Win32Windows::createMainWindow(const MainWindowSpec& spec, MainWind
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hInstance = instance_;
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
@@ -85,6 +89,7 @@ WindowHandle Win32Windows::createMainWindow(const MainWindowSpec& spec, MainWind
     RegisterClassA(&windowClass);
     HWND window = CreateWindowExA(0, spec.className.c_str(), spec.title.c_str(), spec.style, spec.x, spec.y, spec.width,
                                   spec.height, nullptr, nullptr, instance_, &handlers);
+    if (window && extra_.message != 0) SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(&extra_));
     return fromHwnd(window);
 }
 

@@ -8,51 +8,45 @@ namespace zemok::win32 {
 
 namespace {
 
-// The network result codes of the interpreter (the WNet codes of the 16-bit services).
-constexpr unsigned netSuccess = 0x00, netNotSupported = 0x01, netError = 0x02, netMoreData = 0x03, netBadPointer = 0x04,
-                   netBadValue = 0x05, netBadPassword = 0x06, netAccessDenied = 0x07, netBusy = 0x08, netBadUser = 0x0A,
-                   netOutOfMemory = 0x0B, netCancelled = 0x0C, netNotConnected = 0x30, netOpenFiles = 0x31,
-                   netBadNetName = 0x32, netBadLocalName = 0x33, netAlreadyConnected = 0x34;
-
 struct ResultMapping {
     DWORD win32;
     unsigned network;
 };
 
-// Every Win32 result the WNet calls give, and the network code it stands for; anything else is
-// a network error.
+// Every Win32 result the WNet calls give, and the interpreter's network result code it stands
+// for; anything else is a network error.
 const ResultMapping resultTable[] = {
-    {NO_ERROR, netSuccess},
-    {ERROR_NOT_SUPPORTED, netNotSupported},
-    {ERROR_NO_NETWORK, netNotSupported},
-    {ERROR_BAD_PROVIDER, netNotSupported},
-    {ERROR_EXTENDED_ERROR, netError},
-    {ERROR_UNEXP_NET_ERR, netError},
-    {ERROR_MORE_DATA, netMoreData},
-    {ERROR_INVALID_ADDRESS, netBadPointer},
-    {ERROR_INVALID_PARAMETER, netBadValue},
-    {ERROR_INVALID_PASSWORD, netBadPassword},
-    {ERROR_ACCESS_DENIED, netAccessDenied},
-    {ERROR_BUSY, netBusy},
-    {ERROR_BAD_USERNAME, netBadUser},
-    {ERROR_NOT_ENOUGH_MEMORY, netOutOfMemory},
-    {ERROR_CANCELLED, netCancelled},
-    {ERROR_NOT_CONNECTED, netNotConnected},
-    {ERROR_CONNECTION_UNAVAIL, netNotConnected},
-    {ERROR_OPEN_FILES, netOpenFiles},
-    {ERROR_DEVICE_IN_USE, netOpenFiles},
-    {ERROR_BAD_NET_NAME, netBadNetName},
-    {ERROR_BAD_NETPATH, netBadNetName},
-    {ERROR_NO_NET_OR_BAD_PATH, netBadNetName},
-    {ERROR_BAD_DEVICE, netBadLocalName},
-    {ERROR_ALREADY_ASSIGNED, netAlreadyConnected},
-    {ERROR_DEVICE_ALREADY_REMEMBERED, netAlreadyConnected},
+    {NO_ERROR, netResult::success},
+    {ERROR_NOT_SUPPORTED, netResult::notSupported},
+    {ERROR_NO_NETWORK, netResult::notSupported},
+    {ERROR_BAD_PROVIDER, netResult::notSupported},
+    {ERROR_EXTENDED_ERROR, netResult::netError},
+    {ERROR_UNEXP_NET_ERR, netResult::netError},
+    {ERROR_MORE_DATA, netResult::moreData},
+    {ERROR_INVALID_ADDRESS, netResult::badPointer},
+    {ERROR_INVALID_PARAMETER, netResult::badValue},
+    {ERROR_INVALID_PASSWORD, netResult::badPassword},
+    {ERROR_ACCESS_DENIED, netResult::accessDenied},
+    {ERROR_BUSY, netResult::busy},
+    {ERROR_BAD_USERNAME, netResult::badUser},
+    {ERROR_NOT_ENOUGH_MEMORY, netResult::outOfMemory},
+    {ERROR_CANCELLED, netResult::cancelled},
+    {ERROR_NOT_CONNECTED, netResult::notConnected},
+    {ERROR_CONNECTION_UNAVAIL, netResult::notConnected},
+    {ERROR_OPEN_FILES, netResult::openFiles},
+    {ERROR_DEVICE_IN_USE, netResult::openFiles},
+    {ERROR_BAD_NET_NAME, netResult::badNetName},
+    {ERROR_BAD_NETPATH, netResult::badNetName},
+    {ERROR_NO_NET_OR_BAD_PATH, netResult::badNetName},
+    {ERROR_BAD_DEVICE, netResult::badLocalName},
+    {ERROR_ALREADY_ASSIGNED, netResult::alreadyConnected},
+    {ERROR_DEVICE_ALREADY_REMEMBERED, netResult::alreadyConnected},
 };
 
 unsigned networkResult(DWORD win32) {
     for (const ResultMapping& entry : resultTable)
         if (entry.win32 == win32) return entry.network;
-    return netError;
+    return netResult::netError;
 }
 
 // What a call of the network library answers; "no network" when the library cannot be loaded.
@@ -66,7 +60,7 @@ template <typename Call> unsigned networkCall(Call call) {
 // A connection always names a local device (the 16-bit service has no deviceless connections).
 // An empty password asks for the user's own credentials.
 unsigned Win32Network::addConnection(const std::string& remote, const std::string& password, const std::string& local) {
-    if (local.empty()) return netBadLocalName;
+    if (local.empty()) return netResult::badLocalName;
     std::string localName = local, remoteName = remote;
     NETRESOURCEA resource{};
     resource.dwType = local.back() == ':' ? RESOURCETYPE_DISK : RESOURCETYPE_PRINT;

@@ -7,9 +7,16 @@
 
 namespace zemok::win32 {
 
+// A message the main window answers itself, outside the interpreter: the test build's menu
+// probe. The shipped program has none (message 0).
+struct ExtraWindowMessage {
+    UINT message = 0;
+    LRESULT (*answer)(HWND window, WPARAM wParam) = nullptr;
+};
+
 class Win32Windows : public WindowSystem {
   public:
-    explicit Win32Windows(HINSTANCE instance) : instance_(instance) {}
+    explicit Win32Windows(HINSTANCE instance, ExtraWindowMessage extra = {}) : instance_(instance), extra_(extra) {}
 
     WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override;
     void setWindowText(WindowHandle window, const std::string& text) override;
@@ -29,6 +36,7 @@ class Win32Windows : public WindowSystem {
 
   private:
     HINSTANCE instance_;
+    ExtraWindowMessage extra_; // the main window holds its address in its extra bytes
 };
 
 inline HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }

@@ -22,22 +22,6 @@ namespace {
 
 using sim::SeamCall;
 
-// Every failable call of the seam, each of which the sweep must have made fail at least once.
-const SeamCall everySeamCall[] = {
-    SeamCall::setDate,          SeamCall::setTime,       SeamCall::writeProfile,    SeamCall::writePrivate,
-    SeamCall::addAtom,          SeamCall::deleteAtom,    SeamCall::lockGlobals,     SeamCall::findEntries,
-    SeamCall::existingFile,     SeamCall::canOpenShared, SeamCall::openRead,        SeamCall::read,
-    SeamCall::changeDirectory,  SeamCall::makeDirectory, SeamCall::removeDirectory, SeamCall::deleteFile,
-    SeamCall::setAttributes,    SeamCall::renameFile,    SeamCall::openSource,      SeamCall::createScratchFile,
-    SeamCall::copyTo,           SeamCall::replaceFile,   SeamCall::addConnection,   SeamCall::cancelConnection,
-    SeamCall::getConnection,    SeamCall::startProgram,  SeamCall::shellExecute,    SeamCall::restartWith,
-    SeamCall::createMainWindow, SeamCall::postMessage,   SeamCall::systemMenu,      SeamCall::setWakeTimer,
-    SeamCall::messageBox,       SeamCall::runModal,      SeamCall::loadProgramIcon, SeamCall::loadStockIcon,
-    SeamCall::extractIcon,      SeamCall::flushWinIni,   SeamCall::spoolFile,       SeamCall::jobState,
-    SeamCall::keyName,          SeamCall::openForAppend, SeamCall::appendLine,      SeamCall::rewind,
-    SeamCall::fileStamp,
-};
-
 const std::string oldCopy = "the old destination\r\n";
 const std::string newCopy = std::string(40, 'n') + "\r\n";
 
@@ -301,7 +285,7 @@ TEST(FaultSweep, EveryFaultPointOnceAndFromThereOn) {
             covered.insert(more.begin(), more.end());
         }
     }
-    for (SeamCall call : everySeamCall)
+    for (SeamCall call : sim::everySeamCall)
         EXPECT_EQ(covered.count(call), 1u) << sim::seamCallName(call) << " never failed in the sweep";
 }
 

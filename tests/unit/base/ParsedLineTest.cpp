@@ -79,17 +79,18 @@ TEST(ParsedLineTest, ConsumeOperandStepsOverItAndTheBlanksAfter) {
     EXPECT_EQ(p.argumentUpper.str(), "NOT   EXIST X"); // left alone
 }
 
-TEST(ParsedLineTest, TableHasThirtyFourEntriesInOrder) {
-    const char* words[] = {"CD",   "CLOSE", "COPY",    "DEL",   "EXACT", "EXIT",      "FONT",    "GOTO",    "ICON",
-                           "IF",   "INC",   "///",     "LABEL", "MD",    "MENU",      "MESSAGE", "NETADD",  "NETSTOP",
-                           "PLAY", "PRINT", "PRINTER", "QUIT",  "RD",    "REM",       "RENAME",  "RESTART", "RUN",
-                           "SET",  "SHOW",  "SPLIT",   "TRACE", "WAIT",  "WAITCLOSE", "WAITOPEN"};
-    EXPECT_EQ(commandLookupText.size(), 188u);
-    for (int i = 0; i < 34; ++i) {
-        ParsedLine p;
-        p.line = std::string(words[i]) + " x";
-        p.parseLine(false);
-        EXPECT_EQ(static_cast<int>(p.command), i) << words[i];
+// Each word selects its own command, in any letter case, and no word a longer or shorter one.
+TEST(ParsedLineTest, EveryCommandWordSelectsItsOwnCommand) {
+    for (std::size_t i = 0; i < commandWordCount; ++i) {
+        std::string word(commandWords[i]), lower = word;
+        for (char& ch : lower)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        for (const std::string& written : {word, lower}) {
+            ParsedLine p;
+            p.line = written + " x";
+            p.parseLine(false);
+            EXPECT_EQ(p.command, static_cast<CommandId>(i)) << written;
+        }
     }
 }
 

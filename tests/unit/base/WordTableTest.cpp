@@ -41,7 +41,7 @@ TEST(WordIndexTest, FindsTheEntryTheJoinedTableGives) {
     for (const char* word : {"cd", "Cd|close", "waitclose|WaitOpen", "rem", "///", "cd|", "remx"})
         EXPECT_EQ(index.findFolding(word), index.find(upperCase(word))) << '"' << word << '"';
     EXPECT_EQ(index.find("CD|CLOSE"), 0u);
-    EXPECT_EQ(index.find("WAITCLOSE|WAITOPEN"), 32u);
+    EXPECT_EQ(index.find("WAITCLOSE|WAITOPEN"), static_cast<std::size_t>(CommandId::WAITCLOSE));
 }
 
 } // namespace

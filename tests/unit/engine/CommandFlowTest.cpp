@@ -55,14 +55,5 @@ TEST(CommandFlow, TraceAndExitSetTheirSwitches) {
     EXPECT_EQ(f.flow, Flow::Next);
 }
 
-TEST(CommandFlow, CommandsStillToComeAreRecognisedAndDoNothing) {
-    for (const char* line : {"MENU a"}) {
-        CommandFixture f;
-        EXPECT_EQ(f.run(line), untouchedErrorLevel) << line; // a program line would report its start
-        EXPECT_NE(f.line.command, CommandId::ProgramLine) << line;
-        EXPECT_EQ(f.flow, Flow::Next) << line;
-    }
-}
-
 } // namespace
 } // namespace zemok::test

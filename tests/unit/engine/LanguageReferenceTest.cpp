@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,16 +36,11 @@ TEST(LanguageReference, HasAHeadingForEveryCommandOfTheTableInItsOrder) {
         std::string_view word = commandEntry(static_cast<CommandId>(i)).word;
         if (!word.empty()) words.emplace_back(word); // program, comment and label lines have none
     }
-    ASSERT_EQ(words.size(), 34u);
     EXPECT_EQ(headingsOfChapter("Commands"), words);
 }
 
 TEST(LanguageReference, HasAHeadingForEveryBuiltInNameInItsOrder) {
-    std::vector<std::string> names;
-    std::string_view list = builtinNameList.substr(1);
-    for (std::size_t bar; (bar = list.find('|')) != std::string_view::npos; list.remove_prefix(bar + 1))
-        names.emplace_back(list.substr(0, bar));
-    ASSERT_EQ(names.size(), 7u);
+    std::vector<std::string> names(std::begin(builtinNames), std::end(builtinNames));
     EXPECT_EQ(headingsOfChapter("Built-in names"), names);
 }
 

@@ -12,7 +12,7 @@
 //   winprobe run          <exitcode-file> <command line>
 //   winprobe kill         <process-id>
 //   winprobe rect         <caption-part>
-//   winprobe menu         <class|""> <caption-part>   (a zemok.exe with ZEMOK_MENU_PROBE=1)
+//   winprobe menu         <class|""> <caption-part>   (zemok-test.exe, ZEMOK_MENU_PROBE=1)
 //   winprobe layout       <caption> <timeout-ms>   (see message_dialog.h)
 //   winprobe text-extent  <stock-font> <text>
 //   winprobe serve        <directory>

@@ -1,4 +1,4 @@
-// winprobe menu: the system menu of a zemok.exe started with ZEMOK_MENU_PROBE=1, item by item.
+// winprobe menu: the system menu of the test build zemok-test.exe started with ZEMOK_MENU_PROBE=1, item by item.
 #pragma once
 
 #include "commands.h"

@@ -1,7 +1,8 @@
-// Test faults of the system call table: each named entry is wrapped by one that counts its calls
+// Test faults of the system call table (the test build only): each named entry is wrapped by one that counts its calls
 // and answers the chosen one with the failure the real call gives, so the backend above cannot
 // tell it from a real refusal.
-#include "platform/win32/Win32Calls.h"
+#include "platform/win32/testhooks/Win32TestFaults.h"
+
 #include "platform/win32/Win32LateLibraries.h"
 
 #include <lzexpand.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32MenuProbe.h"
+#include "platform/win32/testhooks/Win32MenuProbe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +16,6 @@ bool probeSwitchedOn() {
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-} // namespace
-
-UINT menuProbeMessage() {
-    static const UINT message = probeSwitchedOn() ? RegisterWindowMessageA("ZemokMenuProbe") : 0;
-    return message;
-}
-
 // The atom's name is cut to what an atom holds; the tests' labels are shorter.
 LRESULT answerMenuProbe(HWND window, WPARAM index) {
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -37,6 +30,13 @@ LRESULT answerMenuProbe(HWND window, WPARAM index) {
     std::string name = std::string(head) + text;
     if (name.size() > maxAtomName) name.resize(maxAtomName);
     return GlobalAddAtomA(name.c_str());
+}
+
+} // namespace
+
+ExtraWindowMessage menuProbeOfEnvironment() {
+    if (!probeSwitchedOn()) return {};
+    return {RegisterWindowMessageA("ZemokMenuProbe"), answerMenuProbe};
 }
 
 } // namespace zemok::win32

@@ -1,6 +1,9 @@
-// Program entry: builds the Win32 platform, constructs the main window from the command line,
-// runs its set-up (the whole script runs there) and then the message loop until the window is
-// gone. The exit code is 0, or the wParam of a WM_QUIT taken by a wait.
+// The program on the Win32 platform, shared by the shipped entry (WinMain.cpp) and the test
+// build's (TestWinMain.cpp): builds the platform over the table of system calls it is given,
+// constructs the main window from the command line, runs its set-up (the whole script runs there)
+// and then the message loop until the window is gone.
+#include "entry/Win32Program.h"
+
 #include "app/MainWindow.h"
 #include "platform/win32/Win32Atoms.h"
 #include "platform/win32/Win32Calls.h"
@@ -19,7 +22,7 @@
 #include "platform/win32/Win32System.h"
 #include "platform/win32/Win32Windows.h"
 
-#include <windows.h>
+namespace zemok {
 
 namespace {
 
@@ -32,28 +35,17 @@ int runMessageLoop() {
     return static_cast<int>(message.wParam);
 }
 
-// The test faults the environment asks for; false when it asks for a fault that does not exist.
-bool installFaultsOfEnvironment(zemok::win32::Win32Calls& calls) {
-    char request[1024];
-    DWORD n = GetEnvironmentVariableA(zemok::win32::testFaultsVariable, request, sizeof request);
-    if (n == 0) return true;
-    return n < sizeof request && zemok::win32::installTestFaults(calls, std::string(request, n));
-}
-
-constexpr int badTestFaultsExitCode = 99; // a test that names a fault wrongly must not pass
-
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+int runWin32Program(HINSTANCE instance, const char* commandLine, win32::Win32Calls& calls,
+                    win32::ExtraWindowMessage extra) {
     using namespace zemok::win32;
-    Win32Calls calls;
-    if (!installFaultsOfEnvironment(calls)) return badTestFaultsExitCode;
     Win32Clock clock;
     Win32Profiles profiles(calls);
     Win32Atoms atoms(calls);
     Win32Files files;
     Win32Environment environment;
-    Win32Windows windows(instance);
+    Win32Windows windows(instance, extra);
     Win32Messages messages;
     Win32Dialogs dialogs(instance);
     Win32DesktopWindows desktopWindows;
@@ -67,14 +59,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32Keyboard keyboard;
     Win32LogFiles logs;
     // clang-format off
-    zemok::Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
-                             dialogs, desktopWindows, programs, icons, dos,         copier,  network,
-                             spooler, sound,          keyboard, logs};
+    Platform platform{clock,   profiles,       atoms,    files, environment, windows, messages,
+                      dialogs, desktopWindows, programs, icons, dos,         copier,  network,
+                      spooler, sound,          keyboard, logs};
     // clang-format on
 
-    // The window is already shown as the script needs it (an icon, or hidden in command mode),
-    // so the show command Windows passes is not applied again.
-    zemok::MainWindow mainWindow(platform, commandLine ? commandLine : "");
+    MainWindow mainWindow(platform, commandLine ? commandLine : "");
     mainWindow.createAndSetUp();
     return runMessageLoop();
 }
+
+} // namespace zemok
