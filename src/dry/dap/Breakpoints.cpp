@@ -28,7 +28,7 @@ std::optional<HitCondition> parseHitCondition(const std::string& text) {
         if (rest.compare(0, op.size(), op) != 0) continue;
         std::string number = rest.substr(op.size());
         number.erase(0, number.find_first_not_of(' ') == std::string::npos ? number.size()
-                                                                             : number.find_first_not_of(' '));
+                                                                           : number.find_first_not_of(' '));
         while (!number.empty() && number.back() == ' ')
             number.pop_back();
         if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
@@ -96,7 +96,8 @@ void Breakpoints::resetHits() {
 }
 
 Json breakpointJson(const Breakpoint& breakpoint) {
-    Json json = {{"id", breakpoint.id}, {"verified", breakpoint.line.has_value()},
+    Json json = {{"id", breakpoint.id},
+                 {"verified", breakpoint.line.has_value()},
                  {"line", breakpoint.line.value_or(breakpoint.requestedLine)}};
     if (!breakpoint.message.empty()) json["message"] = breakpoint.message;
     return json;

@@ -25,11 +25,11 @@ std::optional<HitCondition> parseHitCondition(const std::string& text);
 struct Breakpoint {
     int id = 0;
     int requestedLine = 0;
-    std::optional<int> line;      // where it stands; none: it is not verified
-    std::string condition;        // "": none
+    std::optional<int> line; // where it stands; none: it is not verified
+    std::string condition;   // "": none
     std::optional<HitCondition> hitCondition;
-    std::string logMessage;       // "": it stops; otherwise it writes this, expanded, and goes on
-    std::string message;          // why it moved or is not verified
+    std::string logMessage; // "": it stops; otherwise it writes this, expanded, and goes on
+    std::string message;    // why it moved or is not verified
     int hits = 0;
 };
 

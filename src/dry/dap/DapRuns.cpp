@@ -8,10 +8,15 @@
 namespace zemok::dry::dap {
 
 // Every line the run loop executes is a checkpoint where the script may stop before it runs.
+// The then-part of an IF runs under the IF's number but is part of that line: no stop of its own.
 class DapSession::LineHook : public LineObserver {
   public:
     explicit LineHook(DapSession& session) : session_(session) {}
     void lineStarts(int number, const ParsedLine& line) override {
+        bool thenPart = lastWasIf_ && number == lastNumber_;
+        lastWasIf_ = line.command == CommandId::IF; // a then-part may be an IF with a then-part
+        lastNumber_ = number;
+        if (thenPart) return;
         session_.lineNumber_ = number;
         session_.lineText_ = line.line.str();
         session_.checkpoint(Checkpoint::lineStarts, "");
@@ -20,6 +25,8 @@ class DapSession::LineHook : public LineObserver {
 
   private:
     DapSession& session_;
+    bool lastWasIf_ = false;
+    int lastNumber_ = 0;
 };
 
 DapSession::DapSession(DapChannel& channel, std::ostream& err) : channel_(channel), err_(err) {}
@@ -112,8 +119,9 @@ std::string DapSession::desktopChange() {
     windowsSeen_ = std::move(now);
     dialogOpened_.clear();
     if (process.dialogs.size() > dialogsSeen_)
-        dialogOpened_ = process.dialogs.back().resource == "MSGBOX" ? "the message dialog is open"
-                                                                    : "dialog " + process.dialogs.back().resource + " is open";
+        dialogOpened_ = process.dialogs.back().resource == "MSGBOX"
+                            ? "the message dialog is open"
+                            : "dialog " + process.dialogs.back().resource + " is open";
     dialogsSeen_ = process.dialogs.size();
     return change;
 }
@@ -124,7 +132,8 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
     if (kind == Checkpoint::lineStarts) lineStarts_.push_back(position_);
     std::string change = desktopChange();
     StopWhy why;
-    bool breakpointHit = kind == Checkpoint::lineStarts && breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
+    bool breakpointHit =
+        kind == Checkpoint::lineStarts && breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
     for (const SetValue& set : setValues_)
         if (set.at == position_) setAsSetWould(*interpreter_, set.name, set.value);
     if (mode_ == Mode::scouting) {

@@ -2,8 +2,8 @@
 
 #include "dry/IniText.h"
 #include "dry/dap/ScratchLine.h"
-#include "engine/LoggedLine.h"
 #include "dry/dap/VariableViews.h"
+#include "engine/LoggedLine.h"
 #include "variables/Expansion.h"
 
 #include <filesystem>
@@ -31,9 +31,8 @@ Json capabilities() {
                                  "Stop when a window of another program opens or closes")})}};
 }
 
-const char* const stoppedOnly[] = {"stackTrace", "scopes",  "variables",  "evaluate",       "setVariable",
-                                   "continue",   "next",    "stepIn",     "stepOut",        "stepBack",
-                                   "reverseContinue"};
+const char* const stoppedOnly[] = {"stackTrace", "scopes", "variables", "evaluate", "setVariable",    "continue",
+                                   "next",       "stepIn", "stepOut",   "stepBack", "reverseContinue"};
 
 bool needsStop(const std::string& command) {
     for (const char* name : stoppedOnly)
@@ -54,8 +53,12 @@ int number(const Json& request, const char* key) {
 } // namespace
 
 void DapSession::answer(const Json& request, Json body) {
-    channel_.write({{"seq", seq_++}, {"type", "response"}, {"request_seq", request.value("seq", 0)},
-                    {"success", true}, {"command", request.value("command", "")}, {"body", std::move(body)}});
+    channel_.write({{"seq", seq_++},
+                    {"type", "response"},
+                    {"request_seq", request.value("seq", 0)},
+                    {"success", true},
+                    {"command", request.value("command", "")},
+                    {"body", std::move(body)}});
 }
 
 void DapSession::refuse(const Json& request, const std::string& message) {
@@ -216,8 +219,8 @@ void DapSession::setBreakpoints(const Json& request) {
         std::error_code error;
         std::string canonical = path.empty() ? "" : std::filesystem::weakly_canonical(path, error).string();
         if (canonical != launch_->hostPath || launch_->hostPath.empty())
-            refusal = "this session debugs " + (launch_->hostPath.empty() ? launch_->placed.dosName : launch_->hostPath) +
-                      " only";
+            refusal = "this session debugs " +
+                      (launch_->hostPath.empty() ? launch_->placed.dosName : launch_->hostPath) + " only";
     }
     answer(request, {{"breakpoints", breakpoints_.set(request["arguments"], scriptLines_, refusal)}});
 }

@@ -97,16 +97,16 @@ class DapSession {
     Mode mode_ = Mode::running;
     bool stopped_ = false, resume_ = false;
     bool pauseAsked_ = false, runUntilDone_ = false;
-    std::uint64_t position_ = 0;             // checkpoints passed in this run
-    std::vector<std::uint64_t> lineStarts_;  // the checkpoints at which a line began, in order
-    int lineNumber_ = 0;                     // of the line that runs now; 0 before the first
-    std::string lineText_;                   // that line as expanded
-    std::size_t sentLines_ = 0;              // transcript lines sent as output
+    std::uint64_t position_ = 0;            // checkpoints passed in this run
+    std::vector<std::uint64_t> lineStarts_; // the checkpoints at which a line began, in order
+    int lineNumber_ = 0;                    // of the line that runs now; 0 before the first
+    std::string lineText_;                  // that line as expanded
+    std::size_t sentLines_ = 0;             // transcript lines sent as output
     std::map<WindowHandle, std::string> windowsSeen_;
     std::size_t dialogsSeen_ = 0;
-    std::string dialogOpened_;               // a dialog opened since the last checkpoint, described
-    bool errorBox_ = false;                  // the box open now shows a stop sign
-    std::optional<Mode> pending_;            // the mode of the next run, when another one is to come
+    std::string dialogOpened_;    // a dialog opened since the last checkpoint, described
+    bool errorBox_ = false;       // the box open now shows a stop sign
+    std::optional<Mode> pending_; // the mode of the next run, when another one is to come
 
     // Replays: a stop to reach, or a scout for the last breakpoint before a checkpoint.
     std::uint64_t replayTarget_ = 0;

@@ -20,7 +20,8 @@ std::string text(const Json& arguments, const char* key) {
 
 bool flag(const Json& arguments, const char* key) {
     if (!arguments.contains(key) || arguments[key].is_null()) return false;
-    if (!arguments[key].is_boolean()) throw std::invalid_argument(std::string("\"") + key + "\" is neither true nor false");
+    if (!arguments[key].is_boolean())
+        throw std::invalid_argument(std::string("\"") + key + "\" is neither true nor false");
     return arguments[key].get<bool>();
 }
 
@@ -53,9 +54,7 @@ DryOptions dryOptions(const Json& arguments) {
     return options;
 }
 
-bool sameLetters(const std::string& a, const std::string& b) {
-    return lowerCase(a) == lowerCase(b);
-}
+bool sameLetters(const std::string& a, const std::string& b) { return lowerCase(a) == lowerCase(b); }
 
 // The host file a name on a mapped drive stands for, each part found whatever its letter case
 // (the drives' files are seen in upper case); "" when there is none.

@@ -15,7 +15,7 @@
 namespace zemok::dry::dap {
 
 struct LaunchSettings {
-    Scenario scenario;  // the script's drive added when it lies outside the mapped ones
+    Scenario scenario; // the script's drive added when it lies outside the mapped ones
     PlacedScript placed;
     std::string hostPath; // the script on this machine; "" when it lies on the simulated drives only
     bool stopOnEntry = false;

@@ -20,7 +20,8 @@ class NoLines : public LineSource {
 constexpr std::string_view errorLevelWord = "ERRORLEVEL ";
 
 struct Scratch {
-    explicit Scratch(Interpreter& interpreter, const std::string& argument) : context{interpreter, line, raw, lines, run} {
+    explicit Scratch(Interpreter& interpreter, const std::string& argument)
+        : context{interpreter, line, raw, lines, run} {
         line.argument = ShortString(argument);
         line.argumentUpper = upperCase(line.argument);
     }

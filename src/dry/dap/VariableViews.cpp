@@ -76,10 +76,10 @@ Json printQueue(DryRun& run, const Mask& mask) {
     int place = 1;
     for (const sim::SimPrintJob& job : desktop.spooler.jobs)
         if (job.leavesAtMs > desktop.nowMs)
-            list.push_back(variable(std::to_string(place++),
-                                    mask(quoted(job.title) + " to printer " + quoted(job.printer) + " (" +
-                                               std::to_string(job.data.size()) + " bytes), leaves at " +
-                                               clockText(job.leavesAtMs))));
+            list.push_back(
+                variable(std::to_string(place++),
+                         mask(quoted(job.title) + " to printer " + quoted(job.printer) + " (" +
+                              std::to_string(job.data.size()) + " bytes), leaves at " + clockText(job.leavesAtMs))));
     return list;
 }
 
@@ -94,7 +94,8 @@ Json desktop(DryRun& run, const Mask& mask) {
     sim::SimDesktop& desktop = run.desktop();
     std::size_t queued = printQueue(run, mask).size();
     return Json::array(
-        {variable("virtual clock", clockText(desktop.nowMs) + " since the start, " + dateTimeText(desktop.dateTimeNow())),
+        {variable("virtual clock",
+                  clockText(desktop.nowMs) + " since the start, " + dateTimeText(desktop.dateTimeNow())),
          variable("windows", std::to_string(desktop.windows.size()) + " in Z order, topmost first", windowsList),
          variable("programs running", std::to_string(run.watch().programsRunning().size()), programsList),
          variable("print queue", std::to_string(queued) + " job(s)", printQueueList)});
