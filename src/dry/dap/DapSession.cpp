@@ -40,13 +40,20 @@ bool needsStop(const std::string& command) {
     return false;
 }
 
+// A request's arguments; an empty object when it has none (or something else in their place).
+const Json& argumentsOf(const Json& request) {
+    static const Json none = Json::object();
+    auto found = request.find("arguments");
+    return found != request.end() && found->is_object() ? *found : none;
+}
+
 std::string arguments(const Json& request, const char* key) {
-    const Json& args = request.contains("arguments") ? request["arguments"] : Json::object();
+    const Json& args = argumentsOf(request);
     return args.is_object() && args.contains(key) && args[key].is_string() ? args[key].get<std::string>() : "";
 }
 
 int number(const Json& request, const char* key) {
-    const Json& args = request.contains("arguments") ? request["arguments"] : Json::object();
+    const Json& args = argumentsOf(request);
     return args.is_object() && args.contains(key) && args[key].is_number_integer() ? args[key].get<int>() : 0;
 }
 
@@ -194,7 +201,7 @@ void DapSession::launch(const Json& request) {
         return;
     }
     try {
-        LaunchSettings settings = readLaunchSettings(request.contains("arguments") ? request["arguments"] : Json());
+        LaunchSettings settings = readLaunchSettings(argumentsOf(request));
         Scenario probeScenario = settings.scenario;
         DryRun probe(probeScenario);
         const sim::SimFile* script = probe.desktop().file(settings.placed.dosName);
@@ -215,20 +222,20 @@ void DapSession::setBreakpoints(const Json& request) {
     if (!launch_) {
         refusal = "launch the script first";
     } else {
-        std::string path = request["arguments"].value("source", Json::object()).value("path", "");
+        std::string path = argumentsOf(request).value("source", Json::object()).value("path", "");
         std::error_code error;
         std::string canonical = path.empty() ? "" : std::filesystem::weakly_canonical(path, error).string();
         if (canonical != launch_->hostPath || launch_->hostPath.empty())
             refusal = "this session debugs " +
                       (launch_->hostPath.empty() ? launch_->placed.dosName : launch_->hostPath) + " only";
     }
-    answer(request, {{"breakpoints", breakpoints_.set(request["arguments"], scriptLines_, refusal)}});
+    answer(request, {{"breakpoints", breakpoints_.set(argumentsOf(request), scriptLines_, refusal)}});
 }
 
 void DapSession::setExceptionBreakpoints(const Json& request) {
     exceptionFilters_.clear();
     Json states = Json::array();
-    const Json& args = request["arguments"];
+    const Json& args = argumentsOf(request);
     for (const Json& filter : args.value("filters", Json::array())) {
         std::string name = filter.is_string() ? filter.get<std::string>() : "";
         bool known = name == "errorBox" || name == "anyBox" || name == "windowChange";
