@@ -8,8 +8,8 @@ missing response fails the step; output events in between are passed over unless
 An expected message is a partial one: its keys must be there with equal values; a list must
 match item by item, unless it begins with "...", when its items must appear in that order.
 "wallSeconds" bounds the wall time of the step. The last step may check the adapter's end:
-"exitCode", "stderr" (a text its standard error holds), and the output events' text with
-"outputHolds" and "outputLacks". "${fixtures}" in any text is the fixtures directory.
+"exitCode", "stderr" (a text its standard error holds), the output events' text with
+"outputHolds" and "outputLacks", and "hostFilesKept" (fixture files and the text they still hold). "${fixtures}" in any text is the fixtures directory.
 
     run_sessions.py ZEMOK_DRY [SESSION.json ...]   (all sessions without names)
 """
@@ -86,6 +86,10 @@ def check_end(client, step, code, err):
         raise Mismatch("exit code %s, expected %s; standard error: %s" % (code, step["exitCode"], err))
     if "stderr" in step and step["stderr"] not in err:
         raise Mismatch("standard error lacks %r: %r" % (step["stderr"], err))
+    for name, text in step.get("hostFilesKept", {}).items():
+        with open(os.path.join(HERE, "fixtures", name), "rb") as f:
+            if f.read() != text.encode():
+                raise Mismatch("the host file %s was changed" % name)
     output = client.outputs()
     for text in step.get("outputHolds", []):
         if text not in output:

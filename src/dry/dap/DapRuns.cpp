@@ -38,6 +38,10 @@ int DapSession::serve() {
             pending_.reset();
             DryRunOutcome outcome = runOnce();
             if (ended_) break;
+            if (terminated_) {
+                event("terminated");
+                break;
+            }
             if (!pending_) {
                 finish(outcome);
                 break;
@@ -119,7 +123,7 @@ std::string DapSession::desktopChange() {
     windowsSeen_ = std::move(now);
     dialogOpened_.clear();
     if (process.dialogs.size() > dialogsSeen_)
-        dialogOpened_ = process.dialogs.back().resource == "MSGBOX"
+        dialogOpened_ = sim::SimDesktop::fold(process.dialogs.back().resource) == "MSGBOX"
                             ? "the message dialog is open"
                             : "dialog " + process.dialogs.back().resource + " is open";
     dialogsSeen_ = process.dialogs.size();

@@ -125,7 +125,7 @@ bool DapSession::configure() {
         std::optional<Json> request = nextRequest();
         if (!request) return false;
         handle(*request);
-        if (ended_) return false;
+        if (ended_ || terminated_) return false;
     }
     return true;
 }
@@ -154,7 +154,9 @@ void DapSession::handle(const Json& request) {
         else if (command == "pause") {
             pauseAsked_ = !stopped_ && run_ != nullptr;
             answer(request);
-        } else if (command == "disconnect" || command == "terminate") {
+        } else if (command == "terminate") {
+            terminate(request);
+        } else if (command == "disconnect") {
             answer(request);
             ended_ = true;
             abandonRun();
@@ -193,6 +195,20 @@ void DapSession::handleStopped(const std::string& command, const Json& request) 
         mode_ = command == "continue" ? Mode::running : Mode::stepping;
         resume_ = true;
     }
+}
+
+// The run ends at once, as at its time limit, with nothing written back; the editor is told, and
+// disconnects when it will.
+void DapSession::terminate(const Json& request) {
+    answer(request);
+    if (terminated_) return;
+    terminated_ = true;
+    pending_.reset();
+    resume_ = true;
+    if (interpreter_)
+        abandonRun();
+    else
+        event("terminated");
 }
 
 void DapSession::launch(const Json& request) {

@@ -54,6 +54,7 @@ class DapSession {
     void event(const std::string& name, Json body = Json::object());
     void output(const std::string& text, const std::string& category = "stdout");
     void launch(const Json& request);
+    void terminate(const Json& request);
     void setBreakpoints(const Json& request);
     void setExceptionBreakpoints(const Json& request);
     Json stackTrace();
@@ -82,8 +83,9 @@ class DapSession {
     std::ostream& err_;
     int seq_ = 1;
     bool launched_ = false, configured_ = false;
-    bool ended_ = false;   // disconnected, or the input ended: no run goes on
-    bool garbage_ = false; // the input could not be read as messages
+    bool ended_ = false;      // disconnected, or the input ended: no run goes on
+    bool garbage_ = false;    // the input could not be read as messages
+    bool terminated_ = false; // the editor asked the run to end
     std::optional<LaunchSettings> launch_;
     ScriptLines scriptLines_;
     Breakpoints breakpoints_;
