@@ -7,6 +7,13 @@
 
 namespace zemok::dry::dap {
 
+namespace {
+
+constexpr std::size_t outputBatch = 256;     // transcript lines sent as one output event
+constexpr std::uint64_t inputLookEvery = 16; // checkpoints between two looks for a request (pause)
+
+} // namespace
+
 // Every line the run loop executes is a checkpoint where the script may stop before it runs.
 // The then-part of an IF runs under the IF's number but is part of that line: no stop of its own.
 class DapSession::LineHook : public LineObserver {
@@ -88,7 +95,7 @@ void DapSession::attachTo(DryRun& run) {
 }
 
 void DapSession::finish(const DryRunOutcome& outcome) {
-    sendTranscript();
+    sendTranscript(true);
     if (run_->scriptType(launch_->placed.dosName) != "TXT")
         output("zemok-dry: " + launch_->placed.dosName +
                    ": ZEMOK cannot load it: it is no text file with CR LF line ends\n",
@@ -157,11 +164,14 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         waitWhileStopped({replayReason_, "", {}});
         return;
     }
-    if (kind == Checkpoint::lineStarts) sendTranscript();
-    lookAtInput();
+    if (kind == Checkpoint::lineStarts) sendTranscript(false);
+    if (position_ % inputLookEvery == 0) lookAtInput();
     if (ended_) return;
-    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpointHit ? &why : nullptr))
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpointHit ? &why : nullptr)) {
+        // Only at a line's start is the transcript whole; within a line its effects are pending.
+        if (kind == Checkpoint::lineStarts) sendTranscript(true);
         waitWhileStopped(*stop);
+    }
 }
 
 // Why the script stops at this checkpoint, if it does.
@@ -240,10 +250,15 @@ void DapSession::abandonRun() {
     run_->closeProgram();
 }
 
-void DapSession::sendTranscript() {
+// The transcript goes out in batches, so that a long run is not slowed by a message per line;
+// `all` sends what is left now (before a stop, at the end).
+void DapSession::sendTranscript(bool all) {
     const std::vector<std::string>& lines = run_->transcript();
+    if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
+    std::string text;
     for (; sentLines_ < lines.size(); ++sentLines_)
-        output(mask(lines[sentLines_]) + "\n");
+        text += mask(lines[sentLines_]) + "\n";
+    output(text);
 }
 
 // Back to the line before: the start of this line when the script stopped within it.

@@ -74,7 +74,7 @@ class DapSession {
     void waitWhileStopped(const StopWhy& why);
     void lookAtInput();
     void abandonRun();
-    void sendTranscript();
+    void sendTranscript(bool all);
     void stepBack(const Json& request);
     void reverseContinue(const Json& request);
     void replayTo(std::uint64_t target, const std::string& reason);
