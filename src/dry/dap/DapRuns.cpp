@@ -43,7 +43,14 @@ int DapSession::serve() {
     if (configure()) {
         while (!ended_) {
             pending_.reset();
-            DryRunOutcome outcome = runOnce();
+            DryRunOutcome outcome;
+            try {
+                outcome = runOnce();
+            } catch (const std::exception& error) { // a replay whose drives can no longer be read
+                output(std::string("zemok-dry: ") + error.what() + "\n", "stderr");
+                event("terminated");
+                break;
+            }
             if (ended_) break;
             if (terminated_) {
                 event("terminated");
