@@ -57,27 +57,36 @@ int number(const Json& request, const char* key) {
     return args.is_object() && args.contains(key) && args[key].is_number_integer() ? args[key].get<int>() : 0;
 }
 
+// The request's number and command, as far as it has them (a malformed one may have neither).
+int requestSeq(const Json& request) {
+    return request.is_object() && request.contains("seq") && request["seq"].is_number_integer()
+               ? request["seq"].get<int>()
+               : 0;
+}
+
+std::string requestCommand(const Json& request) {
+    return request.is_object() && request.contains("command") && request["command"].is_string()
+               ? request["command"].get<std::string>()
+               : "";
+}
+
 } // namespace
 
 void DapSession::answer(const Json& request, Json body) {
     channel_.write({{"seq", seq_++},
                     {"type", "response"},
-                    {"request_seq", request.value("seq", 0)},
+                    {"request_seq", requestSeq(request)},
                     {"success", true},
-                    {"command", request.value("command", "")},
+                    {"command", requestCommand(request)},
                     {"body", std::move(body)}});
 }
 
 void DapSession::refuse(const Json& request, const std::string& message) {
     channel_.write({{"seq", seq_++},
                     {"type", "response"},
-                    {"request_seq", request.is_object() && request.contains("seq") && request["seq"].is_number_integer()
-                                        ? request["seq"].get<int>()
-                                        : 0},
+                    {"request_seq", requestSeq(request)},
                     {"success", false},
-                    {"command", request.is_object() && request.contains("command") && request["command"].is_string()
-                                    ? request["command"].get<std::string>()
-                                    : ""},
+                    {"command", requestCommand(request)},
                     {"message", message},
                     {"body", {{"error", {{"id", 1}, {"format", message}, {"showUser", true}}}}}});
 }
@@ -225,7 +234,8 @@ void DapSession::launch(const Json& request) {
         scriptLines_ = ScriptLines(script->data);
         launch_ = std::move(settings);
     } catch (const std::exception& error) {
-        refuse(request, std::string("zemok-dry: ") + error.what());
+        std::string message = error.what();
+        refuse(request, message.rfind("zemok-dry:", 0) == 0 ? message : "zemok-dry: " + message);
         return;
     }
     launched_ = true;
