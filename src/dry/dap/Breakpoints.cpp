@@ -1,6 +1,7 @@
 #include "dry/dap/Breakpoints.h"
 
 #include "dry/dap/ScratchLine.h"
+#include "dry/dap/ScriptBytes.h"
 
 namespace zemok::dry::dap {
 
@@ -42,8 +43,8 @@ Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
     Breakpoint breakpoint;
     breakpoint.id = nextId_++;
     breakpoint.requestedLine = request.value("line", 0);
-    breakpoint.condition = request.value("condition", "");
-    breakpoint.logMessage = request.value("logMessage", "");
+    breakpoint.condition = bytesFromUtf8(request.value("condition", ""));
+    breakpoint.logMessage = bytesFromUtf8(request.value("logMessage", ""));
     std::string hits = request.value("hitCondition", "");
     std::string problem = conditionProblem(breakpoint.condition);
     if (!breakpoint.condition.empty() && !problem.empty()) {

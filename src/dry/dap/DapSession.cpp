@@ -2,6 +2,7 @@
 
 #include "dry/IniText.h"
 #include "dry/dap/ScratchLine.h"
+#include "dry/dap/ScriptBytes.h"
 #include "dry/dap/VariableViews.h"
 #include "engine/LoggedLine.h"
 #include "variables/Expansion.h"
@@ -99,18 +100,18 @@ void DapSession::output(const std::string& text, const std::string& category) {
     event("output", {{"category", category}, {"output", text}});
 }
 
-// A text as the transcript shows it: the secrets the run has met, and the passwords of the
-// scenario's shares (which the run may not have met yet), masked.
+// A script's text as the editor is to see it: the secrets the run has met, and the passwords of
+// the scenario's shares (which the run may not have met yet), masked; its bytes made UTF-8.
 std::string DapSession::mask(const std::string& text) {
     std::string masked = run_ ? run_->masked(text) : text;
-    if (!launch_) return masked;
+    if (!launch_) return utf8FromBytes(masked);
     for (const auto& share : launch_->scenario.shares) {
         const std::string& password = share.second;
         if (password.empty()) continue;
         for (std::size_t at = masked.find(password); at != std::string::npos; at = masked.find(password, at + 3))
             masked.replace(at, password.size(), maskedSecret);
     }
-    return masked;
+    return utf8FromBytes(masked);
 }
 
 // The next request; none once the input has ended or holds no more messages to read.
@@ -287,7 +288,7 @@ Json DapSession::stackTrace() {
 // A text with "%" is expanded as a script line would be; any other is a name's value. Nothing
 // is changed either way.
 void DapSession::evaluate(const Json& request) {
-    std::string expression = arguments(request, "expression");
+    std::string expression = bytesFromUtf8(arguments(request, "expression"));
     std::size_t first = expression.find_first_not_of(' '), last = expression.find_last_not_of(' ');
     std::string trimmed = first == std::string::npos ? "" : expression.substr(first, last - first + 1);
     std::string value = expression.find('%') != std::string::npos
@@ -301,7 +302,7 @@ void DapSession::setVariable(const Json& request) {
         refuse(request, "the desktop is read only here: change it in the scenario");
         return;
     }
-    std::string name = arguments(request, "name"), value = arguments(request, "value");
+    std::string name = bytesFromUtf8(arguments(request, "name")), value = bytesFromUtf8(arguments(request, "value"));
     if (name.empty() || name.find('=') != std::string::npos) {
         refuse(request, "no such name: \"" + name + "\"");
         return;

@@ -2,6 +2,7 @@
 
 #include "dry/ScenarioReader.h"
 #include "dry/ScenarioValues.h"
+#include "dry/dap/ScriptBytes.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -45,7 +46,7 @@ std::string hostName(const Json& arguments, const std::string& name) {
 DryOptions dryOptions(const Json& arguments) {
     DryOptions options;
     options.script = hostName(arguments, text(arguments, "script"));
-    options.parameters = parameters(arguments);
+    options.parameters = bytesFromUtf8(parameters(arguments)); // the script's bytes; names stay the host's
     options.switches = text(arguments, "switches");
     if (flag(arguments, "memory")) options.switches += options.switches.empty() ? "/M" : " /M";
     if (flag(arguments, "exact")) options.switches += options.switches.empty() ? "/E" : " /E";

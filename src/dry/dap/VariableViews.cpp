@@ -18,7 +18,7 @@ Json scriptVariables(Interpreter& interpreter, const Mask& mask) {
     const VariableStore* store = interpreter.state.variables.get();
     for (std::size_t i = 0; store && i < store->count(); ++i) {
         const VariableEntry& entry = store->at(static_cast<int>(i));
-        list.push_back(variable(entry.name.str(), mask(entry.value.str())));
+        list.push_back(variable(mask(entry.name.str()), mask(entry.value.str())));
     }
     return list;
 }
@@ -26,7 +26,7 @@ Json scriptVariables(Interpreter& interpreter, const Mask& mask) {
 Json globals(DryRun& run, const Mask& mask) {
     Json list = Json::array();
     for (const auto& [name, value] : run.globals())
-        list.push_back(variable(name, mask(value)));
+        list.push_back(variable(mask(name), mask(value)));
     return list;
 }
 
