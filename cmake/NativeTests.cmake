@@ -14,3 +14,14 @@ target_compile_options(zemok_tests PRIVATE ${ZEMOK_WARNINGS})
 
 include(GoogleTest)
 gtest_discover_tests(zemok_tests DISCOVERY_TIMEOUT 60)
+
+# The debug adapter's sessions (tests/dap/sessions/*.json), each driven by the Python DAP client
+# against zemok-dry --dap.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB ZEMOK_DAP_SESSIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/dap/sessions/*.json)
+foreach(session ${ZEMOK_DAP_SESSIONS})
+  get_filename_component(name ${session} NAME_WE)
+  add_test(NAME dap.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/dap/run_sessions.py
+           $<TARGET_FILE:zemok-dry> ${session})
+  set_tests_properties(dap.${name} PROPERTIES TIMEOUT 60)
+endforeach()

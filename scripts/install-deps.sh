@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest
-# and Google Benchmark, libFuzzer (libclang-rt-14-dev), the mingw-w64 cross compiler, Wine, Xvfb,
+# and Google Benchmark, the JSON library of the debug adapter (nlohmann-json3-dev), libFuzzer
+# (libclang-rt-14-dev), the mingw-w64 cross compiler, Wine, Xvfb,
 # the print server the printing tests print to (CUPS), the small tools the end-to-end tests use,
 # and zip and unzip for the release (scripts/release.sh).
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
       g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
       imagemagick netpbm mscompress xdotool python3 cups zip unzip)
 missing=()

@@ -21,6 +21,8 @@ class DesktopWatch {
     // A started program, to be reported when it has ended.
     void programStarted(ProcessHandle process, const std::string& file) { running_[process] = file; }
 
+    // The programs started and not yet seen to end, by the file each was started with.
+    const std::map<ProcessHandle, std::string>& programsRunning() const { return running_; }
     // The globals as they are now: $$NAME -> value.
     std::map<std::string, std::string> globals() const;
 

@@ -21,6 +21,7 @@ const char* dryUsage() {
     return "usage: zemok-dry [--scenario FILE] [--expect FILE] [--transcript FILE] [--write-back] [--quiet]\n"
            "                 [/M | /E ...] [SCRIPT [PARAMETERS ...]]\n"
            "       zemok-dry [options] /C COMMAND ...\n"
+           "       zemok-dry --dap   (a debugging session over the Debug Adapter Protocol)\n"
            "Runs a ZEMOK script on a simulated desktop and prints what it did, line by line.\n"
            "Exit codes: 0 done (and every expectation holds), 1 an expectation failed,\n"
            "2 a bad command line, scenario, expectations file or script, 3 stopped at the time or line limit.\n";

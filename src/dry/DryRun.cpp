@@ -58,7 +58,10 @@ DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenari
     scheduleEvents(scenario, *recorder_);
     scheduleTimeLimit();
     observed_->watch().settle();
-    desktop_.afterScheduledAction = [this] { observed_->watch().look(); };
+    desktop_.afterScheduledAction = [this] {
+        observed_->watch().look();
+        if (hooks_.afterScheduledAction) hooks_.afterScheduledAction();
+    };
 }
 
 DryRun::~DryRun() = default;
@@ -76,6 +79,15 @@ void DryRun::scheduleTimeLimit() {
     });
 }
 
+void DryRun::closeProgram() {
+    if (!process_->exitCode) process_->postToQueue({process_->mainWindow, winapi::WM_CLOSE, 0, 0});
+}
+
+std::string DryRun::masked(const std::string& text) {
+    if (!writer_ || !interpreter_) return text;
+    return writer_->masker.maskText(*interpreter_, text);
+}
+
 std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {
@@ -83,9 +95,15 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     MainWindow window(observed_->platform(), commandLine);
     LineWriter writer(*recorder_, observed_->watch(), window.interpreter(), scenario_.run.lineLimit);
     window.interpreter().lineObservers.push_back(&writer);
+    if (hooks_.lines) window.interpreter().lineObservers.push_back(hooks_.lines);
+    writer_ = &writer;
+    interpreter_ = &window.interpreter();
+    if (hooks_.runStarts) hooks_.runStarts(window.interpreter());
     window.createAndSetUp();
     process_->runMessageLoop();
     observed_->watch().look();
+    writer_ = nullptr;
+    interpreter_ = nullptr;
     if (writer.linesRun == 0) transcript_.flushEffects(); // a script that never ran: all belongs to the start
     DryRunOutcome outcome;
     outcome.exitCode = process_->exitCode.value_or(0);

@@ -3,15 +3,26 @@
 // looked at (expectations) and its drives' changes written back.
 #pragma once
 
+#include "base/Interpreter.h"
 #include "dry/AnswerQueue.h"
 #include "dry/HostDrives.h"
 #include "dry/ObservedPlatform.h"
 #include "dry/Scenario.h"
 #include "dry/Transcript.h"
 
+#include <functional>
 #include <memory>
 
 namespace zemok::dry {
+
+// What a debugger attaches to a run: told of the interpreter as the run starts, of every line
+// after the transcript is (so a stop sees the block of the line before), and of every scheduled
+// action of the desktop after the watch has looked at it (a window that opened during a wait).
+struct RunHooks {
+    std::function<void(Interpreter&)> runStarts;
+    LineObserver* lines = nullptr;
+    std::function<void()> afterScheduledAction;
+};
 
 struct DryRunOutcome {
     int exitCode = 0;   // the program's own exit code
@@ -30,7 +41,15 @@ class DryRun {
     // runs one ("TXT" for a script it can run; "BIN", "UNIX" ... for one it refuses).
     std::string scriptType(const std::string& dosName);
 
+    void attach(RunHooks hooks) { hooks_ = std::move(hooks); }
+    // Ends a run that is under way as the time limit does: the program's icon is closed.
+    void closeProgram();
+    // The text with every secret the run has met so far masked, as the transcript will show it.
+    std::string masked(const std::string& text);
+
     const std::vector<std::string>& transcript() { return transcript_.lines(); }
+    sim::SimProcess& process() { return *process_; }
+    DesktopWatch& watch() { return observed_->watch(); }
     sim::SimDesktop& desktop() { return desktop_; }
     // The globals as the run left them.
     std::map<std::string, std::string> globals() { return observed_->watch().globals(); }
@@ -48,6 +67,9 @@ class DryRun {
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<ObservedPlatform> observed_;
     bool timeLimitReached_ = false;
+    RunHooks hooks_;
+    LineWriter* writer_ = nullptr; // while the run is under way
+    Interpreter* interpreter_ = nullptr;
 };
 
 } // namespace zemok::dry

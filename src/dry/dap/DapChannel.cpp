@@ -1,0 +1,142 @@
+#include "dry/dap/DapChannel.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace zemok::dry::dap {
+
+namespace {
+
+long readSome(int fd, char* into, std::size_t size) {
+#ifdef _WIN32
+    return _read(fd, into, static_cast<unsigned>(size));
+#else
+    return ::read(fd, into, size);
+#endif
+}
+
+long writeSome(int fd, const char* from, std::size_t size) {
+#ifdef _WIN32
+    return _write(fd, from, static_cast<unsigned>(size));
+#else
+    return ::write(fd, from, size);
+#endif
+}
+
+// Data waits on the descriptor. On Windows only a pipe (as editors start adapters) can be asked;
+// other inputs are read only while the script is stopped.
+bool readable(int fd) {
+#ifdef _WIN32
+    DWORD available = 0;
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) && available > 0;
+#else
+    pollfd entry{fd, POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP)) != 0;
+#endif
+}
+
+std::size_t contentLength(const std::string& value) {
+    std::size_t length = 0, at = value.find_first_not_of(' ');
+    if (at == std::string::npos || value.find_first_not_of("0123456789", at) != std::string::npos)
+        throw FramingError("the Content-Length \"" + value + "\" is no number");
+    for (; at < value.size(); ++at) {
+        length = length * 10 + static_cast<std::size_t>(value[at] - '0');
+        if (length > DapChannel::maxBody) throw FramingError("a message longer than 16 MB");
+    }
+    return length;
+}
+
+} // namespace
+
+DapChannel::DapChannel(int inFd, int outFd) : in_(inFd), out_(outFd) {
+#ifdef _WIN32
+    _setmode(inFd, _O_BINARY);
+    _setmode(outFd, _O_BINARY);
+#endif
+}
+
+bool DapChannel::fill() {
+    if (at_ > 0) {
+        buffer_.erase(0, at_);
+        at_ = 0;
+    }
+    char chunk[65536];
+    for (;;) {
+        long got = readSome(in_, chunk, sizeof chunk);
+        if (got > 0) {
+            buffer_.append(chunk, static_cast<std::size_t>(got));
+            return true;
+        }
+        if (got == 0 || errno != EINTR) return false;
+    }
+}
+
+// A header line without its CR LF; none when the input ends before a line begins.
+std::optional<std::string> DapChannel::headerLine() {
+    for (;;) {
+        std::size_t end = buffer_.find("\r\n", at_);
+        if (end != std::string::npos && end - at_ <= maxHeaderLine) {
+            std::string line = buffer_.substr(at_, end - at_);
+            at_ = end + 2;
+            return line;
+        }
+        if (buffer_.size() - at_ > maxHeaderLine) throw FramingError("a header line longer than 1024 bytes");
+        bool started = buffer_.size() > at_;
+        if (!fill()) {
+            if (started) throw FramingError("the input ended inside a header");
+            return std::nullopt;
+        }
+    }
+}
+
+std::string DapChannel::body(std::size_t length) {
+    while (buffer_.size() - at_ < length)
+        if (!fill()) throw FramingError("the input ended inside a message");
+    std::string text = buffer_.substr(at_, length);
+    at_ += length;
+    return text;
+}
+
+std::optional<Json> DapChannel::read() {
+    std::optional<std::size_t> length;
+    for (bool first = true;; first = false) {
+        std::optional<std::string> line = headerLine();
+        if (!line) {
+            if (first) return std::nullopt;
+            throw FramingError("the input ended inside a header");
+        }
+        if (line->empty()) break;
+        std::size_t colon = line->find(':');
+        if (colon == std::string::npos) throw FramingError("a header line without \":\" (expected Content-Length: N)");
+        if (line->substr(0, colon) == "Content-Length") length = contentLength(line->substr(colon + 1));
+    }
+    if (!length) throw FramingError("a message without a Content-Length header");
+    Json message = Json::parse(body(*length), nullptr, false);
+    if (message.is_discarded()) throw FramingError("a message that is no JSON text");
+    return message;
+}
+
+void DapChannel::write(const Json& message) {
+    std::string text = message.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text = "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        long put = writeSome(out_, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return; // the editor has gone: nothing is left to tell it
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+bool DapChannel::inputWaiting() { return buffer_.size() > at_ || readable(in_); }
+
+} // namespace zemok::dry::dap

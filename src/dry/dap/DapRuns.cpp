@@ -1,0 +1,312 @@
+#include "dry/dap/DapSession.h"
+
+#include "dry/DryProgram.h"
+#include "dry/dap/ScratchLine.h"
+#include "platform/WinApiValues.h"
+#include "variables/Expansion.h"
+
+namespace zemok::dry::dap {
+
+namespace {
+
+constexpr std::size_t outputBatch = 256;     // transcript lines sent as one output event
+constexpr std::uint64_t inputLookEvery = 16; // checkpoints between two looks for a request (pause)
+
+} // namespace
+
+// Every line the run loop executes is a checkpoint where the script may stop before it runs.
+// The then-part of an IF runs under the IF's number but is part of that line: no stop of its own.
+class DapSession::LineHook : public LineObserver {
+  public:
+    explicit LineHook(DapSession& session) : session_(session) {}
+    void lineStarts(int number, const ParsedLine& line) override {
+        bool thenPart = lastWasIf_ && number == lastNumber_;
+        lastWasIf_ = line.command == CommandId::IF; // a then-part may be an IF with a then-part
+        lastNumber_ = number;
+        if (thenPart) return;
+        session_.lineNumber_ = number;
+        session_.lineText_ = line.line.str();
+        session_.checkpoint(Checkpoint::lineStarts, "");
+    }
+    void lineRan(int, std::int16_t) override {}
+
+  private:
+    DapSession& session_;
+    bool lastWasIf_ = false;
+    int lastNumber_ = 0;
+};
+
+DapSession::DapSession(DapChannel& channel, std::ostream& err) : channel_(channel), err_(err) {}
+DapSession::~DapSession() = default;
+
+int DapSession::serve() {
+    if (configure()) {
+        while (!ended_) {
+            pending_.reset();
+            DryRunOutcome outcome;
+            try {
+                outcome = runOnce();
+            } catch (const std::exception& error) { // a replay whose drives can no longer be read
+                output(std::string("zemok-dry: ") + error.what() + "\n", "stderr");
+                event("terminated");
+                break;
+            }
+            if (ended_) break;
+            if (terminated_) {
+                event("terminated");
+                break;
+            }
+            if (!pending_) {
+                finish(outcome);
+                break;
+            }
+            mode_ = *pending_;
+        }
+    }
+    // The run is over: the editor may still ask (threads) until it disconnects.
+    while (!ended_) {
+        std::optional<Json> request = nextRequest();
+        if (request) handle(*request);
+    }
+    return garbage_ ? exitBadInput : exitDone;
+}
+
+DryRunOutcome DapSession::runOnce() {
+    scenario_ = std::make_unique<Scenario>(launch_->scenario);
+    run_ = std::make_unique<DryRun>(*scenario_);
+    position_ = 0;
+    lineStarts_.clear();
+    lineNumber_ = 0;
+    lineText_.clear();
+    breakpoints_.resetHits();
+    dialogsSeen_ = 0;
+    windowsSeen_.clear();
+    desktopChange();
+    attachTo(*run_);
+    DryRunOutcome outcome = run_->run(launch_->placed.commandLine);
+    interpreter_ = nullptr;
+    return outcome;
+}
+
+void DapSession::attachTo(DryRun& run) {
+    hook_ = std::make_unique<LineHook>(*this);
+    RunHooks hooks;
+    hooks.runStarts = [this](Interpreter& interpreter) { interpreter_ = &interpreter; };
+    hooks.lines = hook_.get();
+    hooks.afterScheduledAction = [this] { checkpoint(Checkpoint::scheduledAction, ""); };
+    run.attach(std::move(hooks));
+    run.process().whileBoxOpen = [this](const sim::RecordedBox& box) {
+        errorBox_ = (box.style & 0xF0u) == winapi::MB_ICONSTOP;
+        checkpoint(Checkpoint::boxOpen, "box " + quoted(box.caption) + ": " + quoted(box.text) + " is open");
+    };
+}
+
+void DapSession::finish(const DryRunOutcome& outcome) {
+    sendTranscript(true);
+    if (run_->scriptType(launch_->placed.dosName) != "TXT")
+        output("zemok-dry: " + launch_->placed.dosName +
+                   ": ZEMOK cannot load it: it is no text file with CR LF line ends\n",
+               "stderr");
+    if (outcome.stoppedAtLimit) output("zemok-dry: the run was stopped at its limit\n", "stderr");
+    if (scenario_->run.writeBack) {
+        HostDrives::WriteBack report = run_->writeBack();
+        for (const std::string& change : report.changes)
+            output("zemok-dry: written back: " + change + "\n", "console");
+        for (const std::string& failure : report.failures)
+            output("zemok-dry: not written back: " + failure + "\n", "stderr");
+    }
+    event("exited", {{"exitCode", outcome.exitCode}});
+    event("terminated");
+}
+
+// The windows of other programs as they are now, against the last look: what opened or closed.
+std::string DapSession::desktopChange() {
+    std::map<WindowHandle, std::string> now;
+    sim::SimProcess& process = run_->process();
+    for (const sim::SimWindow& window : run_->desktop().windows) {
+        bool own = window.handle == process.mainWindow;
+        for (const sim::RecordedDialog& dialog : process.dialogs)
+            own = own || dialog.window == window.handle;
+        if (!own) now[window.handle] = window.caption;
+    }
+    std::string change;
+    for (const auto& [handle, caption] : windowsSeen_)
+        if (!now.count(handle) && change.empty()) change = "window closed " + quoted(caption);
+    for (const auto& [handle, caption] : now)
+        if (!windowsSeen_.count(handle) && change.empty()) change = "window opened " + quoted(caption);
+    windowsSeen_ = std::move(now);
+    dialogOpened_.clear();
+    if (process.dialogs.size() > dialogsSeen_)
+        dialogOpened_ = sim::SimDesktop::fold(process.dialogs.back().resource) == "MSGBOX"
+                            ? "the message dialog is open"
+                            : "dialog " + process.dialogs.back().resource + " is open";
+    dialogsSeen_ = process.dialogs.size();
+    return change;
+}
+
+void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
+    if (!interpreter_ || mode_ == Mode::abandoning) return;
+    ++position_;
+    if (kind == Checkpoint::lineStarts) lineStarts_.push_back(position_);
+    std::string change = desktopChange();
+    StopWhy why;
+    bool breakpointHit =
+        kind == Checkpoint::lineStarts && breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
+    for (const SetValue& set : setValues_)
+        if (set.at == position_) setAsSetWould(*interpreter_, set.name, set.value);
+    if (mode_ == Mode::scouting) {
+        if (position_ >= scoutLimit_) {
+            replayTo(replayTarget_, replayReason_);
+            resume_ = false;
+        } else if (breakpointHit) {
+            replayTarget_ = position_;
+            replayReason_ = "breakpoint";
+        }
+        return;
+    }
+    if (mode_ == Mode::replaying) {
+        if (position_ < replayTarget_) return;
+        mode_ = Mode::running;
+        sentLines_ = run_->transcript().size();
+        waitWhileStopped({replayReason_, "", {}});
+        return;
+    }
+    if (kind == Checkpoint::lineStarts) sendTranscript(false);
+    if (position_ % inputLookEvery == 0) lookAtInput();
+    if (ended_) return;
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpointHit ? &why : nullptr)) {
+        // Only at a line's start is the transcript whole; within a line its effects are pending.
+        if (kind == Checkpoint::lineStarts) sendTranscript(true);
+        waitWhileStopped(*stop);
+    }
+}
+
+// Why the script stops at this checkpoint, if it does.
+std::optional<DapSession::StopWhy> DapSession::stopHere(Checkpoint kind, const std::string& what,
+                                                        const std::string& change, const StopWhy* breakpoint) {
+    if (kind == Checkpoint::lineStarts && lineStarts_.size() == 1 && launch_->stopOnEntry)
+        return StopWhy{"entry", "", {}};
+    if (kind == Checkpoint::lineStarts && mode_ == Mode::stepping) return StopWhy{"step", "", {}};
+    if (breakpoint) return *breakpoint;
+    if (pauseAsked_) {
+        pauseAsked_ = false;
+        return StopWhy{"pause", "", {}};
+    }
+    bool anyBox = exceptionFilters_.count("anyBox") > 0;
+    if (kind == Checkpoint::boxOpen && (anyBox || (errorBox_ && exceptionFilters_.count("errorBox"))))
+        return StopWhy{"exception", what, {}};
+    if (anyBox && !dialogOpened_.empty()) return StopWhy{"exception", dialogOpened_, {}};
+    if (!change.empty() && exceptionFilters_.count("windowChange")) return StopWhy{"exception", change, {}};
+    std::uint64_t now = run_->desktop().nowMs;
+    if (launch_->runUntilMs && !runUntilDone_ && now >= *launch_->runUntilMs) {
+        runUntilDone_ = true;
+        return StopWhy{"pause", "virtual time " + clockText(now) + " reached", {}};
+    }
+    return std::nullopt;
+}
+
+// Counts the hits of the breakpoints on the line about to run; true when one stops it there. A
+// log point writes its message, expanded, and lets the line run; `quiet` (a replay) writes none.
+bool DapSession::breakpointsStop(StopWhy& why, bool quiet) {
+    bool stops = false;
+    for (Breakpoint* breakpoint : breakpoints_.at(lineNumber_)) {
+        if (!breakpoint->condition.empty() && !conditionHolds(*interpreter_, breakpoint->condition).value_or(false))
+            continue;
+        ++breakpoint->hits;
+        if (breakpoint->hitCondition && !breakpoint->hitCondition->met(breakpoint->hits)) continue;
+        if (!breakpoint->logMessage.empty()) {
+            if (!quiet)
+                output(mask(expandLine(*interpreter_, ShortString(breakpoint->logMessage)).str()) + "\n", "console");
+            continue;
+        }
+        stops = true;
+        why.breakpointIds.push_back(breakpoint->id);
+    }
+    why.reason = "breakpoint";
+    return stops;
+}
+
+// Requests that come while the script runs: a pause, new breakpoints, a disconnect.
+void DapSession::lookAtInput() {
+    while (!ended_ && channel_.inputWaiting()) {
+        std::optional<Json> request = nextRequest();
+        if (request) handle(*request);
+    }
+}
+
+void DapSession::waitWhileStopped(const StopWhy& why) {
+    Json body = {{"reason", why.reason}, {"threadId", 1}, {"allThreadsStopped", true}};
+    if (!why.description.empty()) body["description"] = mask(why.description);
+    if (!why.breakpointIds.empty()) body["hitBreakpointIds"] = why.breakpointIds;
+    event("stopped", body);
+    stopped_ = true;
+    resume_ = false;
+    while (!resume_ && !ended_) {
+        std::optional<Json> request = nextRequest();
+        if (request) handle(*request);
+    }
+    stopped_ = false;
+}
+
+// The run is left to end as at the time limit, without another stop or message.
+void DapSession::abandonRun() {
+    if (!run_ || !interpreter_) return;
+    mode_ = Mode::abandoning;
+    interpreter_->state.exitRequested = true;
+    interpreter_->state.waitAborted = true;
+    run_->closeProgram();
+}
+
+// The transcript goes out in batches, so that a long run is not slowed by a message per line;
+// `all` sends what is left now (before a stop, at the end).
+void DapSession::sendTranscript(bool all) {
+    const std::vector<std::string>& lines = run_->transcript();
+    if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
+    std::string text;
+    for (; sentLines_ < lines.size(); ++sentLines_)
+        text += mask(lines[sentLines_]) + "\n";
+    output(text);
+}
+
+// Back to the line before: the start of this line when the script stopped within it.
+void DapSession::stepBack(const Json& request) {
+    std::uint64_t target = 0;
+    for (std::uint64_t start : lineStarts_)
+        if (start < position_) target = start;
+    if (target == 0) {
+        refuse(request, "the script is at its first line: there is no line before");
+        return;
+    }
+    answer(request);
+    replayTo(target, "step");
+}
+
+// Back to the last checkpoint before this one where a breakpoint stops the script, or to the
+// first line when there is none: a first replay finds it, a second stops there.
+void DapSession::reverseContinue(const Json& request) {
+    if (lineStarts_.empty()) {
+        refuse(request, "the script has run no line yet");
+        return;
+    }
+    answer(request);
+    scoutLimit_ = position_;
+    replayTarget_ = lineStarts_.front();
+    replayReason_ = "entry";
+    abandonRun();
+    pending_ = Mode::scouting;
+    resume_ = true;
+}
+
+void DapSession::replayTo(std::uint64_t target, const std::string& reason) {
+    replayTarget_ = target;
+    replayReason_ = reason;
+    std::vector<SetValue> kept;
+    for (const SetValue& set : setValues_)
+        if (set.at <= target) kept.push_back(set);
+    setValues_ = std::move(kept);
+    abandonRun();
+    pending_ = Mode::replaying;
+    resume_ = true;
+}
+
+} // namespace zemok::dry::dap

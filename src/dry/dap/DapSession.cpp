@@ -1,0 +1,315 @@
+#include "dry/dap/DapSession.h"
+
+#include "dry/IniText.h"
+#include "dry/dap/ScratchLine.h"
+#include "dry/dap/ScriptBytes.h"
+#include "dry/dap/VariableViews.h"
+#include "engine/LoggedLine.h"
+#include "variables/Expansion.h"
+
+#include <filesystem>
+
+namespace zemok::dry::dap {
+
+namespace {
+
+Json capabilities() {
+    auto filter = [](const char* id, const char* label, const char* description) {
+        return Json{{"filter", id}, {"label", label}, {"description", description}, {"default", false}};
+    };
+    return {{"supportsConfigurationDoneRequest", true},
+            {"supportsConditionalBreakpoints", true},
+            {"supportsHitConditionalBreakpoints", true},
+            {"supportsLogPoints", true},
+            {"supportsEvaluateForHovers", true},
+            {"supportsSetVariable", true},
+            {"supportsStepBack", true},
+            {"supportsTerminateRequest", true},
+            {"exceptionBreakpointFilters",
+             Json::array({filter("errorBox", "Error boxes", "Stop while a box with a stop sign is open"),
+                          filter("anyBox", "Any box or dialog", "Stop while any box is open, or once a dialog opened"),
+                          filter("windowChange", "A window opens or closes",
+                                 "Stop when a window of another program opens or closes")})}};
+}
+
+const char* const stoppedOnly[] = {"stackTrace", "scopes", "variables", "evaluate", "setVariable",    "continue",
+                                   "next",       "stepIn", "stepOut",   "stepBack", "reverseContinue"};
+
+bool needsStop(const std::string& command) {
+    for (const char* name : stoppedOnly)
+        if (command == name) return true;
+    return false;
+}
+
+// A request's arguments; an empty object when it has none (or something else in their place).
+const Json& argumentsOf(const Json& request) {
+    static const Json none = Json::object();
+    auto found = request.find("arguments");
+    return found != request.end() && found->is_object() ? *found : none;
+}
+
+std::string arguments(const Json& request, const char* key) {
+    const Json& args = argumentsOf(request);
+    return args.is_object() && args.contains(key) && args[key].is_string() ? args[key].get<std::string>() : "";
+}
+
+int number(const Json& request, const char* key) {
+    const Json& args = argumentsOf(request);
+    return args.is_object() && args.contains(key) && args[key].is_number_integer() ? args[key].get<int>() : 0;
+}
+
+// The request's number and command, as far as it has them (a malformed one may have neither).
+int requestSeq(const Json& request) {
+    return request.is_object() && request.contains("seq") && request["seq"].is_number_integer()
+               ? request["seq"].get<int>()
+               : 0;
+}
+
+std::string requestCommand(const Json& request) {
+    return request.is_object() && request.contains("command") && request["command"].is_string()
+               ? request["command"].get<std::string>()
+               : "";
+}
+
+} // namespace
+
+void DapSession::answer(const Json& request, Json body) {
+    channel_.write({{"seq", seq_++},
+                    {"type", "response"},
+                    {"request_seq", requestSeq(request)},
+                    {"success", true},
+                    {"command", requestCommand(request)},
+                    {"body", std::move(body)}});
+}
+
+void DapSession::refuse(const Json& request, const std::string& message) {
+    channel_.write({{"seq", seq_++},
+                    {"type", "response"},
+                    {"request_seq", requestSeq(request)},
+                    {"success", false},
+                    {"command", requestCommand(request)},
+                    {"message", message},
+                    {"body", {{"error", {{"id", 1}, {"format", message}, {"showUser", true}}}}}});
+}
+
+void DapSession::event(const std::string& name, Json body) {
+    channel_.write({{"seq", seq_++}, {"type", "event"}, {"event", name}, {"body", std::move(body)}});
+}
+
+void DapSession::output(const std::string& text, const std::string& category) {
+    event("output", {{"category", category}, {"output", text}});
+}
+
+// A script's text as the editor is to see it: the secrets the run has met, and the passwords of
+// the scenario's shares (which the run may not have met yet), masked; its bytes made UTF-8.
+std::string DapSession::mask(const std::string& text) {
+    std::string masked = run_ ? run_->masked(text) : text;
+    if (!launch_) return utf8FromBytes(masked);
+    for (const auto& share : launch_->scenario.shares) {
+        const std::string& password = share.second;
+        if (password.empty()) continue;
+        for (std::size_t at = masked.find(password); at != std::string::npos; at = masked.find(password, at + 3))
+            masked.replace(at, password.size(), maskedSecret);
+    }
+    return utf8FromBytes(masked);
+}
+
+// The next request; none once the input has ended or holds no more messages to read.
+std::optional<Json> DapSession::nextRequest() {
+    try {
+        std::optional<Json> message = channel_.read();
+        if (message) return message;
+    } catch (const FramingError& error) {
+        err_ << "zemok-dry: the debug adapter's input is no Debug Adapter Protocol: " << error.what()
+             << "; the session ends\n";
+        garbage_ = true;
+    }
+    ended_ = true;
+    abandonRun();
+    return std::nullopt;
+}
+
+// Until the editor has launched a script and said its configuration is done.
+bool DapSession::configure() {
+    while (!(launched_ && configured_)) {
+        std::optional<Json> request = nextRequest();
+        if (!request) return false;
+        handle(*request);
+        if (ended_ || terminated_) return false;
+    }
+    return true;
+}
+
+void DapSession::handle(const Json& request) {
+    if (!request.is_object() || request.value("type", "") != "request" || !request.contains("command") ||
+        !request["command"].is_string()) {
+        refuse(request, "a message that is no request: it needs \"type\": \"request\" and a \"command\"");
+        return;
+    }
+    std::string command = request["command"].get<std::string>();
+    try {
+        if (command == "initialize")
+            answer(request, capabilities());
+        else if (command == "launch")
+            launch(request);
+        else if (command == "setBreakpoints")
+            setBreakpoints(request);
+        else if (command == "setExceptionBreakpoints")
+            setExceptionBreakpoints(request);
+        else if (command == "configurationDone") {
+            configured_ = true;
+            answer(request);
+        } else if (command == "threads")
+            answer(request, {{"threads", Json::array({{{"id", 1}, {"name", "script"}}})}});
+        else if (command == "pause") {
+            pauseAsked_ = !stopped_ && run_ != nullptr;
+            answer(request);
+        } else if (command == "terminate") {
+            terminate(request);
+        } else if (command == "disconnect") {
+            answer(request);
+            ended_ = true;
+            abandonRun();
+        } else if (needsStop(command)) {
+            if (!stopped_)
+                refuse(request, run_ ? "the script is not stopped" : "the script is not running");
+            else
+                handleStopped(command, request);
+        } else
+            refuse(request, "unknown request \"" + command + "\"");
+    } catch (const Json::exception& error) {
+        refuse(request, std::string("malformed arguments: ") + error.what());
+    }
+}
+
+void DapSession::handleStopped(const std::string& command, const Json& request) {
+    if (command == "stackTrace")
+        answer(request, stackTrace());
+    else if (command == "scopes")
+        answer(request, {{"scopes", scopesJson()}});
+    else if (command == "variables")
+        answer(request, {{"variables", variablesJson(*run_, *interpreter_, number(request, "variablesReference"),
+                                                     [this](const std::string& text) { return mask(text); })}});
+    else if (command == "evaluate")
+        evaluate(request);
+    else if (command == "setVariable")
+        setVariable(request);
+    else if (command == "stepBack")
+        stepBack(request);
+    else if (command == "reverseContinue")
+        reverseContinue(request);
+    else if (command == "stepOut")
+        refuse(request, "a script has no routine to step out of");
+    else {
+        answer(request, command == "continue" ? Json{{"allThreadsContinued", true}} : Json::object());
+        mode_ = command == "continue" ? Mode::running : Mode::stepping;
+        resume_ = true;
+    }
+}
+
+// The run ends at once, as at its time limit, with nothing written back; the editor is told, and
+// disconnects when it will.
+void DapSession::terminate(const Json& request) {
+    answer(request);
+    if (terminated_) return;
+    terminated_ = true;
+    pending_.reset();
+    resume_ = true;
+    if (interpreter_)
+        abandonRun();
+    else
+        event("terminated");
+}
+
+void DapSession::launch(const Json& request) {
+    if (launched_) {
+        refuse(request, "a script is launched already");
+        return;
+    }
+    try {
+        LaunchSettings settings = readLaunchSettings(argumentsOf(request));
+        Scenario probeScenario = settings.scenario;
+        DryRun probe(probeScenario);
+        const sim::SimFile* script = probe.desktop().file(settings.placed.dosName);
+        if (!script) throw InputError(settings.placed.dosName, 0, "no such script on the simulated drives");
+        scriptLines_ = ScriptLines(script->data);
+        launch_ = std::move(settings);
+    } catch (const std::exception& error) {
+        std::string message = error.what();
+        refuse(request, message.rfind("zemok-dry:", 0) == 0 ? message : "zemok-dry: " + message);
+        return;
+    }
+    launched_ = true;
+    answer(request);
+    event("initialized");
+}
+
+void DapSession::setBreakpoints(const Json& request) {
+    std::string refusal;
+    if (!launch_) {
+        refusal = "launch the script first";
+    } else {
+        std::string path = argumentsOf(request).value("source", Json::object()).value("path", "");
+        std::error_code error;
+        std::string canonical = path.empty() ? "" : std::filesystem::weakly_canonical(path, error).string();
+        if (canonical != launch_->hostPath || launch_->hostPath.empty())
+            refusal = "this session debugs " +
+                      (launch_->hostPath.empty() ? launch_->placed.dosName : launch_->hostPath) + " only";
+    }
+    answer(request, {{"breakpoints", breakpoints_.set(argumentsOf(request), scriptLines_, refusal)}});
+}
+
+void DapSession::setExceptionBreakpoints(const Json& request) {
+    exceptionFilters_.clear();
+    Json states = Json::array();
+    const Json& args = argumentsOf(request);
+    for (const Json& filter : args.value("filters", Json::array())) {
+        std::string name = filter.is_string() ? filter.get<std::string>() : "";
+        bool known = name == "errorBox" || name == "anyBox" || name == "windowChange";
+        if (known) exceptionFilters_.insert(name);
+        Json state = {{"verified", known}};
+        if (!known) state["message"] = "no such filter: errorBox, anyBox or windowChange";
+        states.push_back(state);
+    }
+    answer(request, {{"breakpoints", states}});
+}
+
+Json DapSession::stackTrace() {
+    Json frame = {{"id", 1},
+                  {"name", lineNumber_ ? mask(lineText_) : "before the first line"},
+                  {"line", lineNumber_},
+                  {"column", 1}};
+    Json source = {{"name", launch_->placed.dosName}};
+    if (!launch_->hostPath.empty()) source["path"] = launch_->hostPath;
+    frame["source"] = source;
+    return {{"stackFrames", Json::array({frame})}, {"totalFrames", 1}};
+}
+
+// A text with "%" is expanded as a script line would be; any other is a name's value. Nothing
+// is changed either way.
+void DapSession::evaluate(const Json& request) {
+    std::string expression = bytesFromUtf8(arguments(request, "expression"));
+    std::size_t first = expression.find_first_not_of(' '), last = expression.find_last_not_of(' ');
+    std::string trimmed = first == std::string::npos ? "" : expression.substr(first, last - first + 1);
+    std::string value = expression.find('%') != std::string::npos
+                            ? expandLine(*interpreter_, ShortString(expression)).str()
+                            : evaluateName(*interpreter_, trimmed).str();
+    answer(request, {{"result", mask(value)}, {"variablesReference", 0}});
+}
+
+void DapSession::setVariable(const Json& request) {
+    if (!scopeTakesValues(number(request, "variablesReference"))) {
+        refuse(request, "the desktop is read only here: change it in the scenario");
+        return;
+    }
+    std::string name = bytesFromUtf8(arguments(request, "name")), value = bytesFromUtf8(arguments(request, "value"));
+    if (name.empty() || name.find('=') != std::string::npos) {
+        refuse(request, "no such name: \"" + name + "\"");
+        return;
+    }
+    setAsSetWould(*interpreter_, name, value);
+    setValues_.push_back({position_, name, value});
+    answer(request, {{"value", mask(evaluateName(*interpreter_, name).str())}, {"variablesReference", 0}});
+}
+
+} // namespace zemok::dry::dap

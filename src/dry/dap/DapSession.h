@@ -1,0 +1,121 @@
+// One debugging session of zemok-dry over the Debug Adapter Protocol. The script runs on the
+// simulated desktop exactly as a dry run would; the session sits on the run's line hook and
+// on the desktop's scheduled actions and message boxes (its checkpoints), and at a checkpoint
+// where the script is to stop it answers the editor's requests until it is told to go on. So
+// while the script is stopped its virtual time stands still, and stepping over any wait costs no
+// wall time. A run is deterministic: stepping back replays it from the start to the checkpoint
+// before, applying the values the user set at the checkpoints where they were set.
+#pragma once
+
+#include "dry/DryRun.h"
+#include "dry/dap/Breakpoints.h"
+#include "dry/dap/DapChannel.h"
+#include "dry/dap/LaunchSettings.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zemok::dry::dap {
+
+class DapSession {
+  public:
+    DapSession(DapChannel& channel, std::ostream& err);
+    ~DapSession();
+    // Serves the editor until it disconnects or its input ends; the exit code of zemok-dry.
+    int serve();
+
+  private:
+    enum class Checkpoint { lineStarts, scheduledAction, boxOpen };
+    // What the run does until its next stop.
+    enum class Mode { running, stepping, replaying, scouting, abandoning };
+    struct SetValue {
+        std::uint64_t at; // the checkpoint where the user set it
+        std::string name, value;
+    };
+    struct StopWhy {
+        std::string reason, description;
+        std::vector<int> breakpointIds;
+    };
+    class LineHook;
+
+    // --- requests (DapSession.cpp) ---
+    bool configure();
+    std::optional<Json> nextRequest();
+    void handle(const Json& request);
+    void handleStopped(const std::string& command, const Json& request);
+    void answer(const Json& request, Json body = Json::object());
+    void refuse(const Json& request, const std::string& message);
+    void event(const std::string& name, Json body = Json::object());
+    void output(const std::string& text, const std::string& category = "stdout");
+    void launch(const Json& request);
+    void terminate(const Json& request);
+    void setBreakpoints(const Json& request);
+    void setExceptionBreakpoints(const Json& request);
+    Json stackTrace();
+    void evaluate(const Json& request);
+    void setVariable(const Json& request);
+    std::string mask(const std::string& text);
+
+    // --- the runs and their checkpoints (DapRuns.cpp) ---
+    DryRunOutcome runOnce();
+    void finish(const DryRunOutcome& outcome);
+    void attachTo(DryRun& run);
+    void checkpoint(Checkpoint kind, const std::string& what);
+    std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
+                                    const StopWhy* breakpoint);
+    bool breakpointsStop(StopWhy& why, bool quiet);
+    std::string desktopChange();
+    void waitWhileStopped(const StopWhy& why);
+    void lookAtInput();
+    void abandonRun();
+    void sendTranscript(bool all);
+    void stepBack(const Json& request);
+    void reverseContinue(const Json& request);
+    void replayTo(std::uint64_t target, const std::string& reason);
+
+    DapChannel& channel_;
+    std::ostream& err_;
+    int seq_ = 1;
+    bool launched_ = false, configured_ = false;
+    bool ended_ = false;      // disconnected, or the input ended: no run goes on
+    bool garbage_ = false;    // the input could not be read as messages
+    bool terminated_ = false; // the editor asked the run to end
+    std::optional<LaunchSettings> launch_;
+    ScriptLines scriptLines_;
+    Breakpoints breakpoints_;
+    std::set<std::string> exceptionFilters_;
+
+    // The run under way and where it is.
+    std::unique_ptr<Scenario> scenario_; // each run's own copy: a run keeps a reference to it
+    std::unique_ptr<DryRun> run_;
+    std::unique_ptr<LineHook> hook_;
+    Interpreter* interpreter_ = nullptr;
+    Mode mode_ = Mode::running;
+    bool stopped_ = false, resume_ = false;
+    bool pauseAsked_ = false, runUntilDone_ = false;
+    std::uint64_t position_ = 0;            // checkpoints passed in this run
+    std::vector<std::uint64_t> lineStarts_; // the checkpoints at which a line began, in order
+    int lineNumber_ = 0;                    // of the line that runs now; 0 before the first
+    std::string lineText_;                  // that line as expanded
+    std::size_t sentLines_ = 0;             // transcript lines sent as output
+    std::map<WindowHandle, std::string> windowsSeen_;
+    std::size_t dialogsSeen_ = 0;
+    std::string dialogOpened_;    // a dialog opened since the last checkpoint, described
+    bool errorBox_ = false;       // the box open now shows a stop sign
+    std::optional<Mode> pending_; // the mode of the next run, when another one is to come
+
+    // Replays: a stop to reach, or a scout for the last breakpoint before a checkpoint.
+    std::uint64_t replayTarget_ = 0;
+    std::string replayReason_;
+    std::uint64_t scoutLimit_ = 0;
+    std::uint64_t scoutFound_ = 0;
+    std::vector<SetValue> setValues_;
+};
+
+} // namespace zemok::dry::dap

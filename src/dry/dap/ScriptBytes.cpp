@@ -1,0 +1,38 @@
+#include "dry/dap/ScriptBytes.h"
+
+namespace zemok::dry::dap {
+
+std::string utf8FromBytes(const std::string& bytes) {
+    std::string text;
+    for (char ch : bytes) {
+        unsigned byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80) {
+            text += ch;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string bytesFromUtf8(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            bytes += text[i++];
+            continue;
+        }
+        std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        bool two = length == 2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        unsigned value = two ? ((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F) : 0x100;
+        bytes += value <= 0xFF ? static_cast<char>(value) : '?';
+        i += two ? 2 : length;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i; // the rest of a character that has no byte
+    }
+    return bytes;
+}
+
+} // namespace zemok::dry::dap
