@@ -32,12 +32,9 @@ Json globals(DryRun& run, const Mask& mask) {
 
 Json builtins(Interpreter& interpreter, const Mask& mask) {
     Json list = Json::array();
-    std::string names(builtinNameList);
-    for (std::size_t at = 1; at < names.size();) {
-        std::size_t end = names.find('|', at);
-        std::string name = names.substr(at, end - at);
+    for (std::string_view word : builtinNames) {
+        std::string name(word);
         list.push_back(variable(name, mask(evaluateName(interpreter, name).str())));
-        at = end + 1;
     }
     return list;
 }
