@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ or tests/ includes a header of a layer above its own. Layers,
-# lowest first: platform < base < variables < files < windows < dialogs < engine < app < dry. The
+# lowest first: platform < base < variables < files < windows < dialogs < engine < check < app < dry. The
 # backends platform/win32 and platform/sim may include platform/ and base/; the program entry
 # (platform/win32/WinMain.cpp) may include app/. A test sits in the layer of the folder it
 # mirrors (tests/unit/files/... is files); the test harness (tests/unit/support) and the
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 python3 - <<'PY'
 import pathlib, re, sys
 
-order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "app", "dry"]
+order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "check", "app", "dry"]
 rank = {name: i for i, name in enumerate(order)}
 top = len(order)
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
