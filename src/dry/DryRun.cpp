@@ -76,6 +76,8 @@ void DryRun::scheduleTimeLimit() {
     });
 }
 
+std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) { return process_->openRead(dosName); }
+
 std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {
