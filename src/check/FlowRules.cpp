@@ -62,21 +62,21 @@ bool doesNothing(CommandId id) {
 
 // After EXIT or a GOTO of its own (not a then-part), only a label can be reached again.
 void checkReachable(const CheckedScript& script, Findings& findings) {
-    std::optional<std::size_t> endedAt;
+    std::size_t endedAt = 0; // the line that left the script; 0 while lines can run
     bool reported = false;
     for (const CheckedLine& line : script.lines) {
         if (line.role == LineRole::statement && !line.statements.empty()) {
             const Statement& statement = line.statements.front();
-            if (isLabel(statement)) endedAt.reset();
+            if (isLabel(statement)) endedAt = 0;
             if (endedAt && !reported && !doesNothing(statement.parsed.command)) {
                 report(findings, line.number, statement.column, Severity::warning,
-                       "this line can never run: line " + std::to_string(*endedAt) +
+                       "this line can never run: line " + std::to_string(endedAt) +
                            " leaves the script, and no label comes between",
                        "unreachable");
                 reported = true;
             }
         }
-        if (!endedAt && endsTheWay(line)) {
+        if (endedAt == 0 && endsTheWay(line)) {
             endedAt = line.number;
             reported = false;
         }
