@@ -54,7 +54,8 @@ void checkWait(const Place& at, const std::string& argument) {
     if (upper.startsWith("OFF") || upper.startsWith("ON") || upper.startsWith("DROP")) return;
     // WAIT 0 waits for ever: a trap, but also the way to wait until the icon is closed.
     if (!parseNumber(argument))
-        at.warn("WAIT " + argument + ": \"" + argument + "\" is no number and no ON, OFF or DROP, so the line does nothing",
+        at.warn("WAIT " + argument + ": \"" + argument +
+                    "\" is no number and no ON, OFF or DROP, so the line does nothing",
                 "number-argument");
 }
 
@@ -81,8 +82,10 @@ void checkShow(const Place& at, const std::string& argument) {
 void checkWindowWait(const Place& at, const std::string& argument) {
     std::string rest = afterFirstWord(argument);
     if (rest.empty() && parseNumber(argument)) {
-        at.warn("\"" + argument + "\" alone is the title, not a time-out: this waits without a limit for a caption "
-                "holding " + argument,
+        at.warn("\"" + argument +
+                    "\" alone is the title, not a time-out: this waits without a limit for a caption "
+                    "holding " +
+                    argument,
                 "number-title");
         return;
     }

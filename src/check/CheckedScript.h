@@ -48,7 +48,7 @@ struct CheckedScript {
     std::string fileType; // what the interpreter's load check says: "TXT" loads
     std::vector<CheckedLine> lines;
     bool readFailed = false;
-    bool cutShort = false;             // more lines than the checker reads
+    bool cutShort = false;                // more lines than the checker reads
     std::optional<std::size_t> openBlock; // the MESSAGE line whose block the script ends in
 };
 

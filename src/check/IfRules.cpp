@@ -15,7 +15,9 @@ std::string firstWordOf(std::string_view text) {
 }
 
 // The operand after the keyword ("ERRORLEVEL 100 GOTO x" gives "100").
-std::string operandOf(const IfShape& shape) { return firstWordOf(std::string_view(shape.condition).substr(shape.keyword.size())); }
+std::string operandOf(const IfShape& shape) {
+    return firstWordOf(std::string_view(shape.condition).substr(shape.keyword.size()));
+}
 
 std::string whyMalformed(const IfShape& shape) {
     if (shape.keyword.empty()) return "it is no condition IF knows (ERRORLEVEL, WINDOW, EXIST, REMOTE, NETPORT or ==)";

@@ -37,14 +37,16 @@ void checkChoice(const CheckedLine& line, const std::string& items, Findings& fi
                        "number-argument");
         } else if (item.find('#') != std::string::npos) {
             report(findings, line.number, 1, Severity::warning,
-                   "\"" + item + "\": a # item must be an item of its own; inside another it joins that item with the next one",
+                   "\"" + item +
+                       "\": a # item must be an item of its own; inside another it joins that item with the next one",
                    "end-line");
         } else if (!isKeyItem(item)) {
             report(findings, line.number, 1, Severity::warning,
                    "\"" + item + "\" is no key: an item is one character, or $C, $E, $S or $A", "end-line");
         } else if (++listed == 10) {
             report(findings, line.number, 1, Severity::warning,
-                   "only the first nine items have numbers of their own: the tenth gives 1, like the first", "end-line");
+                   "only the first nine items have numbers of their own: the tenth gives 1, like the first",
+                   "end-line");
         }
     }
 }

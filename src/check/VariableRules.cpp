@@ -51,7 +51,8 @@ SetNames collectSetNames(const CheckedScript& script) {
 // A script variable by custom: "$NAME"; "$$" globals are left to other copies, the rest to the
 // environment.
 bool isScriptVariable(const std::string& upperName) {
-    return upperName.size() > 1 && upperName[0] == '$' && upperName[1] != '$' && upperName.find('|') == std::string::npos;
+    return upperName.size() > 1 && upperName[0] == '$' && upperName[1] != '$' &&
+           upperName.find('|') == std::string::npos;
 }
 
 struct Reads {

@@ -33,14 +33,26 @@ const RuleCase ruleCases[] = {
     {"end-line", {"MESSAGE", ".CHOICE YES,NO"}, 2, 1, {"MESSAGE", ".CHOICE 1,2,3,4,5,6,7,8,9"}},
     {"message-include", {"MESSAGE", "@", "."}, 2, 1, {"MESSAGE", "@C:\\LOGS\\BACKUP.TXT", "."}},
     {"if-malformed", {"IF garbage GOTO x", ":x"}, 1, 1, {"IF EXIST garbage GOTO x", ":x"}},
-    {"if-malformed", {"IF WINDOW \"Program Manager GOTO pm", ":pm"}, 1, 1, {"IF WINDOW \"Program Manager\" GOTO pm", ":pm"}},
-    {"if-malformed", {"IF EXIST C:\\READY.FLG"}, 1, 1, {"IF EXIST C:\\READY.FLG EXIT", "SET $TEST=x==x", "IF %$TEST% GOTO x", ":x"}},
+    {"if-malformed",
+     {"IF WINDOW \"Program Manager GOTO pm", ":pm"},
+     1,
+     1,
+     {"IF WINDOW \"Program Manager\" GOTO pm", ":pm"}},
+    {"if-malformed",
+     {"IF EXIST C:\\READY.FLG"},
+     1,
+     1,
+     {"IF EXIST C:\\READY.FLG EXIT", "SET $TEST=x==x", "IF %$TEST% GOTO x", ":x"}},
     {"if-errorlevel-digits", {"IF ERRORLEVEL 100 EXIT"}, 1, 1, {"IF ERRORLEVEL 99 EXIT", "IF ERRORLEVEL 5 EXIT"}},
     {"if-errorlevel-zero", {"IF ERRORLEVEL 0 EXIT"}, 1, 1, {"IF ERRORLEVEL 1 EXIT", "IF NOT ERRORLEVEL 1 EXIT"}},
     {"if-empty-parameter", {"IF %1==yes EXIT"}, 1, 1, {"SET $A=no", "IF x%1==xyes EXIT", "IF %$A%==yes EXIT"}},
     {"if-blank-equals", {"SET $A=5", "IF %$A% == 5 EXIT"}, 2, 1, {"SET $A=5", "IF %$A%==5 EXIT"}},
     {"if-then-part", {"IF EXIST GOTO done", ":done"}, 1, 1, {"IF EXIST GOTO.TXT GOTO done", ":done"}},
-    {"if-message", {"IF x==y MESSAGE Hello", "text", "."}, 1, 9, {"IF x==y GOTO m", "EXIT", ":m", "MESSAGE Hello", "."}},
+    {"if-message",
+     {"IF x==y MESSAGE Hello", "text", "."},
+     1,
+     9,
+     {"IF x==y GOTO m", "EXIT", ":m", "MESSAGE Hello", "."}},
     {"number-argument", {"WAIT soon"}, 1, 1, {"WAIT 5", "WAIT offline", "WAIT ONCE", "WAIT $10"}},
     {"number-argument", {"SET $N=1", "INC $N two"}, 2, 1, {"SET $N=1", "INC $N -2"}},
     {"number-argument", {"MESSAGE", ".CHOICE Y,N,#soon"}, 2, 1, {"MESSAGE", ".CHOICE Y,N,#30"}},
@@ -63,7 +75,8 @@ std::string where(const RuleCase& row) { return std::string(row.rule) + ": " + r
 TEST(CheckerRules, EachRuleFindsItsLineAndLeavesItsCleanScriptAlone) {
     for (const RuleCase& row : ruleCases) {
         check::Findings found = checkBytes(crlfScript(row.triggers));
-        auto hit = std::find_if(found.begin(), found.end(), [&](const check::Finding& f) { return f.rule == row.rule; });
+        auto hit =
+            std::find_if(found.begin(), found.end(), [&](const check::Finding& f) { return f.rule == row.rule; });
         ASSERT_NE(hit, found.end()) << where(row);
         EXPECT_EQ(hit->line, row.line) << where(row);
         EXPECT_EQ(hit->column, row.column) << where(row);
