@@ -59,7 +59,10 @@ void checkComparison(const CheckedLine& line, const Statement& statement, const 
 
 // "IF EXIST GOTO done": the name is missing, so GOTO is taken as the name and "done" runs.
 void checkOperandWord(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
-    if (shape.keyword == "==" || shape.keyword == "ERRORLEVEL" || !shape.thenPart) return;
+    // A window may well be called "Print": only a then-part that is then no command tells.
+    if (shape.keyword == "==" || shape.keyword == "ERRORLEVEL" || !shape.thenPart ||
+        shape.thenPart->parsed.command != CommandId::ProgramLine)
+        return;
     ShortString operand = upperCase(operandOf(shape));
     if (!isCommandWord(operand)) return;
     report(findings, line.number, statement.column, Severity::warning,
