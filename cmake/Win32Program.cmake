@@ -30,6 +30,7 @@ set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 
 include(cmake/ZemokDry.cmake)
 target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)
+target_link_options(zemok-check PRIVATE -static -static-libgcc -static-libstdc++)
 
 # Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests, and so is each
 # directory there (all its .cpp files make one program of the directory's name).

@@ -1,10 +1,11 @@
 # The simulated desktop and zemok-dry, a script run on it with a transcript of its effects. Built
 # by the native preset (beside the tests) and by the win32 preset as a console program.
-include(cmake/SimDesktop.cmake)
+# zemok-dry --check runs the checker first.
+include(cmake/ZemokCheck.cmake)
 
 file(GLOB ZEMOK_DRY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dry/*.cpp)
 add_library(zemok_dry STATIC ${ZEMOK_DRY_SOURCES})
-target_link_libraries(zemok_dry PUBLIC zemok_sim)
+target_link_libraries(zemok_dry PUBLIC zemok_check zemok_sim)
 target_compile_options(zemok_dry PRIVATE ${ZEMOK_WARNINGS})
 include(cmake/JsonLibrary.cmake)
 # The debug adapter (zemok-dry --dap) sits on the dry run.

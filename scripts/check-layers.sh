@@ -2,8 +2,8 @@
 # Fails when a file under src/ or tests/ includes a header of a layer above its own, and when a
 # core folder (the seam platform/ and every layer from base/ to app/) includes a backend
 # (platform/win32/, platform/sim/); the dry run (dry/) may include the simulated desktop. Layers,
-# lowest first: platform < base < variables < files < windows < dialogs < engine < app < dry <
-# entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
+# lowest first: platform < base < variables < files < windows < dialogs < engine < check < app < dry
+# < entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
 # own folder); the program entries (src/entry: WinMain, the dry run's main) are above every layer.
 # A test sits in the layer of the folder it mirrors (tests/unit/files/... is files); the test
 # harness (tests/unit/support) and the end-to-end tools are above every layer. There is no
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 python3 - <<'PY'
 import pathlib, re, sys
 
-order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "app", "dry", "entry"]
+order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "check", "app", "dry", "entry"]
 rank = {name: i for i, name in enumerate(order)}
 top = len(order)
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -3,17 +3,32 @@
 # and Google Benchmark, the JSON library of the debug adapter (nlohmann-json3-dev), libFuzzer
 # (libclang-rt-14-dev), the mingw-w64 cross compiler, Wine, Xvfb,
 # the print server the printing tests print to (CUPS), the small tools the end-to-end tests use,
-# and zip and unzip for the release (scripts/release.sh).
+# zip and unzip for the release (scripts/release.sh), and Node with npm for the grammar tests of the
+# editor extension.
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
       g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
       imagemagick netpbm mscompress xdotool python3 cups zip unzip)
+# Node and npm: the machine's own when there are, else Debian's.
+command -v npm >/dev/null || pkgs+=(nodejs npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The grammar tests of the editor extension run on Node with vscode-tmgrammar-test, installed from
+# the lock file into editors/vscode/node_modules.
+npm_ci() {
+  local dir=editors/vscode
+  [ -f "$dir/node_modules/.package-lock.json" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  echo "zemok: npm ci in $dir" >&2
+  (cd "$dir" && npm ci --no-audit --no-fund --silent)
+}
+cd "$(dirname "$0")/.."
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_ci
+  exit 0
+fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "zemok: please install these Debian packages first: ${missing[*]}" >&2
   echo "       sudo apt-get install -y ${missing[*]}" >&2
@@ -34,3 +49,4 @@ for ((try = 1; ; try++)); do
   sleep $((try * 3))
 done
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+npm_ci

@@ -36,3 +36,6 @@ cp examples/*.scr "$stage/examples/"
 rm -rf "$stage"
 echo "release: $zipfile"
 sha256sum "$zipfile"
+
+# The editor extension, beside the zip.
+bash scripts/pack-extension.sh "$version" dist

@@ -25,6 +25,12 @@ ctest --preset native -j "$jobs"
 step "example scripts under zemok-dry"
 bash scripts/test-examples.sh
 
+step "zemok-check over the example scripts"
+build/native/zemok-check examples/*.scr examples/backup/drive-c/BACKUP.SCR
+
+step "grammar tests of the editor extension"
+bash scripts/test-grammar.sh
+
 step "native build and tests (clang++)"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$jobs"

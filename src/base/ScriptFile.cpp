@@ -26,6 +26,7 @@ bool ScriptFile::atEnd() { return peekByte() == -1; }
 
 bool ScriptFile::readLine(ShortString& line) {
     line.cut(0);
+    lastLength_ = 0;
     for (;;) {
         int ch = nextByte();
         if (ch == -2) return false;
@@ -34,6 +35,7 @@ bool ScriptFile::readLine(ShortString& line) {
             if (peekByte() == '\n') nextByte();
             return true;
         }
+        ++lastLength_;
         line += static_cast<char>(ch); // past 255 characters the rest of the line is dropped
     }
 }

@@ -19,6 +19,8 @@ class ScriptFile {
     // False when the read fails; at the end of the file the line is empty and ok.
     bool readLine(ShortString& line);
     bool atEnd();
+    // How many characters the line last read had in the file, the ones dropped past 255 too.
+    std::size_t lastLineLength() const { return lastLength_; }
     // The next line read is the first one again, read from the file's first byte. False when
     // the system refuses.
     bool rewind();
@@ -34,6 +36,7 @@ class ScriptFile {
     std::optional<FileStamp> stamp_;
     char buffer_[bufferSize];
     std::size_t length_ = 0, position_ = 0;
+    std::size_t lastLength_ = 0;
     bool failed_ = false;
 };
 

@@ -18,11 +18,13 @@ std::string joined(const std::vector<std::string>& words, std::size_t from) {
 } // namespace
 
 const char* dryUsage() {
-    return "usage: zemok-dry [--scenario FILE] [--expect FILE] [--transcript FILE] [--write-back] [--quiet]\n"
+    return "usage: zemok-dry [--scenario FILE] [--expect FILE] [--transcript FILE] [--write-back] [--check]\n"
+           "                 [--quiet]\n"
            "                 [/M | /E ...] [SCRIPT [PARAMETERS ...]]\n"
            "       zemok-dry [options] /C COMMAND ...\n"
            "       zemok-dry --dap   (a debugging session over the Debug Adapter Protocol)\n"
-           "Runs a ZEMOK script on a simulated desktop and prints what it did, line by line.\n"
+           "Runs a ZEMOK script on a simulated desktop and prints what it did, line by line; --check prints\n"
+           "the findings of zemok-check first.\n"
            "Exit codes: 0 done (and every expectation holds), 1 an expectation failed,\n"
            "2 a bad command line, scenario, expectations file or script, 3 stopped at the time or line limit.\n";
 }
@@ -44,6 +46,8 @@ DryOptions parseDryOptions(const std::vector<std::string>& arguments) {
             options.transcriptFile = valueOf(word);
         else if (word == "--write-back")
             options.writeBack = true;
+        else if (word == "--check")
+            options.check = true;
         else if (word == "--quiet")
             options.quiet = true;
         else if (word == "--help" || word == "-h")

@@ -1,5 +1,5 @@
 // The command line of zemok-dry:
-//   zemok-dry [--scenario FILE] [--expect FILE] [--transcript FILE] [--write-back] [--quiet]
+//   zemok-dry [--scenario FILE] [--expect FILE] [--transcript FILE] [--write-back] [--check] [--quiet]
 //             [/M | /E ...] [SCRIPT [PARAMETERS ...]]
 //   zemok-dry [options] /C COMMAND ...
 #pragma once
@@ -15,6 +15,7 @@ struct DryOptions {
     std::optional<std::string> expectFile;
     std::optional<std::string> transcriptFile; // the transcript goes here instead of the standard output
     bool writeBack = false;
+    bool check = false; // zemok-check's findings are printed before the run
     bool quiet = false; // no transcript on the standard output
     bool help = false;
     std::string switches;     // "/M /E": passed on before the script's name

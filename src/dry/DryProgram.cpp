@@ -1,5 +1,7 @@
 #include "dry/DryProgram.h"
 
+#include "check/Checker.h"
+#include "check/FindingReport.h"
 #include "dry/DryOptions.h"
 #include "dry/DryRun.h"
 #include "dry/Expectations.h"
@@ -34,6 +36,19 @@ bool reportWriteBack(const HostDrives::WriteBack& report, std::ostream& err) {
     return report.failures.empty();
 }
 
+// The checker's findings, before the transcript (on the standard error when there is none to
+// come on the standard output). A script that is not on the drives or cannot be opened is left
+// to the run, which says so.
+std::size_t printFindings(DryRun& run, const PlacedScript& placed, const DryOptions& options, std::ostream& out,
+                          std::ostream& err) {
+    std::unique_ptr<InputFile> file = placed.dosName.empty() ? nullptr : run.openScript(placed.dosName);
+    if (!file) return 0;
+    check::FileFindings checked{options.script.empty() ? placed.dosName : options.script,
+                                check::checkScript(std::move(file))};
+    check::writeFindingLines(options.quiet ? err : out, checked);
+    return checked.findings.size();
+}
+
 int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     Scenario scenario = options.scenarioFile ? readScenarioFile(*options.scenarioFile) : Scenario();
     if (options.writeBack) scenario.run.writeBack = true;
@@ -44,6 +59,8 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
     bool loadable = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
+    std::size_t findings = 0;
+    if (options.check || scenario.run.checkClean) findings = printFindings(run, placed, options, out, err);
     DryRunOutcome outcome = run.run(placed.commandLine);
     writeTranscript(options, run.transcript(), out);
     if (!loadable) {
@@ -54,6 +71,10 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     if (outcome.stoppedAtLimit) {
         err << "zemok-dry: the run was stopped at its limit\n";
         return exitStoppedAtLimit;
+    }
+    if (scenario.run.checkClean && findings > 0) {
+        err << "zemok-dry: the scenario wants a script the checker finds nothing in; it found " << findings << "\n";
+        return exitExpectationFailed;
     }
     if (!expectations) return exitDone;
     std::vector<std::string> failures = checkExpectations(*expectations, run, outcome);

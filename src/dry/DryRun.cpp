@@ -88,6 +88,8 @@ std::string DryRun::masked(const std::string& text) {
     return writer_->masker.maskText(*interpreter_, text);
 }
 
+std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) { return process_->openRead(dosName); }
+
 std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {

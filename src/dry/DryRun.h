@@ -51,6 +51,8 @@ class DryRun {
     sim::SimProcess& process() { return *process_; }
     DesktopWatch& watch() { return observed_->watch(); }
     sim::SimDesktop& desktop() { return desktop_; }
+    // The script on the simulated drives, read as the checker reads it: nothing runs.
+    std::unique_ptr<InputFile> openScript(const std::string& dosName);
     // The globals as the run left them.
     std::map<std::string, std::string> globals() { return observed_->watch().globals(); }
     HostDrives::WriteBack writeBack() { return drives_.writeBack(desktop_); }

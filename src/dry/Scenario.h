@@ -21,6 +21,7 @@ struct RunSettings {
     std::uint64_t timeLimitMs = 86400000; // virtual time after which the run is stopped
     std::uint64_t lineLimit = 1000000;    // executed lines after which the run is stopped
     bool writeBack = false;               // the drives' changes are written to the host at the end
+    bool checkClean = false;              // the checker runs first and must find nothing
 };
 
 struct HostDrive {

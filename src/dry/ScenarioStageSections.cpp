@@ -45,6 +45,7 @@ void readRunSection(SectionInput& input, Scenario& scenario) {
                      {"line limit",
                       [&](const ValueSource& s) { run.lineLimit = wholeNumberValue(s, s.entry.value, 1, 100000000); }},
                      {"write back", [&](const ValueSource& s) { run.writeBack = yesNoValue(s); }},
+                     {"check clean", [&](const ValueSource& s) { run.checkClean = yesNoValue(s); }},
                  });
 }
 

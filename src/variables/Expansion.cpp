@@ -4,6 +4,7 @@
 #include "variables/BuiltinNames.h"
 #include "variables/GlobalVariables.h"
 #include "variables/IniReference.h"
+#include "variables/ReferenceScan.h"
 
 namespace zemok {
 
@@ -49,34 +50,9 @@ namespace {
 
 // Everything from the first "%" on, with the text before it already in `result`.
 void expandFrom(Interpreter& interpreter, std::string_view rest, ShortString& result) {
-    for (;;) {
-        std::size_t percent = findByte(rest, '%');
-        if (percent == std::string_view::npos || percent + 1 == rest.size()) {
-            result += rest;
-            return;
-        }
-        result += rest.substr(0, percent);
-        rest.remove_prefix(percent + 1);
-        char ch = rest[0];
-        if (ch >= '0' && ch <= '9') {
-            rest.remove_prefix(1);
-            const char parameter[] = {'=', ch};
-            result += evaluateName(interpreter, std::string_view(parameter, 2));
-        } else if (ch == ' ') {
-            result += '%';
-        } else if (ch == '%') {
-            result += '%';
-            rest.remove_prefix(1);
-        } else {
-            std::size_t close = findByte(rest, '%');
-            if (close == std::string_view::npos) {
-                result += rest;
-                return;
-            }
-            result += evaluateName(interpreter, rest.substr(0, close));
-            rest.remove_prefix(close + 1);
-        }
-    }
+    scanReferences(
+        rest, [&](std::string_view text) { result += text; },
+        [&](std::string_view name) { result += evaluateName(interpreter, name); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@ must show:
 errorlevel=N   the error level after the example's last line; `none` when the example ends the
                script itself (EXIT) so that no line after it runs
 boxes=N        how many message boxes the example shows (default 0)
+check=RULE,... the findings of zemok-check the example is there to show (a native test checks them)
 """
 
 from __future__ import annotations
@@ -35,7 +36,7 @@ def _options(info: str, where: str) -> dict[str, str]:
     options = {}
     for word in info.split()[1:]:
         key, _, value = word.partition("=")
-        if key not in ("errorlevel", "boxes") or not value:
+        if key not in ("errorlevel", "boxes", "check") or not value:
             raise ValueError(f"{where}: unknown example option {word!r}")
         options[key] = value
     if "errorlevel" not in options:

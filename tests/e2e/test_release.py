@@ -52,6 +52,12 @@ class ReleaseTest(ZemokTestCase):
             archive.extractall(self.work.path)
         self.unpacked = self.work.path / f"zemok-{project_version()}"
 
+    def test_puts_the_editor_extension_beside_the_zip(self):
+        vsix = ROOT / "dist" / f"zemok-{project_version()}.vsix"
+        self.assertIn(f"pack-extension: dist/{vsix.name}", self.output)
+        with zipfile.ZipFile(vsix) as package:
+            self.assertIn("extension/syntaxes/zemok.tmLanguage.json", package.namelist())
+
     def test_prints_the_zips_sha256(self):
         digest = hashlib.sha256(self.zip.read_bytes()).hexdigest()
         self.assertIn(f"{digest}  dist/{self.zip.name}", self.output)

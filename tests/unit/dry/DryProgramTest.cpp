@@ -92,3 +92,31 @@ TEST_F(DryProgram, CommandModeAndTheLimitStop) {
 
 } // namespace
 } // namespace zemok::dry
+
+namespace zemok::dry {
+namespace {
+
+TEST_F(DryProgram, CheckPrintsTheCheckersFindingsBeforeTheTranscript) {
+    std::string script = file("job.scr", "WAITOPN 10 Notepad\r\n");
+    EXPECT_EQ(run({"--check", script}), exitDone);
+    EXPECT_EQ(out.str(), script + ":1:1: warning: WAITOPN is not a command; this line starts a program named WAITOPN. "
+                                  "Did you mean WAITOPEN? [unknown-command]\n"
+                                  "[0:00:00.000] start \"C:\\job.scr\"\n"
+                                  "[0:00:00.000] 1: WAITOPN 10 Notepad => 2\n"
+                                  "[0:00:00.000]     program start failed \"WAITOPN 10 Notepad\" in C:\\: error 2\n"
+                                  "[0:00:00.000] end, exit code 0\n");
+}
+
+TEST_F(DryProgram, AScenarioThatWantsACleanCheckFailsTheRunOnAnyFinding) {
+    std::string scenario = file("clean.scenario", "[run]\ncheck clean = yes\n");
+    EXPECT_EQ(run({"--quiet", "--scenario", scenario, file("bad.scr", "WAIT 1\r\nGOTO nowhere\r\n")}),
+              exitExpectationFailed);
+    EXPECT_NE(err.str().find("bad.scr:2:1: error: no line defines the label :NOWHERE"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("the checker finds nothing in; it found 1"), std::string::npos) << err.str();
+    err.str("");
+    EXPECT_EQ(run({"--quiet", "--scenario", scenario, file("good.scr", "WAIT 1\r\n")}), exitDone);
+    EXPECT_EQ(err.str(), "");
+}
+
+} // namespace
+} // namespace zemok::dry

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Packs the editor extension (editors/vscode: the grammar, the language settings and the problem
+# matcher for zemok-check) as OUTDIR/zemok-<version>.vsix. A .vsix is a zip: the manifest
+# extension.vsixmanifest and [Content_Types].xml at its top, the extension's files under
+# extension/. Only the files the extension needs go in; its tests and node_modules do not.
+#   scripts/pack-extension.sh VERSION [OUTDIR]     (OUTDIR: dist)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=${1:?usage: scripts/pack-extension.sh VERSION [OUTDIR]}
+outdir=${2:-dist}
+source=editors/vscode
+
+# The extension's version is the project's, with a third part for the marketplace's form.
+ext_version=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["version"])' "$source/package.json")
+if [ "$ext_version" != "$version.0" ]; then
+  echo "pack-extension: $source/package.json has version $ext_version, the project $version (want $version.0)" >&2
+  exit 1
+fi
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$stage/extension/syntaxes"
+cp "$source/package.json" "$source/language-configuration.json" "$source/README.md" "$stage/extension/"
+cp "$source/syntaxes/zemok.tmLanguage.json" "$stage/extension/syntaxes/"
+
+cat > "$stage/extension.vsixmanifest" <<XML
+<?xml version="1.0" encoding="utf-8"?>
+<PackageManifest Version="2.0.0" xmlns="http://schemas.microsoft.com/developer/vsx-schema/2011" xmlns:d="http://schemas.microsoft.com/developer/vsx-schema-design/2011">
+  <Metadata>
+    <Identity Language="en-US" Id="zemok" Version="$ext_version" Publisher="zemok" />
+    <DisplayName>ZEMOK scripts</DisplayName>
+    <Description xml:space="preserve">The ZEMOK script language: highlighting, and the findings of zemok-check in the Problems view.</Description>
+    <Tags>zemok,__ext_scr</Tags>
+    <Categories>Programming Languages</Categories>
+    <GalleryFlags>Public</GalleryFlags>
+    <Properties>
+      <Property Id="Microsoft.VisualStudio.Code.Engine" Value="^1.60.0" />
+    </Properties>
+  </Metadata>
+  <Installation>
+    <InstallationTarget Id="Microsoft.VisualStudio.Code" />
+  </Installation>
+  <Dependencies />
+  <Assets>
+    <Asset Type="Microsoft.VisualStudio.Code.Manifest" Path="extension/package.json" Addressable="true" />
+    <Asset Type="Microsoft.VisualStudio.Services.Content.Details" Path="extension/README.md" Addressable="true" />
+  </Assets>
+</PackageManifest>
+XML
+
+cat > "$stage/[Content_Types].xml" <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension=".json" ContentType="application/json" /><Default Extension=".md" ContentType="text/markdown" /><Default Extension=".vsixmanifest" ContentType="text/xml" /></Types>
+XML
+
+mkdir -p "$outdir"
+vsix="$(cd "$outdir" && pwd)/zemok-$version.vsix"
+rm -f "$vsix"
+# -X leaves out the Unix owners and extra times; the manifest comes first, as the packer writes it.
+(cd "$stage" && zip -q -X "$vsix" extension.vsixmanifest '[Content_Types].xml' \
+  extension/package.json extension/language-configuration.json extension/README.md \
+  extension/syntaxes/zemok.tmLanguage.json)
+echo "pack-extension: $outdir/zemok-$version.vsix"

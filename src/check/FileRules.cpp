@@ -1,0 +1,36 @@
+#include "check/Rules.h"
+
+namespace zemok::check {
+
+namespace {
+
+// Why the interpreter's load check refuses a file of this type.
+std::string whyNotLoaded(const std::string& type) {
+    if (type == "UNIX") return "its lines end in LF alone";
+    if (type == "MAC") return "its lines end in CR alone";
+    if (type == "BIN") return "it is not a text file";
+    if (type == "PS" || type == "PCL") return "it is a printer file (" + type + ")";
+    return "it is shorter than 3 bytes or has no line end in its first 720 bytes";
+}
+
+} // namespace
+
+void checkFileRules(const CheckedScript& script, Findings& findings) {
+    if (script.readFailed) report(findings, 1, 1, Severity::error, "the file cannot be read to its end", "file-load");
+    if (!script.readFailed && script.fileType != "TXT")
+        report(findings, 1, 1, Severity::error,
+               "the script does not load (\"Error loading script file.\"): " + whyNotLoaded(script.fileType) +
+                   "; a script needs CR LF line ends",
+               "file-load");
+    if (script.cutShort)
+        report(findings, script.lines.size(), 1, Severity::warning,
+               "the checker reads the first " + std::to_string(script.lines.size()) + " lines only", "file-load");
+    for (const CheckedLine& line : script.lines)
+        if (line.length > 255)
+            report(findings, line.number, 256, Severity::warning,
+                   "this line has " + std::to_string(line.length) +
+                       " characters: only the first 255 are read, the rest is never run",
+                   "line-too-long");
+}
+
+} // namespace zemok::check

@@ -1,0 +1,103 @@
+#include "check/Rules.h"
+
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
+
+namespace zemok::check {
+
+namespace {
+
+std::string firstWordOf(std::string_view text) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return "";
+    text.remove_prefix(start);
+    return std::string(text.substr(0, text.find(' ')));
+}
+
+// The operand after the keyword ("ERRORLEVEL 100 GOTO x" gives "100").
+std::string operandOf(const IfShape& shape) {
+    return firstWordOf(std::string_view(shape.condition).substr(shape.keyword.size()));
+}
+
+std::string whyMalformed(const IfShape& shape) {
+    if (shape.keyword.empty()) return "it is no condition IF knows (ERRORLEVEL, WINDOW, EXIST, REMOTE, NETPORT or ==)";
+    std::string operand = operandOf(shape);
+    if (shape.keyword == "WINDOW" && !operand.empty() && (operand[0] == '"' || operand[0] == '\''))
+        return "the quoted title has no closing quote";
+    return "nothing follows the condition, so there is no then-part";
+}
+
+void checkMalformed(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
+    if (holdsReference(shape.condition)) return;
+    if (shape.keyword == "ERRORLEVEL" && operandOf(shape).size() >= 3) {
+        report(findings, line.number, statement.column, Severity::error,
+               "IF ERRORLEVEL " + operandOf(shape) +
+                   " never holds, also with NOT: the number is read from at most two characters",
+               "if-errorlevel-digits");
+        return;
+    }
+    report(findings, line.number, statement.column, Severity::error,
+           "this IF never holds, also with NOT: " + whyMalformed(shape), "if-malformed");
+}
+
+void checkComparison(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
+    std::size_t equals = shape.condition.find("==");
+    std::string left = shape.condition.substr(0, equals);
+    if (left.size() == 2 && left[0] == '%' && left[1] >= '1' && left[1] <= '9')
+        report(findings, line.number, statement.column, Severity::warning,
+               "without a parameter this reads IF ==..., which is no comparison and false also with NOT; write IF x" +
+                   left + "==x...",
+               "if-empty-parameter");
+    bool blankBefore = equals > 0 && shape.condition[equals - 1] == ' ';
+    bool blankAfter = equals + 2 < shape.condition.size() && shape.condition[equals + 2] == ' ';
+    if (blankBefore || blankAfter)
+        report(findings, line.number, statement.column, Severity::warning,
+               "a blank beside ==: the left text is everything before == (blanks included) and a blank ends the right "
+               "one; write the texts against ==",
+               "if-blank-equals");
+}
+
+// "IF EXIST GOTO done": the name is missing, so GOTO is taken as the name and "done" runs.
+void checkOperandWord(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
+    // A window may well be called "Print": only a then-part that is then no command tells.
+    if (shape.keyword == "==" || shape.keyword == "ERRORLEVEL" || !shape.thenPart ||
+        shape.thenPart->parsed.command != CommandId::ProgramLine)
+        return;
+    ShortString operand = upperCase(operandOf(shape));
+    if (!isCommandWord(operand)) return;
+    report(findings, line.number, statement.column, Severity::warning,
+           "IF " + shape.keyword + " takes " + operand.str() + " as the " +
+               (shape.keyword == "WINDOW" ? "title" : "name") + " to test, and the then-part is \"" +
+               shape.thenPart->parsed.line.str() + "\"; the operand is missing",
+           "if-then-part");
+}
+
+void checkShape(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
+    if (!shape.wellFormed) {
+        checkMalformed(line, statement, shape, findings);
+        return;
+    }
+    if (shape.keyword == "==") checkComparison(line, statement, shape, findings);
+    if (shape.keyword == "ERRORLEVEL" && !holdsReference(operandOf(shape))) {
+        std::optional<std::int32_t> n = parseNumber(operandOf(shape));
+        if (n && lowSixteenBits(*n) == 0 && !shape.notFlag)
+            report(findings, line.number, statement.column, Severity::warning,
+                   "IF ERRORLEVEL " + operandOf(shape) + " always holds: test the higher values first",
+                   "if-errorlevel-zero");
+    }
+    checkOperandWord(line, statement, shape, findings);
+    if (shape.thenPart && shape.thenPart->parsed.command == CommandId::MESSAGE)
+        report(findings, line.number, shape.thenPart->column, Severity::warning,
+               "a MESSAGE as a then-part: when the condition does not hold, the lines of its block run as commands",
+               "if-message");
+}
+
+} // namespace
+
+void checkConditions(const CheckedScript& script, Findings& findings) {
+    for (const CheckedLine& line : script.lines)
+        for (std::size_t i = 0; i < line.ifs.size(); ++i)
+            checkShape(line, line.statements[i], line.ifs[i], findings);
+}
+
+} // namespace zemok::check

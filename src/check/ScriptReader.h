@@ -1,0 +1,18 @@
+// Reads a script for the checker: the interpreter's load check on its first bytes, then every
+// line through the interpreter's line reader and parser, with the lines of MESSAGE blocks told
+// apart from the commands.
+#pragma once
+
+#include "check/CheckedScript.h"
+#include "platform/FileSystem.h"
+
+#include <memory>
+
+namespace zemok::check {
+
+// The checker reads at most as many lines as memory mode holds.
+constexpr std::size_t maxCheckedLines = 16380;
+
+CheckedScript readCheckedScript(std::unique_ptr<InputFile> file);
+
+} // namespace zemok::check

@@ -1,0 +1,124 @@
+// Every rule of the checker: a script that triggers it (the finding's line and column given) and
+// a script near it that the rule, and every other rule, must leave alone.
+#include "CheckerTest.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok::test {
+namespace {
+
+struct RuleCase {
+    const char* rule;
+    std::vector<std::string> triggers;
+    std::size_t line, column; // of the finding in `triggers`
+    std::vector<std::string> clean;
+};
+
+const RuleCase ruleCases[] = {
+    {"unknown-command", {"WAITOPN 10 Notepad"}, 1, 1, {"WAITOPEN 10 Notepad", "cmd /c dir", "SETUP.EXE"}},
+    {"unknown-command", {"  gotoo done", ":done"}, 1, 3, {"GOTO done", ":done", "notepad readme.txt"}},
+    {"unknown-command", {"SHWO 10:10 Notepad"}, 1, 1, {"SHOW 10:10 Notepad", "SET $CMD=notepad", "%$CMD% x"}},
+    {"tab-after-command", {"CD\tC:\\"}, 1, 3, {"CD C:\\", "notepad\tx"}},
+    {"missing-label", {"GOTO Retyr", ":retry"}, 1, 1, {"GOTO Retry", ":retry"}},
+    {"missing-label", {"IF x==y GOTO nowhere"}, 1, 9, {"SET $NEXT=x", "IF x==y GOTO %1", "GOTO %$NEXT%"}},
+    {"missing-label", {"GOTO end"}, 1, 1, {"SET $PLACE=x", "GOTO end", ":%$PLACE%"}},
+    {"duplicate-label", {":top", "WAIT 1", ":TOP"}, 3, 1, {":top", "WAIT 1", ":bottom"}},
+    {"unreachable", {"EXIT", "SET $A=1", ":later"}, 2, 1, {"EXIT", "; a comment", ":later", "SET $A=1"}},
+    {"unreachable", {"GOTO on", "WAIT 1", ":on"}, 2, 1, {"IF x==y GOTO on", "WAIT 1", ":on"}},
+    {"unclosed-message", {"WAIT 1", "MESSAGE Hello", "text"}, 2, 1, {"MESSAGE Hello", "text", "."}},
+    {"unclosed-message", {"IF x==x MESSAGE Hello", "text"}, 1, 9, {"MESSAGE", ".OK,5"}},
+    {"end-line", {"MESSAGE", "text", ".ASK"}, 3, 1, {"MESSAGE", "text", ".ASK $NAME"}},
+    {"end-line", {"MESSAGE", ".Continue,later"}, 2, 1, {"MESSAGE", ".Continue,2"}},
+    {"end-line", {"MESSAGE", ".CHOICE Y,N#30"}, 2, 1, {"MESSAGE", ".CHOICE Y,N-,$C,#30"}},
+    {"end-line", {"MESSAGE", ".CHOICE YES,NO"}, 2, 1, {"MESSAGE", ".CHOICE 1,2,3,4,5,6,7,8,9"}},
+    {"message-include", {"MESSAGE", "@", "."}, 2, 1, {"MESSAGE", "@C:\\LOGS\\BACKUP.TXT", "."}},
+    {"if-malformed", {"IF garbage GOTO x", ":x"}, 1, 1, {"IF EXIST garbage GOTO x", ":x"}},
+    {"if-malformed",
+     {"IF WINDOW \"Program Manager GOTO pm", ":pm"},
+     1,
+     1,
+     {"IF WINDOW \"Program Manager\" GOTO pm", ":pm"}},
+    {"if-malformed",
+     {"IF EXIST C:\\READY.FLG"},
+     1,
+     1,
+     {"IF EXIST C:\\READY.FLG EXIT", "SET $TEST=x==x", "IF %$TEST% GOTO x", ":x"}},
+    {"if-errorlevel-digits", {"IF ERRORLEVEL 100 EXIT"}, 1, 1, {"IF ERRORLEVEL 99 EXIT", "IF ERRORLEVEL 5 EXIT"}},
+    {"if-errorlevel-zero", {"IF ERRORLEVEL 0 EXIT"}, 1, 1, {"IF ERRORLEVEL 1 EXIT", "IF NOT ERRORLEVEL 1 EXIT"}},
+    {"if-empty-parameter", {"IF %1==yes EXIT"}, 1, 1, {"SET $A=no", "IF x%1==xyes EXIT", "IF %$A%==yes EXIT"}},
+    {"if-blank-equals", {"SET $A=5", "IF %$A% == 5 EXIT"}, 2, 1, {"SET $A=5", "IF %$A%==5 EXIT"}},
+    {"if-then-part",
+     {"IF EXIST GOTO done", ":done"},
+     1,
+     1,
+     {"IF EXIST GOTO.TXT GOTO done", "IF WINDOW Print GOTO done", ":done"}},
+    {"if-message",
+     {"IF x==y MESSAGE Hello", "text", "."},
+     1,
+     9,
+     {"IF x==y GOTO m", "EXIT", ":m", "MESSAGE Hello", "."}},
+    {"number-argument", {"WAIT soon"}, 1, 1, {"WAIT 5", "WAIT offline", "WAIT ONCE", "WAIT $10"}},
+    {"number-argument", {"SET $N=1", "INC $N two"}, 2, 1, {"SET $N=1", "INC $N -2"}},
+    {"number-argument", {"MESSAGE", ".CHOICE Y,N,#soon"}, 2, 1, {"MESSAGE", ".CHOICE Y,N,#30"}},
+    {"show-placement", {"SHOW 10: Notepad"}, 1, 1, {"SHOW 10:10 Notepad", "SHOW 0:0"}},
+    {"show-placement", {"SHOW 10:10 FULL Notepad"}, 1, 1, {"SHOW FULL Notepad", "SHOW 10:10:50:50 Notepad"}},
+    {"number-title", {"WAITCLOSE 30"}, 1, 1, {"WAITCLOSE 30 Notepad", "WAITOPEN Notepad"}},
+    {"quoted-title", {"CLOSE \"Notepad\""}, 1, 1, {"CLOSE Notepad", "IF WINDOW \"Note pad\" CLOSE Note pad"}},
+    {"quoted-title", {"WAITOPEN 10 'Notepad'"}, 1, 1, {"WAITOPEN 10 Notepad"}},
+    {"set-syntax", {"SET $A = 1"}, 1, 1, {"SET $A=1", "SET $B= 1"}},
+    {"set-syntax", {"SET $A"}, 1, 1, {"SET $A=", "SET=$A=1"}},
+    {"set-builtin", {"SET $VER=3"}, 1, 1, {"SET $TIME=12:00:00", "SET $VERSION=3"}},
+    {"unset-variable", {"COPY %$SORCE% D:\\X"}, 1, 6, {"SET $SOURCE=A", "COPY %$SOURCE% %$$SHARED% %TEMP%\\X"}},
+    {"unset-variable", {"INC $COUNT"}, 1, 1, {"SET $COUNT=0", "INC $count", "IF EXIST x COPY %$FILE% %$P1%"}},
+    {"unset-variable", {"MESSAGE", "Hello %$USER%", "."}, 2, 7, {"MESSAGE", ".ASK $USER", "SET $A=%$USER%"}},
+    {"line-too-long", {"REM " + std::string(260, 'x')}, 1, 256, {"REM " + std::string(251, 'x')}},
+};
+
+std::string where(const RuleCase& row) { return std::string(row.rule) + ": " + row.triggers.front(); }
+
+TEST(CheckerRules, EachRuleFindsItsLineAndLeavesItsCleanScriptAlone) {
+    for (const RuleCase& row : ruleCases) {
+        check::Findings found = checkBytes(crlfScript(row.triggers));
+        auto hit =
+            std::find_if(found.begin(), found.end(), [&](const check::Finding& f) { return f.rule == row.rule; });
+        ASSERT_NE(hit, found.end()) << where(row);
+        EXPECT_EQ(hit->line, row.line) << where(row);
+        EXPECT_EQ(hit->column, row.column) << where(row);
+        check::Findings clean = checkBytes(crlfScript(row.clean));
+        EXPECT_TRUE(clean.empty()) << where(row) << ": the clean script gives " << clean.front().rule << " "
+                                   << clean.front().text;
+    }
+}
+
+struct LoadCase {
+    const char* what;
+    std::string bytes;
+};
+
+TEST(CheckerRules, AFileTheInterpreterRefusesIsOneErrorAndNothingElse) {
+    const LoadCase cases[] = {
+        {"LF line ends", "WAITOPN x\nGOTO nowhere\n"},
+        {"CR line ends", "WAIT 1\rWAIT 2\r"},
+        {"no text", std::string("MZ\x90\0\x03\0\0\0\x04\0\r\n", 13)},
+        {"too short", "X"},
+        {"empty", ""},
+    };
+    for (const LoadCase& row : cases) {
+        check::Findings found = checkBytes(row.bytes);
+        ASSERT_EQ(found.size(), 1u) << row.what;
+        EXPECT_EQ(found[0].rule, "file-load") << row.what;
+        EXPECT_EQ(found[0].severity, check::Severity::error) << row.what;
+        EXPECT_EQ(check::exitCodeOf(found), 2) << row.what;
+    }
+    // Past the first line end, LF and CR alone end lines too, as the interpreter reads them.
+    EXPECT_TRUE(checkBytes("WAIT 1\r\nWAIT 2\nWAIT 3\rWAIT 4").empty());
+}
+
+TEST(CheckerRules, TheExitCodeIsTheWorstFinding) {
+    EXPECT_EQ(check::exitCodeOf(checkBytes(crlfScript({"WAIT 1"}))), 0);
+    EXPECT_EQ(check::exitCodeOf(checkBytes(crlfScript({"WAITOPN x"}))), 1);
+    EXPECT_EQ(check::exitCodeOf(checkBytes(crlfScript({"WAITOPN x", "GOTO nowhere"}))), 2);
+}
+
+} // namespace
+} // namespace zemok::test
