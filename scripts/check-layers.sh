@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ or tests/ includes a header of a layer above its own, and when a
 # core folder (the seam platform/ and every layer from base/ to app/) includes a backend
-# (platform/win32/, platform/sim/); the dry run (dry/) may include the simulated desktop. Layers,
+# (platform/win32/, platform/sim/); the dry run (dry/) and the checker (check/), tools that
+# run on the simulated desktop, may include it. Layers,
 # lowest first: platform < base < variables < files < windows < dialogs < engine < check < app < dry
 # < entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
 # own folder); the program entries (src/entry: WinMain, the dry run's main) are above every layer.
@@ -41,15 +42,16 @@ def layer_of(path):
         return rank["base"]  # a backend: the seam and the shared base
     return rank.get(sub)
 
-# A backend is reached only from itself and from the program entries; the dry run (src/dry) is a
-# program built on the simulated desktop and may reach that one, and so may the tests. The core
+# A backend is reached only from itself and from the program entries; the dry run (src/dry) and
+# the checker (src/check) are tools built on the simulated desktop and may reach that one, and so
+# may the tests. The core
 # (the seam and every layer from base to app) reaches neither.
 def may_include_backend(path, backend):
     parts = path.parts
     if parts[0] != "src":
         return True
     own = "/".join(parts[1:])
-    return parts[1] == "entry" or backend_of(own) == backend or (parts[1] == "dry" and backend == "platform/sim")
+    return parts[1] == "entry" or backend_of(own) == backend or (parts[1] in ("dry", "check") and backend == "platform/sim")
 
 faults = []
 for path in sorted(pathlib.Path("src").rglob("*")) + sorted(pathlib.Path("tests").rglob("*")):

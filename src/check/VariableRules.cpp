@@ -4,6 +4,8 @@
 #include "variables/BuiltinNames.h"
 #include "variables/ReferenceScan.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace zemok::check {
@@ -11,7 +13,7 @@ namespace zemok::check {
 namespace {
 
 bool isBuiltin(const std::string& upperName) {
-    return !upperName.empty() && builtinNameList.find("|" + upperName + "|") != std::string_view::npos;
+    return std::find(std::begin(builtinNames), std::end(builtinNames), upperName) != std::end(builtinNames);
 }
 
 // Names ZEMOK itself or a command gives a value without a SET naming them.
