@@ -2,6 +2,7 @@
 
 #include "dry/IniText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,10 +28,12 @@ std::string dosNameOf(char letter, const fs::path& relative) {
 }
 
 // Written beside the target and renamed over it, so a failure leaves the host file as it was.
+// Whatever stood under the temporary name is removed first: a link there is not followed.
 void writeHostFile(const fs::path& path, const std::string& data) {
     fs::create_directories(path.parent_path());
     fs::path temporary = path;
     temporary += ".zemok-dry.tmp";
+    fs::remove(temporary);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << data;
@@ -128,65 +131,106 @@ bool HostDrives::onMappedDrive(const std::string& dosPath) const {
     return dosPath.size() >= 3 && roots_.count(dosPath[0]) && dosPath[1] == ':';
 }
 
-std::string HostDrives::hostPathFor(const std::string& dosPath) const {
-    auto known = hostNames_.find(dosPath);
-    if (known != hostNames_.end()) return known->second;
-    std::size_t slash = dosPath.rfind('\\');
-    if (slash <= 2) return (fs::path(roots_.at(dosPath[0])) / dosPath.substr(3)).string();
-    return (fs::path(hostPathFor(dosPath.substr(0, slash))) / dosPath.substr(slash + 1)).string();
+std::string HostDrives::rootOf(char letter) const {
+    auto root = roots_.find(letter);
+    return root == roots_.end() ? "" : root->second;
 }
 
-// One change made on the host; one the host refuses is reported and the others are still made.
-void HostDrives::apply(WriteBack& report, const std::string& what, const std::function<void()>& change) {
-    try {
-        change();
-        report.changes.push_back(what);
-    } catch (const std::exception& error) {
-        report.failures.push_back(what + ": " + error.what());
+// The host name of a DOS name on a mapped drive: its host directory, then each part by the
+// name the host gave it when the drive was loaded, or as the desktop holds it. The desktop
+// holds only full names (no part is "." or ".."), but the host's own state is looked at here as
+// well: a part that names a link, or any name that would not lie below the drive's directory,
+// is refused.
+std::string HostDrives::hostPathFor(const std::string& dosPath, std::string& refusal) const {
+    fs::path host(roots_.at(dosPath[0]));
+    std::string dos = dosPath.substr(0, 2);
+    bool walking = true; // the host has every part so far
+    std::size_t from = 3;
+    while (from < dosPath.size()) {
+        std::size_t to = std::min(dosPath.find('\\', from), dosPath.size());
+        std::string part = dosPath.substr(from, to - from);
+        from = to + 1;
+        dos += "\\" + part;
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+            refusal = "the name " + dosPath + " would leave " + roots_.at(dosPath[0]);
+            break;
+        }
+        auto known = hostNames_.find(dos);
+        host = known != hostNames_.end() ? fs::path(known->second) : host / part;
+        std::error_code error;
+        fs::file_status status = walking ? fs::symlink_status(host, error) : fs::file_status();
+        if (walking && fs::is_symlink(status) && refusal.empty())
+            refusal = "it would go through the link " + host.string();
+        walking = walking && fs::exists(status);
     }
+    return host.string();
+}
+
+HostDrives::Change HostDrives::change(Change::Kind kind, const std::string& verb, const std::string& dosPath,
+                                      const std::string& data) const {
+    Change planned{kind, "", "", data, ""};
+    planned.hostPath = hostPathFor(dosPath, planned.refusal);
+    planned.what = verb + " " + planned.hostPath;
+    return planned;
 }
 
 // Deepest names first, so a directory is empty by the time it is removed.
-void HostDrives::removeGone(const Listing& now, WriteBack& report) const {
-    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it) {
-        if (now.count(it->first)) continue;
-        std::string host = hostPathFor(it->first);
-        apply(report, "removed " + host, [&] { fs::remove(host); });
-    }
+void HostDrives::planRemovals(const Listing& now, std::vector<Change>& changes) const {
+    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it)
+        if (!now.count(it->first)) changes.push_back(change(Change::remove, "removed", it->first));
 }
 
-void HostDrives::writeChanged(const Listing& now, WriteBack& report) const {
+void HostDrives::planChanged(const Listing& now, std::vector<Change>& changes) const {
     for (const auto& entry : now) {
         auto before = initial_.find(entry.first);
         if (before != initial_.end() && before->second.data == entry.second.data &&
             before->second.directory == entry.second.directory)
             continue;
-        std::string host = hostPathFor(entry.first);
-        std::string what = (before == initial_.end() ? "made " : "changed ") + host;
+        std::string verb = before == initial_.end() ? "made" : "changed";
         if (entry.second.directory)
-            apply(report, what, [&] { fs::create_directory(host); });
+            changes.push_back(change(Change::makeDirectory, verb, entry.first));
         else
-            apply(report, what, [&] { writeHostFile(host, entry.second.data); });
+            changes.push_back(change(Change::writeFile, verb, entry.first, entry.second.data));
     }
 }
 
 // INI files as the profile services hold them: a key the script wrote is in its file's text.
-void HostDrives::writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const {
+void HostDrives::planIniFiles(sim::SimDesktop& desktop, std::vector<Change>& changes) const {
     for (const std::string& path : desktop.profiles.filePaths()) {
         std::string text = desktop.profiles.fileText(path).value_or("");
         auto before = iniTexts_.find(path);
         if (!onMappedDrive(path) || (before != iniTexts_.end() && before->second == text)) continue;
-        std::string host = hostPathFor(path);
-        apply(report, "INI file written " + host, [&] { writeHostFile(host, text); });
+        changes.push_back(change(Change::writeFile, "INI file written", path, text));
     }
 }
 
+std::vector<HostDrives::Change> HostDrives::plannedChanges(sim::SimDesktop& desktop) const {
+    std::vector<Change> changes;
+    Listing now = listing(desktop);
+    planRemovals(now, changes);
+    planChanged(now, changes);
+    planIniFiles(desktop, changes);
+    return changes;
+}
+
+// Each change is made on its own; one the host refuses is reported and the others are still made.
 HostDrives::WriteBack HostDrives::writeBack(sim::SimDesktop& desktop) const {
     WriteBack report;
-    Listing now = listing(desktop);
-    removeGone(now, report);
-    writeChanged(now, report);
-    writeIniFiles(desktop, report);
+    for (const Change& planned : plannedChanges(desktop)) {
+        if (!planned.refusal.empty()) {
+            report.failures.push_back(planned.what + ": refused: " + planned.refusal);
+            continue;
+        }
+        try {
+            if (planned.kind == Change::remove) fs::remove(planned.hostPath);
+            if (planned.kind == Change::makeDirectory) fs::create_directory(planned.hostPath);
+            if (planned.kind == Change::writeFile) writeHostFile(planned.hostPath, planned.data);
+            report.changes.push_back(planned.what);
+        } catch (const std::exception& error) {
+            report.failures.push_back(planned.what + ": " + error.what());
+        }
+    }
     return report;
 }
 

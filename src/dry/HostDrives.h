@@ -7,7 +7,6 @@
 #include "dry/Scenario.h"
 #include "platform/sim/SimDesktop.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +28,20 @@ class HostDrives {
     };
     WriteBack writeBack(sim::SimDesktop& desktop) const;
 
+    // One change a write-back would make on the host. A change is refused when its name would
+    // leave the drive's host directory or go through a link there: write-back never follows one.
+    struct Change {
+        enum Kind { remove, makeDirectory, writeFile } kind;
+        std::string what;     // "made /host/c/OUT", as the report names it
+        std::string hostPath; // where on the host
+        std::string data;     // a file's bytes
+        std::string refusal;  // why it is not made; "" when it is
+    };
+    // The changes in the order they are made: removals deepest first, then what was made or changed.
+    std::vector<Change> plannedChanges(sim::SimDesktop& desktop) const;
+    // The host directory a drive letter stands for ("" when the letter is not mapped).
+    std::string rootOf(char letter) const;
+
   private:
     struct Entry {
         std::string data; // a directory's is empty
@@ -37,11 +50,12 @@ class HostDrives {
     using Listing = std::map<std::string, Entry>; // DOS name (upper case) -> entry
     void loadDrive(const Scenario& scenario, const HostDrive& drive, sim::SimDesktop& desktop);
     Listing listing(sim::SimDesktop& desktop) const;
-    static void apply(WriteBack& report, const std::string& what, const std::function<void()>& change);
-    void removeGone(const Listing& now, WriteBack& report) const;
-    void writeChanged(const Listing& now, WriteBack& report) const;
-    void writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const;
-    std::string hostPathFor(const std::string& dosPath) const;
+    void planRemovals(const Listing& now, std::vector<Change>& changes) const;
+    void planChanged(const Listing& now, std::vector<Change>& changes) const;
+    void planIniFiles(sim::SimDesktop& desktop, std::vector<Change>& changes) const;
+    Change change(Change::Kind kind, const std::string& verb, const std::string& dosPath,
+                  const std::string& data = "") const;
+    std::string hostPathFor(const std::string& dosPath, std::string& refusal) const;
     bool onMappedDrive(const std::string& dosPath) const;
 
     std::map<char, std::string> roots_;            // drive letter -> host directory

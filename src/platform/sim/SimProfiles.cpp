@@ -17,9 +17,11 @@ template <typename List> auto findNamed(List& list, const std::string& name) {
 
 } // namespace
 
+// "APP.INI" is a bare name; ".\APP.INI", "C:APP.INI" and "\APP.INI" are not.
 std::string SimProfiles::pathOf(const std::string& file) const {
-    std::string name = SimDesktop::fold(file);
-    return name.find('\\') == std::string::npos ? SimDesktop::fold(windowsDirectory_) + "\\" + name : name;
+    std::string name = zeroTerminated(file);
+    bool bare = name.find_first_of("\\/:") == std::string::npos;
+    return desktop_.resolve(bare ? desktop_.windowsDirectory + "\\" + name : name);
 }
 
 std::string SimProfiles::winIniPath() const { return pathOf("WIN.INI"); }

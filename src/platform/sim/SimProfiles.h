@@ -1,7 +1,8 @@
 // In-memory INI files (WIN.INI and private ones) with the profile services' behaviour: sections
 // and keys are found without regard to ASCII letter case and keep the case they were first
 // written with; a missing key reads as the default; a NULL key deletes a section, a NULL value
-// a key. A bare file name lies in the Windows directory. Shared by every copy on the desktop.
+// a key. A bare file name lies in the Windows directory; any other is made full as the desktop's
+// file system makes names, from its current directory. Shared by every copy on the desktop.
 #pragma once
 
 #include "platform/Platform.h"
@@ -15,10 +16,11 @@
 
 namespace zemok::sim {
 
+class SimDesktop;
+
 class SimProfiles : public Profiles {
   public:
-    SimProfiles(const std::string& windowsDirectory, SimFaults& faults)
-        : windowsDirectory_(windowsDirectory), faults_(faults) {}
+    SimProfiles(const SimDesktop& desktop, SimFaults& faults) : desktop_(desktop), faults_(faults) {}
 
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
@@ -78,7 +80,7 @@ class SimProfiles : public Profiles {
                const std::optional<std::string>& value);
     const std::string* find(const std::string& path, const std::string& section, const std::string& key) const;
 
-    const std::string& windowsDirectory_;
+    const SimDesktop& desktop_; // its Windows directory and current directories
     SimFaults& faults_;
     std::map<std::string, File> files_; // by full upper-case path
 };
