@@ -26,10 +26,11 @@ class DryRun::LineWriter : public LineObserver {
         recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_), errorLevel);
         endMs = recorder_.desktop.nowMs;
         lastErrorLevel = errorLevel;
-        if (++linesRun == lineLimit_) {
+        if (++linesRun >= lineLimit_ && !stopped) {
             stopped = true;
             recorder_.effect("line limit of " + std::to_string(lineLimit_) +
                              " lines reached: the dry run ends the script");
+            recorder_.transcript.flushEffects(); // it belongs to this line's block
             interpreter_.state.exitRequested = true;
         }
     }

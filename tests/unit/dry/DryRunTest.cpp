@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zemok::dry::test {
 namespace {
 
@@ -183,6 +185,26 @@ TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
     EXPECT_TRUE(drop.outcome.stoppedAtLimit);
     EXPECT_TRUE(drop.saw("[1:00:00.000]     time limit 1:00:00.000 reached"));
     EXPECT_FALSE(drop.saw("REM not reached"));
+}
+
+// A then-part is a line of its own: the limit counts it, and the line that reaches the limit is
+// the last, its then-part included. A then-part that expands to another IF never ends otherwise.
+TEST(DryRun, ThenPartsCountAsLinesAndTheLimitStopsExactlyThere) {
+    DryCase selfExpanding("[run]\nline limit = 10\n", {"SET $X=IF 1==1 %%$X%%", "IF 1==1 %$X%"});
+    EXPECT_TRUE(selfExpanding.outcome.stoppedAtLimit);
+    EXPECT_EQ(selfExpanding.outcome.linesRun, 10);
+    Lines bare = selfExpanding.bare();
+    EXPECT_EQ(std::count(bare.begin(), bare.end(), "2: IF 1==1 IF 1==1 %$X% => 0"), 9);
+
+    DryCase one("[run]\nline limit = 1\n", {"IF 1==1 MD C:\\X"});
+    EXPECT_EQ(one.bare(),
+              (Lines{"start \"C:\\S\\TEST.SCR\"", "1: IF 1==1 MD C:\\X => 0",
+                     "    line limit of 1 lines reached: the dry run ends the script", "end, exit code 0"}));
+    EXPECT_FALSE(one.run->desktop().isDirectory("C:\\X"));
+
+    DryCase two("[run]\nline limit = 2\n", {"IF 1==1 MD C:\\X", "MD C:\\Y"});
+    EXPECT_TRUE(two.run->desktop().isDirectory("C:\\X"));
+    EXPECT_FALSE(two.run->desktop().isDirectory("C:\\Y"));
 }
 
 } // namespace
