@@ -43,11 +43,14 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     DryRun run(scenario);
     if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
-    bool loadable = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
+    bool text = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
     DryRunOutcome outcome = run.run(placed.commandLine);
     writeTranscript(options, run.transcript(), out);
-    if (!loadable) {
-        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: it is no text file with CR LF line ends\n";
+    if (outcome.loadFailed) {
+        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: "
+            << (text ? "it holds more lines than memory mode (/M) takes, or cannot be read"
+                     : "it is no text file with CR LF line ends")
+            << '\n';
         return exitBadInput;
     }
     if (scenario.run.writeBack && !reportWriteBack(run.writeBack(), err)) return exitBadInput;

@@ -47,7 +47,8 @@ bool ScriptEngine::load() {
         lineNumber_ = 1;
         return true;
     }
-    if (!loadScriptFile()) {
+    loadFailed_ = !loadScriptFile();
+    if (loadFailed_) {
         reportLoadFailure();
         return false;
     }

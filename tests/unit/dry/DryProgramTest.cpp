@@ -40,6 +40,10 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");
     std::string badExpect = file("bad.expect", "[expect]\nexist = C:\\X\n");
     std::string unixScript = file("unix.scr", "REM lines that end in LF alone\nREM x\n");
+    std::string longScript;
+    for (int i = 0; i < 16381; ++i)
+        longScript += "REM\r\n";
+    longScript = file("long.scr", longScript);
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -52,6 +56,7 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         {{"--expect", badExpect, script}, badExpect + ":2: unknown expectation \"exist\""},
         {{}, "no script: name one, or give [run] script = in the scenario"},
         {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: it is no text file with CR LF line ends"},
+        {{"/M", longScript}, "C:\\long.scr: ZEMOK cannot load it: it holds more lines than memory mode (/M) takes"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--scenario"}, "--scenario needs a file name"},
     };
