@@ -45,7 +45,17 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
     bool text = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
     DryRunOutcome outcome = run.run(placed.commandLine);
-    writeTranscript(options, run.transcript(), out);
+    // A transcript that cannot be written does not keep the run's changes from the host.
+    std::optional<InputError> transcriptFailure;
+    try {
+        writeTranscript(options, run.transcript(), out);
+    } catch (const InputError& error) {
+        transcriptFailure = error;
+    }
+    if (transcriptFailure) {
+        if (scenario.run.writeBack && !outcome.loadFailed) reportWriteBack(run.writeBack(), err);
+        throw *transcriptFailure;
+    }
     if (outcome.loadFailed) {
         err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: "
             << (text ? "it holds more lines than memory mode (/M) takes, or cannot be read"

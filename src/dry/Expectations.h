@@ -29,6 +29,8 @@ struct Expectations {
 };
 
 // Throws InputError for an unknown assertion or a malformed value.
+// An expectations file may be an expected transcript of a long run: at most 256 MB.
+constexpr std::uintmax_t maxExpectationBytes = 256u << 20;
 Expectations readExpectations(const std::string& fileName);
 Expectations parseExpectations(const std::string& fileName, const std::string& text);
 

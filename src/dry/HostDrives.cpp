@@ -13,9 +13,6 @@ namespace zemok::dry {
 
 namespace {
 
-constexpr std::uintmax_t maxDriveBytes = 256u << 20;
-constexpr std::size_t maxDriveEntries = 50000;
-
 bool isIniName(const std::string& dosPath) {
     return dosPath.size() > 4 && dosPath.compare(dosPath.size() - 4, 4, ".INI") == 0;
 }
@@ -74,13 +71,11 @@ void HostDrives::loadDrive(const Scenario& scenario, const HostDrive& drive, sim
     fs::path root(drive.hostDirectory);
     roots_[drive.letter] = root.string();
     desktop.addDirectory(std::string(1, drive.letter) + ":\\");
-    std::uintmax_t bytes = 0;
-    std::size_t entries = 0;
     auto fail = [&](const std::string& why) { throw InputError(scenario.fileName, drive.line, why); };
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (++entries > maxDriveEntries)
-            fail(root.string() + " holds more than " + std::to_string(maxDriveEntries) + " entries");
+        if (++loadedEntries_ > maxDriveEntries)
+            fail("the drives hold more than " + std::to_string(maxDriveEntries) + " entries in all");
         if (it->is_symlink()) continue;
         std::string dos = dosNameOf(drive.letter, fs::relative(it->path(), root));
         if (hostNames_.count(dos))
@@ -89,8 +84,8 @@ void HostDrives::loadDrive(const Scenario& scenario, const HostDrive& drive, sim
         if (it->is_directory()) {
             desktop.addDirectory(dos);
         } else if (it->is_regular_file()) {
-            bytes += it->file_size();
-            if (bytes > maxDriveBytes) fail(root.string() + " holds more than 256 MB");
+            loadedBytes_ += it->file_size();
+            if (loadedBytes_ > maxDriveBytes) fail("the drives hold more than 256 MB in all");
             std::string data = readWholeFile(it->path().string());
             desktop.addFile(dos, data);
             if (isIniName(dos)) loadIniText(desktop, dos, data);

@@ -62,6 +62,8 @@ class HostDrives {
     std::map<std::string, std::string> hostNames_; // DOS name -> the host's own name of it
     Listing initial_;                              // the drives after the set-up
     std::map<std::string, std::string> iniTexts_;  // INI file -> its profile text after the set-up
+    std::size_t loadedEntries_ = 0;                // over all drives, against maxDriveEntries
+    std::uintmax_t loadedBytes_ = 0;               // over all drives, against maxDriveBytes
 };
 
 // Reads INI text into the desktop's profile services as the file `path`.

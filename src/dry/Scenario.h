@@ -14,6 +14,13 @@
 
 namespace zemok::dry {
 
+// What a scenario may hold: a file of at most 4 MB, at most 50000 [files] entries, and drives of
+// at most 50000 entries and 256 MB in all. A scenario past them is refused before it is staged.
+constexpr std::uintmax_t maxScenarioBytes = 4u << 20;
+constexpr std::size_t maxScenarioFiles = 50000;
+constexpr std::size_t maxDriveEntries = 50000;
+constexpr std::uintmax_t maxDriveBytes = 256u << 20;
+
 struct RunSettings {
     std::string script;                   // the script's name on the simulated drives
     std::string parameters;               // the words after the script name
