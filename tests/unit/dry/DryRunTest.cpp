@@ -207,5 +207,12 @@ TEST(DryRun, ThenPartsCountAsLinesAndTheLimitStopsExactlyThere) {
     EXPECT_FALSE(two.run->desktop().isDirectory("C:\\Y"));
 }
 
+// The profile services take a text up to its first NUL; the transcript says what they wrote.
+TEST(DryRun, AnIniWriteIsShownAsTheFileHoldsIt) {
+    DryCase c("", {std::string("SET C:\\A.INI|S|K=x\0y", 20)});
+    EXPECT_TRUE(c.saw("    ini C:\\A.INI|S|K = \"x\"")) << c.transcript()[2];
+    EXPECT_EQ(c.run->desktop().profiles.readPrivate("C:\\A.INI", "S", "K", ""), "x");
+}
+
 } // namespace
 } // namespace zemok::dry::test
