@@ -141,9 +141,9 @@ TEST(DryRun, MessageDialogsTakeTypedTextKeysAndTimeOuts) {
     EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1),
               (Lines{
                   "1: MESSAGE Who => 0",
-                  "    message \"Who\": \"Your name?\" [edit \"Ada\"] [OK] answered: typed \"Ada\"",
+                  "    message \"Who\": \"Your name?\" [edit \"\" became \"Ada\"] [OK] answered: typed \"Ada\"",
                   "4: MESSAGE Secret => 0",
-                  "    message \"Secret\": \"Word?\" [edit \"***\"] [OK] answered: typed \"***\"",
+                  "    message \"Secret\": \"Word?\" [edit \"\" became \"***\"] [OK] answered: typed \"***\"",
                   "7: MESSAGE Pick => 2",
                   "    message \"Pick\": \"Yes or no?\" [choice \"N  \" \"Y  \"] answered: key N",
                   "10: MESSAGE Slow => 0",
@@ -212,6 +212,18 @@ TEST(DryRun, AnIniWriteIsShownAsTheFileHoldsIt) {
     DryCase c("", {std::string("SET C:\\A.INI|S|K=x\0y", 20)});
     EXPECT_TRUE(c.saw("    ini C:\\A.INI|S|K = \"x\"")) << c.transcript()[2];
     EXPECT_EQ(c.run->desktop().profiles.readPrivate("C:\\A.INI", "S", "K", ""), "x");
+}
+
+// A question shows the value its field started with and the one the user left in it; a choice's
+// special entries show their labels, as the user reads them.
+TEST(DryRun, AMessageShowsTheFieldsStartAndEndAndTheChoicesLabels) {
+    DryCase c("[answers]\ntype = Ada\nbutton = OK\nkey = Esc\n",
+              {"SET $NAME=Bob", "MESSAGE Who", "Your name?", ".ASK $NAME", "MESSAGE Again", "Still?", ".ASK $NAME",
+               "MESSAGE Pick", "Yes?", ".CHOICE Y,$C"});
+    EXPECT_TRUE(
+        c.saw("    message \"Who\": \"Your name?\" [edit \"Bob\" became \"Ada\"] [OK] answered: typed \"Ada\""));
+    EXPECT_TRUE(c.saw("    message \"Again\": \"Still?\" [edit \"Ada\"] [OK] answered: button \"OK\""));
+    EXPECT_TRUE(c.saw("    message \"Pick\": \"Yes?\" [choice \"- Esc\" \"Y  \"] answered: key Esc"));
 }
 
 } // namespace
