@@ -122,6 +122,20 @@ void scheduleEvents(const Scenario& scenario, Recorder& recorder) {
             desktop.schedule(event.atMs, [&recorder] { recorder.effect("user closes the icon"); });
             process.systemCommandAt(event.atMs, winapi::SC_CLOSE);
             break;
+        case EventKind::fileWritten:
+            desktop.schedule(event.atMs, [&recorder, event] {
+                std::string data = event.text.empty() ? "" : event.text + "\r\n";
+                recorder.desktop.editFile(event.argument, data);
+                recorder.effect("another program writes " + event.argument + " (" + std::to_string(data.size()) +
+                                " bytes)");
+            });
+            break;
+        case EventKind::fileDeleted:
+            desktop.schedule(event.atMs, [&recorder, event] {
+                if (recorder.desktop.removeFile(event.argument))
+                    recorder.effect("another program deletes " + event.argument);
+            });
+            break;
         case EventKind::quit:
             desktop.schedule(event.atMs, [&recorder, event] {
                 recorder.effect("a quit message with exit code " + event.argument + " arrives");

@@ -67,12 +67,15 @@ struct Answer {
     int line = 0;      // where the scenario gave it
 };
 
-enum class EventKind { drop, menu, quit, close };
+// What the user does (drop, menu, close, quit) and what another program does to a file: writes
+// it (it appears, or its contents change) or deletes it.
+enum class EventKind { drop, menu, quit, close, fileWritten, fileDeleted };
 
 struct TimedEvent {
     EventKind kind = EventKind::drop;
     std::uint64_t atMs = 0;
-    std::string argument; // the file dropped, the menu entry's id, the exit code
+    std::string argument; // the file dropped, the menu entry's id, the exit code, the file written or deleted
+    std::string text;     // a written file's line (CR LF follows it); empty: an empty file
 };
 
 struct PrinterSetting {

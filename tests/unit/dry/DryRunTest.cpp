@@ -226,5 +226,21 @@ TEST(DryRun, AMessageShowsTheFieldsStartAndEndAndTheChoicesLabels) {
     EXPECT_TRUE(c.saw("    message \"Pick\": \"Yes?\" [choice \"- Esc\" \"Y  \"] answered: key Esc"));
 }
 
+// Another program makes, changes and deletes a file at given times: a watcher's "arrives after
+// N tries" path runs as it would on a desktop.
+TEST(DryRun, TimedFileEventsMakeChangeAndDeleteFiles) {
+    DryCase c("[events]\nfile = 3s C:\\IN\\ORDER.TXT first\nfile = 5s C:\\IN\\ORDER.TXT second\n"
+              "delete = 7s C:\\IN\\ORDER.TXT\n",
+              {":wait", "WAIT 2", "IF NOT EXIST C:\\IN\\ORDER.TXT GOTO wait", "COPY C:\\IN\\ORDER.TXT C:\\FIRST.TXT",
+               "WAIT 2", "COPY C:\\IN\\ORDER.TXT C:\\SECOND.TXT", "WAIT 2",
+               "IF NOT EXIST C:\\IN\\ORDER.TXT MD C:\\GONE"});
+    EXPECT_TRUE(c.saw("[0:00:03.000]     another program writes C:\\IN\\ORDER.TXT (7 bytes)"));
+    EXPECT_TRUE(c.saw("another program deletes C:\\IN\\ORDER.TXT"));
+    ASSERT_TRUE(c.run->desktop().file("C:\\FIRST.TXT") && c.run->desktop().file("C:\\SECOND.TXT"));
+    EXPECT_EQ(c.run->desktop().file("C:\\FIRST.TXT")->data, "first\r\n");
+    EXPECT_EQ(c.run->desktop().file("C:\\SECOND.TXT")->data, "second\r\n");
+    EXPECT_TRUE(c.run->desktop().isDirectory("C:\\GONE"));
+}
+
 } // namespace
 } // namespace zemok::dry::test
