@@ -18,8 +18,6 @@ void setUpFiles(const Scenario& scenario, sim::SimDesktop& desktop) {
             desktop.addDirectory(file.path);
         else
             desktop.addFile(file.path, file.text.empty() ? "" : file.text + "\r\n");
-        if (!file.directory && file.path.size() > 4 && file.path.compare(file.path.size() - 4, 4, ".INI") == 0)
-            loadIniText(desktop, file.path, file.text);
     }
 }
 

@@ -13,10 +13,6 @@ namespace zemok::dry {
 
 namespace {
 
-bool isIniName(const std::string& dosPath) {
-    return dosPath.size() > 4 && dosPath.compare(dosPath.size() - 4, 4, ".INI") == 0;
-}
-
 std::string dosNameOf(char letter, const fs::path& relative) {
     std::string name = std::string(1, letter) + ":";
     for (const fs::path& part : relative)
@@ -45,22 +41,6 @@ void writeHostFile(const fs::path& path, const std::string& data) {
 
 } // namespace
 
-void loadIniText(sim::SimDesktop& desktop, const std::string& path, const std::string& text) {
-    std::istringstream lines(text);
-    std::string line, section;
-    while (std::getline(lines, line)) {
-        line = trimBlanks(line.substr(0, line.find('\r')));
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[') {
-            section = line.substr(1, line.find(']') - 1);
-            continue;
-        }
-        std::size_t equals = line.find('=');
-        if (equals == std::string::npos || section.empty()) continue;
-        desktop.profiles.set(path, section, trimBlanks(line.substr(0, equals)), trimBlanks(line.substr(equals + 1)));
-    }
-}
-
 void HostDrives::load(const Scenario& scenario, sim::SimDesktop& desktop) {
     for (const HostDrive& drive : scenario.drives)
         loadDrive(scenario, drive, desktop);
@@ -88,7 +68,6 @@ void HostDrives::loadDrive(const Scenario& scenario, const HostDrive& drive, sim
             if (loadedBytes_ > maxDriveBytes) fail("the drives hold more than 256 MB in all");
             std::string data = readWholeFile(it->path().string());
             desktop.addFile(dos, data);
-            if (isIniName(dos)) loadIniText(desktop, dos, data);
         }
     }
     if (error) fail("cannot read " + root.string() + ": " + error.message());
@@ -115,16 +94,7 @@ HostDrives::Listing HostDrives::listing(sim::SimDesktop& desktop) const {
     return entries;
 }
 
-void HostDrives::snapshot(sim::SimDesktop& desktop) {
-    initial_ = listing(desktop);
-    iniTexts_.clear();
-    for (const std::string& path : desktop.profiles.filePaths())
-        if (onMappedDrive(path)) iniTexts_[path] = desktop.profiles.fileText(path).value_or("");
-}
-
-bool HostDrives::onMappedDrive(const std::string& dosPath) const {
-    return dosPath.size() >= 3 && roots_.count(dosPath[0]) && dosPath[1] == ':';
-}
+void HostDrives::snapshot(sim::SimDesktop& desktop) { initial_ = listing(desktop); }
 
 std::string HostDrives::rootOf(char letter) const {
     auto root = roots_.find(letter);
@@ -190,22 +160,11 @@ void HostDrives::planChanged(const Listing& now, std::vector<Change>& changes) c
     }
 }
 
-// INI files as the profile services hold them: a key the script wrote is in its file's text.
-void HostDrives::planIniFiles(sim::SimDesktop& desktop, std::vector<Change>& changes) const {
-    for (const std::string& path : desktop.profiles.filePaths()) {
-        std::string text = desktop.profiles.fileText(path).value_or("");
-        auto before = iniTexts_.find(path);
-        if (!onMappedDrive(path) || (before != iniTexts_.end() && before->second == text)) continue;
-        changes.push_back(change(Change::writeFile, "INI file written", path, text));
-    }
-}
-
 std::vector<HostDrives::Change> HostDrives::plannedChanges(sim::SimDesktop& desktop) const {
     std::vector<Change> changes;
     Listing now = listing(desktop);
     planRemovals(now, changes);
     planChanged(now, changes);
-    planIniFiles(desktop, changes);
     return changes;
 }
 

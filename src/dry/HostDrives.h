@@ -1,7 +1,7 @@
 // Host directories seen as drives of the simulated desktop. Their files are read into the
 // desktop's memory when the run begins, so the script works on copies and the host is never
 // changed, unless the user asks for the changes to be written back when the run is over. INI
-// files among them are also handed to the desktop's profile services.
+// files among them are what the desktop's profile services read.
 #pragma once
 
 #include "dry/Scenario.h"
@@ -21,7 +21,7 @@ class HostDrives {
     // Takes the drives as the set-up left them as the state the changes are measured from.
     void snapshot(sim::SimDesktop& desktop);
     // Writes what the run changed on the mapped drives back to the host: files made or changed,
-    // files and directories removed, INI files written. One line per change made, and one per
+    // files and directories removed (INI files among them). One line per change made, and one per
     // change the host refused.
     struct WriteBack {
         std::vector<std::string> changes, failures;
@@ -52,21 +52,15 @@ class HostDrives {
     Listing listing(sim::SimDesktop& desktop) const;
     void planRemovals(const Listing& now, std::vector<Change>& changes) const;
     void planChanged(const Listing& now, std::vector<Change>& changes) const;
-    void planIniFiles(sim::SimDesktop& desktop, std::vector<Change>& changes) const;
     Change change(Change::Kind kind, const std::string& verb, const std::string& dosPath,
                   const std::string& data = "") const;
     std::string hostPathFor(const std::string& dosPath, std::string& refusal) const;
-    bool onMappedDrive(const std::string& dosPath) const;
 
     std::map<char, std::string> roots_;            // drive letter -> host directory
     std::map<std::string, std::string> hostNames_; // DOS name -> the host's own name of it
     Listing initial_;                              // the drives after the set-up
-    std::map<std::string, std::string> iniTexts_;  // INI file -> its profile text after the set-up
     std::size_t loadedEntries_ = 0;                // over all drives, against maxDriveEntries
     std::uintmax_t loadedBytes_ = 0;               // over all drives, against maxDriveBytes
 };
-
-// Reads INI text into the desktop's profile services as the file `path`.
-void loadIniText(sim::SimDesktop& desktop, const std::string& path, const std::string& text);
 
 } // namespace zemok::dry

@@ -242,5 +242,19 @@ TEST(DryRun, TimedFileEventsMakeChangeAndDeleteFiles) {
     EXPECT_TRUE(c.run->desktop().isDirectory("C:\\GONE"));
 }
 
+// An INI file is a file like any other: one written only through an INI reference is there for
+// IF EXIST and COPY, and a file copied over it or deleted is what the next read finds.
+TEST(DryRun, IniFilesAreFilesLikeAnyOther) {
+    DryCase c("[files]\nC:\\DEFAULT.INI = [Main]\n",
+              {"SET C:\\APP.INI|Main|Mode=fast", "IF EXIST C:\\APP.INI SET $SEEN=yes", "COPY C:\\APP.INI C:\\COPY.INI",
+               "SET $COPIED=%C:\\COPY.INI|Main|Mode%", "COPY C:\\DEFAULT.INI C:\\APP.INI",
+               "SET $AFTER=[%C:\\APP.INI|Main|Mode%]", "SET C:\\GONE.INI|S|K=v", "DEL C:\\GONE.INI",
+               "SET $GONE=[%C:\\GONE.INI|S|K%]", "SET C:\\NO\\DIR.INI|S|K=v",
+               "REM %$SEEN% %$COPIED% %$AFTER% %$GONE%"});
+    EXPECT_TRUE(c.saw("11: REM yes fast [] [] => 0")) << c.bare()[c.bare().size() - 2];
+    EXPECT_TRUE(c.saw("    ini C:\\NO\\DIR.INI|S|K = \"v\" (refused)")) << "no directory, no INI file";
+    EXPECT_EQ(c.run->desktop().file("C:\\COPY.INI")->data, "[Main]\r\nMode=fast\r\n");
+}
+
 } // namespace
 } // namespace zemok::dry::test
