@@ -1,14 +1,14 @@
 # Fuzz build: each tests/fuzz/fuzz_*.cpp is one libFuzzer target, linked with the simulated
-# desktop. scripts/fuzz.sh runs them with their seeds (tests/fuzz/seeds/NAME) and the
+# desktop and the dry run. scripts/fuzz.sh runs them with their seeds (tests/fuzz/seeds/NAME) and the
 # dictionary of the script language (tests/fuzz/zemok.dict).
-include(cmake/SimDesktop.cmake)
+include(cmake/ZemokDry.cmake)
 
 file(GLOB ZEMOK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
 foreach(source ${ZEMOK_FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
-  target_link_libraries(${name} PRIVATE zemok_sim)
+  target_link_libraries(${name} PRIVATE zemok_dry)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()
