@@ -32,16 +32,22 @@ std::string commandLine(std::uint8_t mode, const std::string& script) {
     }
 }
 
-// An empty folder of our own, made once, that the runs read but never write.
+// A folder of our own, made once, that the runs read but never write; it goes when the target
+// ends. Never destroyed before that, so the removal at exit can still name it.
 const std::filesystem::path& hostFolder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path* folder = [] {
         std::string name = (std::filesystem::temp_directory_path() / "zemok-fuzz-c-XXXXXX").string();
         if (!mkdtemp(name.data())) std::abort();
         std::filesystem::create_directory(std::filesystem::path(name) / "DATA");
         std::ofstream(std::filesystem::path(name) / "DATA" / "HOST.TXT") << "from the host\r\n";
-        return std::filesystem::canonical(name);
+        return new std::filesystem::path(std::filesystem::canonical(name));
     }();
-    return folder;
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(*folder, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
+    return *folder;
 }
 
 bool insideFolder(const std::string& hostPath) {
