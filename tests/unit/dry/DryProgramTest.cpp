@@ -51,6 +51,8 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     while (hugeText.size() <= (4u << 20))
         hugeText += "C:\\A\\LONGER\\NAME\\OF\\A\\FILE.TXT = one line of text\n";
     std::string tooManyFiles = file("many.scenario", manyFiles), tooLarge = file("huge.scenario", hugeText);
+    fs::create_directory(dir / "recorded");
+    std::string expectsFolder = file("folder.expect", "[expect]\ntranscript = recorded\n");
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -69,6 +71,7 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         {{"--scenario", tooLarge, script}, tooLarge + ": is larger than the 4 MB it may be"},
         {{"--scenario", dir.string(), script}, dir.string() + ": is a directory, not a file"},
         {{"--expect", dir.string(), script}, dir.string() + ": is a directory, not a file"},
+        {{"--expect", expectsFolder, script}, (dir / "recorded").string() + ": is a directory, not a file"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--scenario"}, "--scenario needs a file name"},
     };
