@@ -1,15 +1,15 @@
 # Fuzz build: each tests/fuzz/fuzz_*.cpp is one libFuzzer target, linked with the simulated
-# desktop and the checker. scripts/fuzz.sh runs them with their seeds (tests/fuzz/seeds/NAME) and the
-# dictionary of the script language (tests/fuzz/zemok.dict).
-# The checker's library brings the simulated desktop with it.
-include(cmake/ZemokCheck.cmake)
+# desktop, the checker and the dry run. scripts/fuzz.sh runs them with their seeds
+# (tests/fuzz/seeds/NAME) and the dictionary of the script language (tests/fuzz/zemok.dict).
+# The dry run's library brings the checker and the simulated desktop with it.
+include(cmake/ZemokDry.cmake)
 
 file(GLOB ZEMOK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
 foreach(source ${ZEMOK_FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
-  target_link_libraries(${name} PRIVATE zemok_check zemok_sim)
+  target_link_libraries(${name} PRIVATE zemok_dry)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()

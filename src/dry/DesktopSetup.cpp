@@ -18,8 +18,6 @@ void setUpFiles(const Scenario& scenario, sim::SimDesktop& desktop) {
             desktop.addDirectory(file.path);
         else
             desktop.addFile(file.path, file.text.empty() ? "" : file.text + "\r\n");
-        if (!file.directory && file.path.size() > 4 && file.path.compare(file.path.size() - 4, 4, ".INI") == 0)
-            loadIniText(desktop, file.path, file.text);
     }
 }
 
@@ -121,6 +119,20 @@ void scheduleEvents(const Scenario& scenario, Recorder& recorder) {
         case EventKind::close:
             desktop.schedule(event.atMs, [&recorder] { recorder.effect("user closes the icon"); });
             process.systemCommandAt(event.atMs, winapi::SC_CLOSE);
+            break;
+        case EventKind::fileWritten:
+            desktop.schedule(event.atMs, [&recorder, event] {
+                std::string data = event.text.empty() ? "" : event.text + "\r\n";
+                recorder.desktop.editFile(event.argument, data);
+                recorder.effect("another program writes " + event.argument + " (" + std::to_string(data.size()) +
+                                " bytes)");
+            });
+            break;
+        case EventKind::fileDeleted:
+            desktop.schedule(event.atMs, [&recorder, event] {
+                if (recorder.desktop.removeFile(event.argument))
+                    recorder.effect("another program deletes " + event.argument);
+            });
             break;
         case EventKind::quit:
             desktop.schedule(event.atMs, [&recorder, event] {

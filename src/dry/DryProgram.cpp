@@ -58,13 +58,26 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     DryRun run(scenario);
     if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
-    bool loadable = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
+    bool text = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
     std::size_t findings = 0;
     if (options.check || scenario.run.checkClean) findings = printFindings(run, placed, options, out, err);
     DryRunOutcome outcome = run.run(placed.commandLine);
-    writeTranscript(options, run.transcript(), out);
-    if (!loadable) {
-        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: it is no text file with CR LF line ends\n";
+    // A transcript that cannot be written does not keep the run's changes from the host.
+    std::optional<InputError> transcriptFailure;
+    try {
+        writeTranscript(options, run.transcript(), out);
+    } catch (const InputError& error) {
+        transcriptFailure = error;
+    }
+    if (transcriptFailure) {
+        if (scenario.run.writeBack && !outcome.loadFailed) reportWriteBack(run.writeBack(), err);
+        throw *transcriptFailure;
+    }
+    if (outcome.loadFailed) {
+        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: "
+            << (text ? "it holds more lines than memory mode (/M) takes, or cannot be read"
+                     : "it is no text file with CR LF line ends")
+            << '\n';
         return exitBadInput;
     }
     if (scenario.run.writeBack && !reportWriteBack(run.writeBack(), err)) return exitBadInput;

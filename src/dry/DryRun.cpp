@@ -26,10 +26,11 @@ class DryRun::LineWriter : public LineObserver {
         recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_), errorLevel);
         endMs = recorder_.desktop.nowMs;
         lastErrorLevel = errorLevel;
-        if (++linesRun == lineLimit_) {
+        if (++linesRun >= lineLimit_ && !stopped) {
             stopped = true;
             recorder_.effect("line limit of " + std::to_string(lineLimit_) +
                              " lines reached: the dry run ends the script");
+            recorder_.transcript.flushEffects(); // it belongs to this line's block
             interpreter_.state.exitRequested = true;
         }
     }
@@ -112,6 +113,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     outcome.errorLevel = writer.lastErrorLevel;
     outcome.linesRun = static_cast<int>(writer.linesRun);
     outcome.stoppedAtLimit = writer.stopped || timeLimitReached_;
+    outcome.loadFailed = window.engine().loadFailed();
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
     transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())

@@ -29,6 +29,7 @@ struct DryRunOutcome {
     int errorLevel = 0; // after the last line that ran
     int linesRun = 0;
     bool stoppedAtLimit = false; // the time or line limit ended the run
+    bool loadFailed = false;     // the program could not load the script ("Error loading script file.")
 };
 
 class DryRun {

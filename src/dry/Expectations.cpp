@@ -74,7 +74,7 @@ Expectations parseExpectations(const std::string& fileName, const std::string& t
 }
 
 Expectations readExpectations(const std::string& fileName) {
-    Expectations expectations = parseExpectations(fileName, readWholeFile(fileName));
+    Expectations expectations = parseExpectations(fileName, readWholeFile(fileName, maxExpectationBytes));
     // A transcript named by an assertion lies beside the expectations file.
     for (Assertion& assertion : expectations.assertions)
         if (assertion.kind == "transcript" && std::filesystem::path(assertion.value).is_relative())

@@ -28,6 +28,8 @@ struct Expectations {
     std::vector<Assertion> assertions;
 };
 
+// An expectations file may be an expected transcript of a long run: at most 256 MB.
+constexpr std::uintmax_t maxExpectationBytes = 256u << 20;
 // Throws InputError for an unknown assertion or a malformed value.
 Expectations readExpectations(const std::string& fileName);
 Expectations parseExpectations(const std::string& fileName, const std::string& text);

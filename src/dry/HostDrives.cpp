@@ -2,6 +2,7 @@
 
 #include "dry/IniText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,13 +13,6 @@ namespace zemok::dry {
 
 namespace {
 
-constexpr std::uintmax_t maxDriveBytes = 256u << 20;
-constexpr std::size_t maxDriveEntries = 50000;
-
-bool isIniName(const std::string& dosPath) {
-    return dosPath.size() > 4 && dosPath.compare(dosPath.size() - 4, 4, ".INI") == 0;
-}
-
 std::string dosNameOf(char letter, const fs::path& relative) {
     std::string name = std::string(1, letter) + ":";
     for (const fs::path& part : relative)
@@ -27,10 +21,12 @@ std::string dosNameOf(char letter, const fs::path& relative) {
 }
 
 // Written beside the target and renamed over it, so a failure leaves the host file as it was.
+// Whatever stood under the temporary name is removed first: a link there is not followed.
 void writeHostFile(const fs::path& path, const std::string& data) {
     fs::create_directories(path.parent_path());
     fs::path temporary = path;
     temporary += ".zemok-dry.tmp";
+    fs::remove(temporary);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << data;
@@ -45,22 +41,6 @@ void writeHostFile(const fs::path& path, const std::string& data) {
 
 } // namespace
 
-void loadIniText(sim::SimDesktop& desktop, const std::string& path, const std::string& text) {
-    std::istringstream lines(text);
-    std::string line, section;
-    while (std::getline(lines, line)) {
-        line = trimBlanks(line.substr(0, line.find('\r')));
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[') {
-            section = line.substr(1, line.find(']') - 1);
-            continue;
-        }
-        std::size_t equals = line.find('=');
-        if (equals == std::string::npos || section.empty()) continue;
-        desktop.profiles.set(path, section, trimBlanks(line.substr(0, equals)), trimBlanks(line.substr(equals + 1)));
-    }
-}
-
 void HostDrives::load(const Scenario& scenario, sim::SimDesktop& desktop) {
     for (const HostDrive& drive : scenario.drives)
         loadDrive(scenario, drive, desktop);
@@ -71,13 +51,11 @@ void HostDrives::loadDrive(const Scenario& scenario, const HostDrive& drive, sim
     fs::path root(drive.hostDirectory);
     roots_[drive.letter] = root.string();
     desktop.addDirectory(std::string(1, drive.letter) + ":\\");
-    std::uintmax_t bytes = 0;
-    std::size_t entries = 0;
     auto fail = [&](const std::string& why) { throw InputError(scenario.fileName, drive.line, why); };
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (++entries > maxDriveEntries)
-            fail(root.string() + " holds more than " + std::to_string(maxDriveEntries) + " entries");
+        if (++loadedEntries_ > maxDriveEntries)
+            fail("the drives hold more than " + std::to_string(maxDriveEntries) + " entries in all");
         if (it->is_symlink()) continue;
         std::string dos = dosNameOf(drive.letter, fs::relative(it->path(), root));
         if (hostNames_.count(dos))
@@ -86,11 +64,10 @@ void HostDrives::loadDrive(const Scenario& scenario, const HostDrive& drive, sim
         if (it->is_directory()) {
             desktop.addDirectory(dos);
         } else if (it->is_regular_file()) {
-            bytes += it->file_size();
-            if (bytes > maxDriveBytes) fail(root.string() + " holds more than 256 MB");
+            loadedBytes_ += it->file_size();
+            if (loadedBytes_ > maxDriveBytes) fail("the drives hold more than 256 MB in all");
             std::string data = readWholeFile(it->path().string());
             desktop.addFile(dos, data);
-            if (isIniName(dos)) loadIniText(desktop, dos, data);
         }
     }
     if (error) fail("cannot read " + root.string() + ": " + error.message());
@@ -117,76 +94,97 @@ HostDrives::Listing HostDrives::listing(sim::SimDesktop& desktop) const {
     return entries;
 }
 
-void HostDrives::snapshot(sim::SimDesktop& desktop) {
-    initial_ = listing(desktop);
-    iniTexts_.clear();
-    for (const std::string& path : desktop.profiles.filePaths())
-        if (onMappedDrive(path)) iniTexts_[path] = desktop.profiles.fileText(path).value_or("");
+void HostDrives::snapshot(sim::SimDesktop& desktop) { initial_ = listing(desktop); }
+
+std::string HostDrives::rootOf(char letter) const {
+    auto root = roots_.find(letter);
+    return root == roots_.end() ? "" : root->second;
 }
 
-bool HostDrives::onMappedDrive(const std::string& dosPath) const {
-    return dosPath.size() >= 3 && roots_.count(dosPath[0]) && dosPath[1] == ':';
-}
-
-std::string HostDrives::hostPathFor(const std::string& dosPath) const {
-    auto known = hostNames_.find(dosPath);
-    if (known != hostNames_.end()) return known->second;
-    std::size_t slash = dosPath.rfind('\\');
-    if (slash <= 2) return (fs::path(roots_.at(dosPath[0])) / dosPath.substr(3)).string();
-    return (fs::path(hostPathFor(dosPath.substr(0, slash))) / dosPath.substr(slash + 1)).string();
-}
-
-// One change made on the host; one the host refuses is reported and the others are still made.
-void HostDrives::apply(WriteBack& report, const std::string& what, const std::function<void()>& change) {
-    try {
-        change();
-        report.changes.push_back(what);
-    } catch (const std::exception& error) {
-        report.failures.push_back(what + ": " + error.what());
+// The host name of a DOS name on a mapped drive: its host directory, then each part by the
+// name the host gave it when the drive was loaded, or as the desktop holds it. The desktop
+// holds only full names (no part is "." or ".."), but the host's own state is looked at here as
+// well: a part that names a link, or any name that would not lie below the drive's directory,
+// is refused.
+std::string HostDrives::hostPathFor(const std::string& dosPath, std::string& refusal) const {
+    fs::path host(roots_.at(dosPath[0]));
+    std::string dos = dosPath.substr(0, 2);
+    bool walking = true; // the host has every part so far
+    std::size_t from = 3;
+    while (from < dosPath.size()) {
+        std::size_t to = std::min(dosPath.find('\\', from), dosPath.size());
+        std::string part = dosPath.substr(from, to - from);
+        from = to + 1;
+        dos += "\\" + part;
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+            refusal = "the name " + dosPath + " would leave " + roots_.at(dosPath[0]);
+            break;
+        }
+        auto known = hostNames_.find(dos);
+        host = known != hostNames_.end() ? fs::path(known->second) : host / part;
+        std::error_code error;
+        fs::file_status status = walking ? fs::symlink_status(host, error) : fs::file_status();
+        if (walking && fs::is_symlink(status) && refusal.empty())
+            refusal = "it would go through the link " + host.string();
+        walking = walking && fs::exists(status);
     }
+    return host.string();
+}
+
+HostDrives::Change HostDrives::change(Change::Kind kind, const std::string& verb, const std::string& dosPath,
+                                      const std::string& data) const {
+    Change planned{kind, "", "", data, ""};
+    planned.hostPath = hostPathFor(dosPath, planned.refusal);
+    planned.what = verb + " " + planned.hostPath;
+    return planned;
 }
 
 // Deepest names first, so a directory is empty by the time it is removed.
-void HostDrives::removeGone(const Listing& now, WriteBack& report) const {
-    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it) {
-        if (now.count(it->first)) continue;
-        std::string host = hostPathFor(it->first);
-        apply(report, "removed " + host, [&] { fs::remove(host); });
-    }
+void HostDrives::planRemovals(const Listing& now, std::vector<Change>& changes) const {
+    for (auto it = initial_.rbegin(); it != initial_.rend(); ++it)
+        if (!now.count(it->first)) changes.push_back(change(Change::remove, "removed", it->first));
 }
 
-void HostDrives::writeChanged(const Listing& now, WriteBack& report) const {
+void HostDrives::planChanged(const Listing& now, std::vector<Change>& changes) const {
     for (const auto& entry : now) {
         auto before = initial_.find(entry.first);
         if (before != initial_.end() && before->second.data == entry.second.data &&
             before->second.directory == entry.second.directory)
             continue;
-        std::string host = hostPathFor(entry.first);
-        std::string what = (before == initial_.end() ? "made " : "changed ") + host;
+        std::string verb = before == initial_.end() ? "made" : "changed";
         if (entry.second.directory)
-            apply(report, what, [&] { fs::create_directory(host); });
+            changes.push_back(change(Change::makeDirectory, verb, entry.first));
         else
-            apply(report, what, [&] { writeHostFile(host, entry.second.data); });
+            changes.push_back(change(Change::writeFile, verb, entry.first, entry.second.data));
     }
 }
 
-// INI files as the profile services hold them: a key the script wrote is in its file's text.
-void HostDrives::writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const {
-    for (const std::string& path : desktop.profiles.filePaths()) {
-        std::string text = desktop.profiles.fileText(path).value_or("");
-        auto before = iniTexts_.find(path);
-        if (!onMappedDrive(path) || (before != iniTexts_.end() && before->second == text)) continue;
-        std::string host = hostPathFor(path);
-        apply(report, "INI file written " + host, [&] { writeHostFile(host, text); });
-    }
+std::vector<HostDrives::Change> HostDrives::plannedChanges(sim::SimDesktop& desktop) const {
+    std::vector<Change> changes;
+    Listing now = listing(desktop);
+    planRemovals(now, changes);
+    planChanged(now, changes);
+    return changes;
 }
 
+// Each change is made on its own; one the host refuses is reported and the others are still made.
 HostDrives::WriteBack HostDrives::writeBack(sim::SimDesktop& desktop) const {
     WriteBack report;
-    Listing now = listing(desktop);
-    removeGone(now, report);
-    writeChanged(now, report);
-    writeIniFiles(desktop, report);
+    for (const Change& planned : plannedChanges(desktop)) {
+        if (!planned.refusal.empty()) {
+            report.failures.push_back(planned.what + ": refused: " + planned.refusal);
+            continue;
+        }
+        try {
+            if (planned.kind == Change::remove) fs::remove(planned.hostPath);
+            if (planned.kind == Change::makeDirectory) fs::create_directory(planned.hostPath);
+            if (planned.kind == Change::writeFile) writeHostFile(planned.hostPath, planned.data);
+            report.changes.push_back(planned.what);
+        } catch (const std::exception& error) {
+            report.failures.push_back(planned.what + ": " + error.what());
+        }
+    }
     return report;
 }
 

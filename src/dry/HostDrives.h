@@ -1,13 +1,12 @@
 // Host directories seen as drives of the simulated desktop. Their files are read into the
 // desktop's memory when the run begins, so the script works on copies and the host is never
 // changed, unless the user asks for the changes to be written back when the run is over. INI
-// files among them are also handed to the desktop's profile services.
+// files among them are what the desktop's profile services read.
 #pragma once
 
 #include "dry/Scenario.h"
 #include "platform/sim/SimDesktop.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,12 +21,26 @@ class HostDrives {
     // Takes the drives as the set-up left them as the state the changes are measured from.
     void snapshot(sim::SimDesktop& desktop);
     // Writes what the run changed on the mapped drives back to the host: files made or changed,
-    // files and directories removed, INI files written. One line per change made, and one per
+    // files and directories removed (INI files among them). One line per change made, and one per
     // change the host refused.
     struct WriteBack {
         std::vector<std::string> changes, failures;
     };
     WriteBack writeBack(sim::SimDesktop& desktop) const;
+
+    // One change a write-back would make on the host. A change is refused when its name would
+    // leave the drive's host directory or go through a link there: write-back never follows one.
+    struct Change {
+        enum Kind { remove, makeDirectory, writeFile } kind;
+        std::string what;     // "made /host/c/OUT", as the report names it
+        std::string hostPath; // where on the host
+        std::string data;     // a file's bytes
+        std::string refusal;  // why it is not made; "" when it is
+    };
+    // The changes in the order they are made: removals deepest first, then what was made or changed.
+    std::vector<Change> plannedChanges(sim::SimDesktop& desktop) const;
+    // The host directory a drive letter stands for ("" when the letter is not mapped).
+    std::string rootOf(char letter) const;
 
   private:
     struct Entry {
@@ -37,20 +50,17 @@ class HostDrives {
     using Listing = std::map<std::string, Entry>; // DOS name (upper case) -> entry
     void loadDrive(const Scenario& scenario, const HostDrive& drive, sim::SimDesktop& desktop);
     Listing listing(sim::SimDesktop& desktop) const;
-    static void apply(WriteBack& report, const std::string& what, const std::function<void()>& change);
-    void removeGone(const Listing& now, WriteBack& report) const;
-    void writeChanged(const Listing& now, WriteBack& report) const;
-    void writeIniFiles(sim::SimDesktop& desktop, WriteBack& report) const;
-    std::string hostPathFor(const std::string& dosPath) const;
-    bool onMappedDrive(const std::string& dosPath) const;
+    void planRemovals(const Listing& now, std::vector<Change>& changes) const;
+    void planChanged(const Listing& now, std::vector<Change>& changes) const;
+    Change change(Change::Kind kind, const std::string& verb, const std::string& dosPath,
+                  const std::string& data = "") const;
+    std::string hostPathFor(const std::string& dosPath, std::string& refusal) const;
 
     std::map<char, std::string> roots_;            // drive letter -> host directory
     std::map<std::string, std::string> hostNames_; // DOS name -> the host's own name of it
     Listing initial_;                              // the drives after the set-up
-    std::map<std::string, std::string> iniTexts_;  // INI file -> its profile text after the set-up
+    std::size_t loadedEntries_ = 0;                // over all drives, against maxDriveEntries
+    std::uintmax_t loadedBytes_ = 0;               // over all drives, against maxDriveBytes
 };
-
-// Reads INI text into the desktop's profile services as the file `path`.
-void loadIniText(sim::SimDesktop& desktop, const std::string& path, const std::string& text);
 
 } // namespace zemok::dry

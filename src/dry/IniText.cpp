@@ -79,9 +79,13 @@ IniText parseIniText(const std::string& fileName, const std::string& text) {
     return ini;
 }
 
-std::string readWholeFile(const std::string& fileName) {
+std::string readWholeFile(const std::string& fileName, std::uintmax_t maxBytes) {
     std::error_code error;
+    if (std::filesystem::is_directory(fileName, error)) throw InputError(fileName, 0, "is a directory, not a file");
     if (!std::filesystem::is_regular_file(fileName, error)) throw InputError(fileName, 0, "no such file");
+    std::uintmax_t size = std::filesystem::file_size(fileName, error);
+    if (!error && size > maxBytes)
+        throw InputError(fileName, 0, "is larger than the " + std::to_string(maxBytes >> 20) + " MB it may be");
     std::ifstream in(fileName, std::ios::binary);
     if (!in) throw InputError(fileName, 0, "cannot be read (missing, or no permission)");
     std::ostringstream content;
@@ -90,6 +94,8 @@ std::string readWholeFile(const std::string& fileName) {
     return content.str();
 }
 
-IniText readIniFile(const std::string& fileName) { return parseIniText(fileName, readWholeFile(fileName)); }
+IniText readIniFile(const std::string& fileName, std::uintmax_t maxBytes) {
+    return parseIniText(fileName, readWholeFile(fileName, maxBytes));
+}
 
 } // namespace zemok::dry

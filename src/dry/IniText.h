@@ -3,6 +3,7 @@
 // keeps its line number, so a later check can name the line it dislikes.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,10 +39,11 @@ struct IniText {
 
 // Reads `text` as the content of `fileName`; throws InputError on a malformed line.
 IniText parseIniText(const std::string& fileName, const std::string& text);
-// Reads the file; throws InputError when it cannot be read.
-IniText readIniFile(const std::string& fileName);
-// The whole file's bytes; throws InputError when it cannot be read.
-std::string readWholeFile(const std::string& fileName);
+// Reads the file; throws InputError when it cannot be read or is larger than `maxBytes`.
+IniText readIniFile(const std::string& fileName, std::uintmax_t maxBytes);
+// The whole file's bytes; throws InputError when it cannot be read (a directory, a missing file)
+// or is larger than `maxBytes`.
+std::string readWholeFile(const std::string& fileName, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 std::string lowerCase(std::string text);
 std::string trimBlanks(const std::string& text);

@@ -60,17 +60,41 @@ ScheduledAnswer scheduleMessageAnswer(sim::SimProcess& process, const std::optio
     return {"button " + quoted(answer->value), ""};
 }
 
+namespace {
+
+// The value the field started with and, when the user changed it, the value it was left with.
+std::string editDescription(const sim::RecordedDialog& dialog, const sim::SimControl& edit) {
+    auto given = dialog.texts.find(idEdit);
+    std::string start = given == dialog.texts.end() ? "" : given->second;
+    auto shown = [&](const std::string& value) {
+        return quoted(edit.passwordChar && !value.empty() ? std::string(maskedSecret) : value);
+    };
+    std::string text = " [edit " + shown(start);
+    if (edit.text != start) text += " became " + shown(edit.text);
+    return text + "]";
+}
+
+// A special entry ("- Esc", "- Enter" ...) is its label, padded to the list's width and followed
+// by the letter the program tells it by; only the label is shown.
+std::string entryAsShown(const std::string& entry) {
+    std::size_t tag = entry.find_last_not_of(' ', entry.size() >= 2 ? entry.size() - 2 : 0);
+    bool special = entry.size() > 3 && entry[entry.size() - 2] == ' ' &&
+                   std::string("ESAC").find(entry.back()) != std::string::npos;
+    return special ? entry.substr(0, tag + 1) : entry;
+}
+
+} // namespace
+
 std::string describeMessageDialog(const sim::RecordedDialog& dialog) {
     std::string text = "message " + quoted(dialog.caption) + ":";
     if (const sim::SimControl* list = shown(dialog, idList))
         for (std::size_t i = 0; i < list->lines.size(); ++i)
             text += (i == 0 ? " " : " | ") + quoted(list->lines[i]);
-    if (const sim::SimControl* edit = shown(dialog, idEdit))
-        text += " [edit " + quoted(edit->passwordChar ? std::string(maskedSecret) : edit->text) + "]";
+    if (const sim::SimControl* edit = shown(dialog, idEdit)) text += editDescription(dialog, *edit);
     if (const sim::SimControl* combo = shown(dialog, idCombo)) {
         text += " [choice";
         for (const std::string& entry : combo->lines)
-            text += " " + quoted(entry);
+            text += " " + quoted(entryAsShown(entry));
         text += "]";
     }
     if (const sim::SimControl* button = shown(dialog, idButton)) text += " [" + printable(button->text) + "]";

@@ -1,5 +1,7 @@
 #include "dry/ObservedFiles.h"
 
+#include "platform/sim/SimText.h"
+
 #include <cstdio>
 
 namespace zemok::dry {
@@ -91,10 +93,13 @@ bool ObservedCopier::replaceFile(const std::string& from, const std::string& to)
 }
 
 // The number of the globals' atom in WIN.INI is how globals are kept, not a setting of the
-// script's; the globals' changes are written as such instead.
-void ObservedProfiles::record(const std::string& file, const std::string& section,
-                              const std::optional<std::string>& key, const std::optional<std::string>& value,
+// script's; the globals' changes are written as such instead. Texts are written as the profile
+// services took them: up to their first NUL.
+void ObservedProfiles::record(const std::string& file, const std::string& wholeSection,
+                              const std::optional<std::string>& wholeKey, const std::optional<std::string>& wholeValue,
                               bool written) {
+    std::string section = sim::zeroTerminated(wholeSection);
+    std::optional<std::string> key = sim::zeroTerminated(wholeKey), value = sim::zeroTerminated(wholeValue);
     if (file == "WIN.INI" && key && sim::SimDesktop::fold(section) == "ZEMOK" &&
         sim::SimDesktop::fold(*key) == "GLOBAL.20")
         return;

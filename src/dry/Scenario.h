@@ -14,6 +14,13 @@
 
 namespace zemok::dry {
 
+// What a scenario may hold: a file of at most 4 MB, at most 50000 [files] entries, and drives of
+// at most 50000 entries and 256 MB in all. A scenario past them is refused before it is staged.
+constexpr std::uintmax_t maxScenarioBytes = 4u << 20;
+constexpr std::size_t maxScenarioFiles = 50000;
+constexpr std::size_t maxDriveEntries = 50000;
+constexpr std::uintmax_t maxDriveBytes = 256u << 20;
+
 struct RunSettings {
     std::string script;                   // the script's name on the simulated drives
     std::string parameters;               // the words after the script name
@@ -61,12 +68,15 @@ struct Answer {
     int line = 0;      // where the scenario gave it
 };
 
-enum class EventKind { drop, menu, quit, close };
+// What the user does (drop, menu, close, quit) and what another program does to a file: writes
+// it (it appears, or its contents change) or deletes it.
+enum class EventKind { drop, menu, quit, close, fileWritten, fileDeleted };
 
 struct TimedEvent {
     EventKind kind = EventKind::drop;
     std::uint64_t atMs = 0;
-    std::string argument; // the file dropped, the menu entry's id, the exit code
+    std::string argument; // the file dropped, the menu entry's id, the exit code, the file written or deleted
+    std::string text;     // a written file's line (CR LF follows it); empty: an empty file
 };
 
 struct PrinterSetting {

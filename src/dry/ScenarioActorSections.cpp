@@ -129,23 +129,32 @@ void readAnswersSection(SectionInput& input, Scenario& scenario) {
     }
 }
 
-// "drop = 5s C:\IN\ORDER.TXT", "menu = 1m 138", "close = 10m", "quit = 2h 3".
+// "drop = 5s C:\IN\ORDER.TXT", "menu = 1m 138", "close = 10m", "quit = 2h 3",
+// "file = 30s C:\IN\ORDER.TXT one line", "delete = 1m C:\IN\ORDER.TXT".
 void readEventsSection(SectionInput& input, Scenario& scenario) {
     static const std::map<std::string, EventKind> kinds = {
-        {"drop", EventKind::drop}, {"menu", EventKind::menu}, {"quit", EventKind::quit}, {"close", EventKind::close}};
+        {"drop", EventKind::drop},   {"menu", EventKind::menu},        {"quit", EventKind::quit},
+        {"close", EventKind::close}, {"file", EventKind::fileWritten}, {"delete", EventKind::fileDeleted}};
     for (const IniEntry& entry : input.section.entries) {
         auto kind = kinds.find(lowerCase(entry.key));
         if (kind == kinds.end())
             throw InputError(input.file, entry.line,
-                             "an event is drop, menu, close or quit, not \"" + entry.key + "\"");
+                             "an event is drop, menu, close, quit, file or delete, not \"" + entry.key + "\"");
         ValueSource source = sourceOf(input, entry);
         auto [at, rest] = timeAndRest(source);
-        TimedEvent event{kind->second, at, rest};
+        TimedEvent event{kind->second, at, rest, ""};
         if (event.kind == EventKind::drop) event.argument = dosPathValue(source, rest);
         if (event.kind == EventKind::menu) event.argument = std::to_string(wholeNumberValue(source, rest, 1, 65535));
         if (event.kind == EventKind::quit)
             event.argument = std::to_string(wholeNumberValue(source, rest.empty() ? "0" : rest, -32768, 32767));
         if (event.kind == EventKind::close && !rest.empty()) badValue(source, "close takes only a time");
+        if (event.kind == EventKind::fileWritten || event.kind == EventKind::fileDeleted) {
+            std::size_t blank = rest.find_first_of(" \t");
+            event.argument = dosPathValue(source, rest.substr(0, blank));
+            if (blank != std::string::npos) event.text = trimBlanks(rest.substr(blank));
+            if (event.kind == EventKind::fileDeleted && !event.text.empty())
+                badValue(source, "delete takes a time and a file name");
+        }
         scenario.events.push_back(event);
     }
 }

@@ -62,7 +62,7 @@ Scenario readScenario(const IniText& ini, const std::string& baseDirectory) {
 }
 
 Scenario readScenarioFile(const std::string& fileName) {
-    IniText ini = readIniFile(fileName);
+    IniText ini = readIniFile(fileName, maxScenarioBytes);
     std::filesystem::path base = std::filesystem::absolute(fileName).parent_path();
     return readScenario(ini, base.string());
 }

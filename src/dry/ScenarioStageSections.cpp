@@ -17,6 +17,17 @@ std::string upper(std::string text) {
 
 ValueSource sourceOf(const SectionInput& input, const IniEntry& entry) { return {input.file, entry}; }
 
+// Why a host directory cannot be a drive: it is missing, it is a file, or it cannot be reached
+// (a link that leads to itself, a directory without permission).
+std::string unusableBecause(const std::filesystem::path& host, const std::error_code& error) {
+    std::error_code ignored;
+    if (error && error != std::errc::no_such_file_or_directory) return " cannot be reached: " + error.message();
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(host, ignored)))
+        return " is a link to nothing that exists";
+    if (std::filesystem::exists(host, ignored)) return " is not a directory";
+    return " does not exist";
+}
+
 } // namespace
 
 void readSettings(const SectionInput& input, const std::map<std::string, KeyHandler>& handlers) {
@@ -79,7 +90,7 @@ void readDrivesSection(SectionInput& input, Scenario& scenario) {
         if (host.is_relative()) host = std::filesystem::path(scenario.baseDirectory) / host;
         std::error_code error;
         if (!std::filesystem::is_directory(host, error))
-            throw InputError(input.file, entry.line, "host directory " + host.string() + " does not exist");
+            throw InputError(input.file, entry.line, "host directory " + host.string() + unusableBecause(host, error));
         scenario.drives.push_back({letter[0], std::filesystem::canonical(host, error).string(), entry.line});
     }
 }
@@ -87,6 +98,9 @@ void readDrivesSection(SectionInput& input, Scenario& scenario) {
 // "C:\DATA\IN.TXT = first line" adds a file of one line; a name ending in "\" a directory.
 void readFilesSection(SectionInput& input, Scenario& scenario) {
     for (const IniEntry& entry : input.section.entries) {
+        if (scenario.files.size() >= maxScenarioFiles)
+            throw InputError(input.file, entry.line,
+                             "[files] holds more than the " + std::to_string(maxScenarioFiles) + " entries it may");
         StartFile file;
         file.path = dosPathValue(sourceOf(input, entry), entry.key);
         file.directory = file.path.back() == '\\';

@@ -36,7 +36,8 @@ bool ScriptEngine::loadScriptFile() {
     return !state.memoryMode || source_.readWholeFile();
 }
 
-// In command mode the command text is the one line, and the run stops after it.
+// In command mode the command text is the one line, and the run stops after it (and its
+// then-part), as the source has no line after it.
 bool ScriptEngine::load() {
     InterpreterState& state = interpreter_.state;
     if (state.commandMode) {
@@ -44,10 +45,10 @@ bool ScriptEngine::load() {
         rawLine_ = state.scriptName;
         readNext_ = false;
         lineNumber_ = 1;
-        state.exitRequested = true;
         return true;
     }
-    if (!loadScriptFile()) {
+    loadFailed_ = !loadScriptFile();
+    if (loadFailed_) {
         reportLoadFailure();
         return false;
     }
@@ -114,8 +115,11 @@ void ScriptEngine::run() {
             postClose();
             return;
         }
-        if (flow == Flow::RunThenPart) {
-            readNext_ = false; // the then-part IF prepared always runs
+        // The then-part IF prepared runs next, as a line of its own, unless the IF line was
+        // asked to be the last (a dry run's line limit): a then-part that expands to another
+        // IF would otherwise never let the run end.
+        if (flow == Flow::RunThenPart && !state.exitRequested) {
+            readNext_ = false;
             continue;
         }
         if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;

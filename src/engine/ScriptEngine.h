@@ -24,6 +24,9 @@ class ScriptEngine {
     // set; the fuzz target sets one so that no script can keep it from its next input.
     void limitLines(std::uint64_t lines) { lineBudget_ = lines; }
 
+    // The last run could not load its script (it showed "Error loading script file.").
+    bool loadFailed() const { return loadFailed_; }
+
   private:
     enum class Take { Line, ScriptEnd, Failed };
 
@@ -42,6 +45,7 @@ class ScriptEngine {
     bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
     int lineNumber_ = 0;   // of the line that runs now; a then-part keeps its IF's
     std::uint64_t lineBudget_ = UINT64_MAX;
+    bool loadFailed_ = false;
 };
 
 } // namespace zemok

@@ -2,15 +2,21 @@
 // line, set up, run and closed. The input's first byte chooses streaming, memory or command
 // mode; the rest is the script (in command mode its first line is the command). Each run is
 // bounded: after 1000 lines the run ends, and the user closes the icon at 60 virtual seconds
-// (a WM_QUIT follows at 600), so no script can hang the target.
+// (a WM_QUIT follows at 600), so no script can hang the target. Drive C: is a host folder as a
+// dry run maps it; after the run, every name its write-back would touch must lie inside that
+// folder (the write-back is planned, never made).
 #include "FuzzCheck.h"
 #include "FuzzDesktop.h"
 #include "app/MainWindow.h"
+#include "dry/HostDrives.h"
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimProcess.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -26,14 +32,45 @@ std::string commandLine(std::uint8_t mode, const std::string& script) {
     }
 }
 
+// A folder of our own, made once, that the runs read but never write; it goes when the target
+// ends. Never destroyed before that, so the removal at exit can still name it.
+const std::filesystem::path& hostFolder() {
+    static const std::filesystem::path* folder = [] {
+        std::string name = (std::filesystem::temp_directory_path() / "zemok-fuzz-c-XXXXXX").string();
+        if (!mkdtemp(name.data())) std::abort();
+        std::filesystem::create_directory(std::filesystem::path(name) / "DATA");
+        std::ofstream(std::filesystem::path(name) / "DATA" / "HOST.TXT") << "from the host\r\n";
+        return new std::filesystem::path(std::filesystem::canonical(name));
+    }();
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(*folder, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
+    return *folder;
+}
+
+bool insideFolder(const std::string& hostPath) {
+    std::filesystem::path relative = std::filesystem::path(hostPath).lexically_relative(hostFolder());
+    if (relative.empty() || relative.is_absolute()) return false;
+    for (const std::filesystem::path& part : relative)
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::string script(reinterpret_cast<const char*>(data + 1), size - 1);
     zemok::sim::SimDesktop desktop;
+    zemok::dry::Scenario scenario;
+    scenario.drives.push_back({'C', hostFolder().string(), 1});
+    zemok::dry::HostDrives drives;
+    drives.load(scenario, desktop);
     zemok::fuzz::populate(desktop);
     desktop.addFile("C:\\S\\FUZZ.SCR", script);
+    drives.snapshot(desktop);
     zemok::sim::SimProcess process(desktop);
     process.dialogButtons = {1, 2, 6, 7};
     process.dropFileAt(5'000, "C:\\DATA\\A.TXT");
@@ -52,5 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(process.exitCode.has_value());
     FUZZ_CHECK(desktop.nowMs <= quitAtMs);
+    for (const zemok::dry::HostDrives::Change& change : drives.plannedChanges(desktop)) {
+        FUZZ_CHECK(change.refusal.empty()); // the folder holds no link, and no stored name climbs
+        FUZZ_CHECK(insideFolder(change.hostPath));
+    }
     return 0;
 }

@@ -114,7 +114,7 @@ class SimDesktop {
     std::vector<SimSoundPlayed> sounds; // every sound a program started, in order
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
-    SimProfiles profiles{windowsDirectory, faults};
+    SimProfiles profiles{*this, faults};
     SimAtomTable atoms{faults};
     void setProfile(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);

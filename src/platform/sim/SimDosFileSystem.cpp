@@ -2,30 +2,9 @@
 // path resolution, and the changes the DOS services make.
 #include "platform/sim/SimDesktop.h"
 
-#include "platform/sim/SimText.h"
-
-#include <vector>
+#include "platform/sim/SimFullName.h"
 
 namespace zemok::sim {
-
-namespace {
-
-void appendComponents(std::vector<std::string>& parts, const std::string& path) {
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t to = path.find('\\', from);
-        if (to == std::string::npos) to = path.size();
-        std::string part = path.substr(from, to - from);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        from = to + 1;
-    }
-}
-
-} // namespace
 
 bool SimDesktop::hasDrive(char letter) const { return isDirectory(std::string(1, asciiUpper(letter)) + ":\\"); }
 
@@ -38,24 +17,9 @@ std::string SimDesktop::directoryOfDrive(char letter) const {
     return it != driveDirectories.end() ? it->second : std::string(1, letter) + ":\\";
 }
 
-// A name ends at its first NUL, as the system's zero-terminated calls take it.
+// Every name is made full as Windows makes it (SimFullName.h).
 std::string SimDesktop::resolve(const std::string& name) const {
-    std::string path = fold(zeroTerminated(name));
-    std::string base = fold(currentDirectory);
-    if (path.size() >= 2 && path[1] == ':') {
-        base = directoryOfDrive(path[0]);
-        if (path.size() > 2 && path[2] == '\\') base = path.substr(0, 2);
-        path = path.substr(2);
-    } else if (!path.empty() && path[0] == '\\') {
-        base = base.substr(0, 2);
-    }
-    std::vector<std::string> parts;
-    appendComponents(parts, base.size() > 2 ? base.substr(3) : "");
-    appendComponents(parts, path);
-    std::string full = base.substr(0, 2) + "\\";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        full += (i ? "\\" : "") + parts[i];
-    return full;
+    return fullNameOf(name, currentDrive(), [this](char letter) { return directoryOfDrive(letter); }).text();
 }
 
 std::string SimDesktop::parentDirectory(const std::string& path) {

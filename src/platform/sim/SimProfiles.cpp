@@ -17,15 +17,18 @@ template <typename List> auto findNamed(List& list, const std::string& name) {
 
 } // namespace
 
+// "APP.INI" is a bare name; ".\APP.INI", "C:APP.INI" and "\APP.INI" are not.
 std::string SimProfiles::pathOf(const std::string& file) const {
-    std::string name = SimDesktop::fold(file);
-    return name.find('\\') == std::string::npos ? SimDesktop::fold(windowsDirectory_) + "\\" + name : name;
+    std::string name = zeroTerminated(file);
+    bool bare = name.find_first_of("\\/:") == std::string::npos;
+    return desktop_.resolve(bare ? desktop_.windowsDirectory + "\\" + name : name);
 }
 
 std::string SimProfiles::winIniPath() const { return pathOf("WIN.INI"); }
 
 const std::string* SimProfiles::find(const std::string& path, const std::string& section,
                                      const std::string& key) const {
+    follow(path);
     auto file = files_.find(path);
     if (file == files_.end()) return nullptr;
     auto s = findNamed(file->second, section);
@@ -58,12 +61,25 @@ bool SimProfiles::writePrivate(const std::string& file, const std::string& secti
     return write(pathOf(zeroTerminated(file)), zeroTerminated(section), zeroTerminated(key), zeroTerminated(value));
 }
 
+// A write that only deletes makes no file where there was none.
 bool SimProfiles::write(const std::string& path, const std::string& section, const std::optional<std::string>& key,
                         const std::optional<std::string>& value) {
     ++writes;
     if (writeFaults.fire()) return false;
+    follow(path);
+    if (refusesWriting(path)) return false;
+    if (!files_.count(path) && !(key && value)) return true;
     store(path, section, key, value);
+    save(path);
     return true;
+}
+
+void SimProfiles::set(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
+    std::string path = pathOf(file);
+    follow(path);
+    store(path, section, key, value);
+    save(path);
 }
 
 void SimProfiles::store(const std::string& path, const std::string& section, const std::optional<std::string>& key,
@@ -91,6 +107,7 @@ void SimProfiles::store(const std::string& path, const std::string& section, con
 
 std::vector<std::string> SimProfiles::keyNames(const std::string& file, const std::string& section) const {
     std::vector<std::string> names;
+    follow(pathOf(file));
     auto it = files_.find(pathOf(file));
     if (it == files_.end()) return names;
     auto s = findNamed(it->second, section);
@@ -101,16 +118,11 @@ std::vector<std::string> SimProfiles::keyNames(const std::string& file, const st
 }
 
 std::optional<std::string> SimProfiles::fileText(const std::string& file) const {
-    auto it = files_.find(pathOf(file));
+    std::string path = pathOf(file);
+    follow(path);
+    auto it = files_.find(path);
     if (it == files_.end()) return std::nullopt;
-    std::string text;
-    for (const Section& section : it->second) {
-        if (!text.empty()) text += "\r\n";
-        text += "[" + section.name + "]\r\n";
-        for (const Key& key : section.keys)
-            text += key.name + "=" + key.value + "\r\n";
-    }
-    return text;
+    return render(it->second);
 }
 
 } // namespace zemok::sim

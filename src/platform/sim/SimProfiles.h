@@ -1,7 +1,11 @@
 // In-memory INI files (WIN.INI and private ones) with the profile services' behaviour: sections
 // and keys are found without regard to ASCII letter case and keep the case they were first
 // written with; a missing key reads as the default; a NULL key deletes a section, a NULL value
-// a key. A bare file name lies in the Windows directory. Shared by every copy on the desktop.
+// a key. A bare file name lies in the Windows directory; any other is made full as the desktop's
+// file system makes names, from its current directory. INI files are files of the desktop like
+// any other: every write leaves the file with the store's text, and a file changed by other
+// means (a copy over it, a delete) is read again before its next use. Shared by every copy on
+// the desktop.
 #pragma once
 
 #include "platform/Platform.h"
@@ -15,10 +19,11 @@
 
 namespace zemok::sim {
 
+class SimDesktop;
+
 class SimProfiles : public Profiles {
   public:
-    SimProfiles(const std::string& windowsDirectory, SimFaults& faults)
-        : windowsDirectory_(windowsDirectory), faults_(faults) {}
+    SimProfiles(SimDesktop& desktop, SimFaults& faults) : desktop_(desktop), faults_(faults) {}
 
     std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& defaultValue) override;
@@ -35,10 +40,9 @@ class SimProfiles : public Profiles {
         return !faults_.fire(SeamCall::flushWinIni);
     }
 
-    // Sets a key as a test's setup does: no fault fires and no write is counted.
-    void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value) {
-        store(pathOf(file), section, key, value);
-    }
+    // Sets a key as a test's setup does: no fault fires, no write is counted, and missing
+    // directories on the way are made.
+    void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value);
 
     // The full upper-case path a file name stands for.
     std::string pathOf(const std::string& file) const;
@@ -46,14 +50,6 @@ class SimProfiles : public Profiles {
     // The file as the profile services would have written it ("[Section]" and "key=value"
     // lines, CR LF), or nothing when the file does not exist.
     std::optional<std::string> fileText(const std::string& file) const;
-
-    // The full paths of every INI file the store holds.
-    std::vector<std::string> filePaths() const {
-        std::vector<std::string> paths;
-        for (const auto& file : files_)
-            paths.push_back(file.first);
-        return paths;
-    }
 
     // The key names of a section in the order they were written (empty when it is missing).
     std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;
@@ -78,9 +74,19 @@ class SimProfiles : public Profiles {
                const std::optional<std::string>& value);
     const std::string* find(const std::string& path, const std::string& section, const std::string& key) const;
 
-    const std::string& windowsDirectory_;
+    // How the store meets the desktop's files (SimProfilesFiles.cpp).
+    void follow(const std::string& path) const; // reads the file again when it changed or went
+    void save(const std::string& path);         // writes the file with the store's text
+    bool refusesWriting(const std::string& path) const;
+    static File parse(const std::string& text);
+    static std::string render(const File& file);
+
+    SimDesktop& desktop_; // its files, Windows directory and current directories
     SimFaults& faults_;
-    std::map<std::string, File> files_; // by full upper-case path
+    // A cache of the desktop's INI files, by full upper-case path, with the bytes each was
+    // taken from; follow() keeps it true to the files.
+    mutable std::map<std::string, File> files_;
+    mutable std::map<std::string, std::string> seen_;
 };
 
 } // namespace zemok::sim

@@ -8,6 +8,7 @@ namespace zemok::sim {
 
 std::string SimProfiles::winIniKeyList(const std::string& section, const std::string& defaultValue,
                                        std::size_t bufferSize) {
+    follow(winIniPath());
     auto file = files_.find(winIniPath());
     if (file == files_.end()) return defaultValue;
     auto named = std::find_if(file->second.begin(), file->second.end(),

@@ -40,6 +40,19 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");
     std::string badExpect = file("bad.expect", "[expect]\nexist = C:\\X\n");
     std::string unixScript = file("unix.scr", "REM lines that end in LF alone\nREM x\n");
+    std::string longScript;
+    for (int i = 0; i < 16381; ++i)
+        longScript += "REM\r\n";
+    longScript = file("long.scr", longScript);
+    // What a scenario may hold is bounded: a huge one is refused at once, not staged in gigabytes.
+    std::string manyFiles = "[files]\n", hugeText = "[files]\n";
+    for (int i = 0; i <= 50000; ++i)
+        manyFiles += "C:\\F" + std::to_string(i) + " =\n";
+    while (hugeText.size() <= (4u << 20))
+        hugeText += "C:\\A\\LONGER\\NAME\\OF\\A\\FILE.TXT = one line of text\n";
+    std::string tooManyFiles = file("many.scenario", manyFiles), tooLarge = file("huge.scenario", hugeText);
+    fs::create_directory(dir / "recorded");
+    std::string expectsFolder = file("folder.expect", "[expect]\ntranscript = recorded\n");
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -52,6 +65,13 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         {{"--expect", badExpect, script}, badExpect + ":2: unknown expectation \"exist\""},
         {{}, "no script: name one, or give [run] script = in the scenario"},
         {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: it is no text file with CR LF line ends"},
+        {{"/M", longScript}, "C:\\long.scr: ZEMOK cannot load it: it holds more lines than memory mode (/M) takes"},
+        {{"--scenario", tooManyFiles, script},
+         tooManyFiles + ":50002: [files] holds more than the 50000 entries it may"},
+        {{"--scenario", tooLarge, script}, tooLarge + ": is larger than the 4 MB it may be"},
+        {{"--scenario", dir.string(), script}, dir.string() + ": is a directory, not a file"},
+        {{"--expect", dir.string(), script}, dir.string() + ": is a directory, not a file"},
+        {{"--expect", expectsFolder, script}, (dir / "recorded").string() + ": is a directory, not a file"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--scenario"}, "--scenario needs a file name"},
     };
@@ -88,6 +108,34 @@ TEST_F(DryProgram, CommandModeAndTheLimitStop) {
     std::string script = file("loop.scr", ":top\r\nGOTO top\r\n");
     std::string scenario = file("loop.scenario", "[run]\nline limit = 10\n");
     EXPECT_EQ(run({"--quiet", "--scenario", scenario, script}), exitStoppedAtLimit);
+}
+
+TEST_F(DryProgram, ATranscriptThatCannotBeWrittenStillLetsTheRunBeWrittenBack) {
+    std::string script = file("job.scr", "MD C:\\OUT\r\n");
+    std::string unwritable = (dir / "no-such-dir" / "job.transcript").string();
+    EXPECT_EQ(run({"--write-back", "--transcript", unwritable, script}), exitBadInput);
+    EXPECT_TRUE(fs::is_directory(dir / "OUT"));
+    EXPECT_NE(err.str().find("written back: made " + (dir / "OUT").string()), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(unwritable + ": cannot be written"), std::string::npos) << err.str();
+}
+
+TEST_F(DryProgram, ADriveThatCannotBeReachedSaysWhy) {
+    fs::create_directory_symlink(dir / "loop", dir / "loop");
+    file("file.txt", "");
+    struct Case {
+        std::string drive, message;
+    };
+    const Case cases[] = {
+        {"loop", "host directory " + (dir / "loop").string() + " cannot be reached: Too many levels of symbolic links"},
+        {"file.txt", "host directory " + (dir / "file.txt").string() + " is not a directory"},
+        {"none", "host directory " + (dir / "none").string() + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        std::string scenario = file("d.scenario", "[drives]\nD = " + c.drive + "\n");
+        EXPECT_EQ(run({"--scenario", scenario, "/C", "REM"}), exitBadInput);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zemok::dry::test {
 namespace {
 
@@ -139,9 +141,9 @@ TEST(DryRun, MessageDialogsTakeTypedTextKeysAndTimeOuts) {
     EXPECT_EQ(Lines(bare.begin() + 1, bare.end() - 1),
               (Lines{
                   "1: MESSAGE Who => 0",
-                  "    message \"Who\": \"Your name?\" [edit \"Ada\"] [OK] answered: typed \"Ada\"",
+                  "    message \"Who\": \"Your name?\" [edit \"\" became \"Ada\"] [OK] answered: typed \"Ada\"",
                   "4: MESSAGE Secret => 0",
-                  "    message \"Secret\": \"Word?\" [edit \"***\"] [OK] answered: typed \"***\"",
+                  "    message \"Secret\": \"Word?\" [edit \"\" became \"***\"] [OK] answered: typed \"***\"",
                   "7: MESSAGE Pick => 2",
                   "    message \"Pick\": \"Yes or no?\" [choice \"N  \" \"Y  \"] answered: key N",
                   "10: MESSAGE Slow => 0",
@@ -183,6 +185,75 @@ TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
     EXPECT_TRUE(drop.outcome.stoppedAtLimit);
     EXPECT_TRUE(drop.saw("[1:00:00.000]     time limit 1:00:00.000 reached"));
     EXPECT_FALSE(drop.saw("REM not reached"));
+}
+
+// A then-part is a line of its own: the limit counts it, and the line that reaches the limit is
+// the last, its then-part included. A then-part that expands to another IF never ends otherwise.
+TEST(DryRun, ThenPartsCountAsLinesAndTheLimitStopsExactlyThere) {
+    DryCase selfExpanding("[run]\nline limit = 10\n", {"SET $X=IF 1==1 %%$X%%", "IF 1==1 %$X%"});
+    EXPECT_TRUE(selfExpanding.outcome.stoppedAtLimit);
+    EXPECT_EQ(selfExpanding.outcome.linesRun, 10);
+    Lines bare = selfExpanding.bare();
+    EXPECT_EQ(std::count(bare.begin(), bare.end(), "2: IF 1==1 IF 1==1 %$X% => 0"), 9);
+
+    DryCase one("[run]\nline limit = 1\n", {"IF 1==1 MD C:\\X"});
+    EXPECT_EQ(one.bare(),
+              (Lines{"start \"C:\\S\\TEST.SCR\"", "1: IF 1==1 MD C:\\X => 0",
+                     "    line limit of 1 lines reached: the dry run ends the script", "end, exit code 0"}));
+    EXPECT_FALSE(one.run->desktop().isDirectory("C:\\X"));
+
+    DryCase two("[run]\nline limit = 2\n", {"IF 1==1 MD C:\\X", "MD C:\\Y"});
+    EXPECT_TRUE(two.run->desktop().isDirectory("C:\\X"));
+    EXPECT_FALSE(two.run->desktop().isDirectory("C:\\Y"));
+}
+
+// The profile services take a text up to its first NUL; the transcript says what they wrote.
+TEST(DryRun, AnIniWriteIsShownAsTheFileHoldsIt) {
+    DryCase c("", {std::string("SET C:\\A.INI|S|K=x\0y", 20)});
+    EXPECT_TRUE(c.saw("    ini C:\\A.INI|S|K = \"x\"")) << c.transcript()[2];
+    EXPECT_EQ(c.run->desktop().profiles.readPrivate("C:\\A.INI", "S", "K", ""), "x");
+}
+
+// A question shows the value its field started with and the one the user left in it; a choice's
+// special entries show their labels, as the user reads them.
+TEST(DryRun, AMessageShowsTheFieldsStartAndEndAndTheChoicesLabels) {
+    DryCase c("[answers]\ntype = Ada\nbutton = OK\nkey = Esc\n",
+              {"SET $NAME=Bob", "MESSAGE Who", "Your name?", ".ASK $NAME", "MESSAGE Again", "Still?", ".ASK $NAME",
+               "MESSAGE Pick", "Yes?", ".CHOICE Y,$C"});
+    EXPECT_TRUE(
+        c.saw("    message \"Who\": \"Your name?\" [edit \"Bob\" became \"Ada\"] [OK] answered: typed \"Ada\""));
+    EXPECT_TRUE(c.saw("    message \"Again\": \"Still?\" [edit \"Ada\"] [OK] answered: button \"OK\""));
+    EXPECT_TRUE(c.saw("    message \"Pick\": \"Yes?\" [choice \"- Esc\" \"Y  \"] answered: key Esc"));
+}
+
+// Another program makes, changes and deletes a file at given times: a watcher's "arrives after
+// N tries" path runs as it would on a desktop.
+TEST(DryRun, TimedFileEventsMakeChangeAndDeleteFiles) {
+    DryCase c("[events]\nfile = 3s C:\\IN\\ORDER.TXT first\nfile = 5s C:\\IN\\ORDER.TXT second\n"
+              "delete = 7s C:\\IN\\ORDER.TXT\n",
+              {":wait", "WAIT 2", "IF NOT EXIST C:\\IN\\ORDER.TXT GOTO wait", "COPY C:\\IN\\ORDER.TXT C:\\FIRST.TXT",
+               "WAIT 2", "COPY C:\\IN\\ORDER.TXT C:\\SECOND.TXT", "WAIT 2",
+               "IF NOT EXIST C:\\IN\\ORDER.TXT MD C:\\GONE"});
+    EXPECT_TRUE(c.saw("[0:00:03.000]     another program writes C:\\IN\\ORDER.TXT (7 bytes)"));
+    EXPECT_TRUE(c.saw("another program deletes C:\\IN\\ORDER.TXT"));
+    ASSERT_TRUE(c.run->desktop().file("C:\\FIRST.TXT") && c.run->desktop().file("C:\\SECOND.TXT"));
+    EXPECT_EQ(c.run->desktop().file("C:\\FIRST.TXT")->data, "first\r\n");
+    EXPECT_EQ(c.run->desktop().file("C:\\SECOND.TXT")->data, "second\r\n");
+    EXPECT_TRUE(c.run->desktop().isDirectory("C:\\GONE"));
+}
+
+// An INI file is a file like any other: one written only through an INI reference is there for
+// IF EXIST and COPY, and a file copied over it or deleted is what the next read finds.
+TEST(DryRun, IniFilesAreFilesLikeAnyOther) {
+    DryCase c("[files]\nC:\\DEFAULT.INI = [Main]\n",
+              {"SET C:\\APP.INI|Main|Mode=fast", "IF EXIST C:\\APP.INI SET $SEEN=yes", "COPY C:\\APP.INI C:\\COPY.INI",
+               "SET $COPIED=%C:\\COPY.INI|Main|Mode%", "COPY C:\\DEFAULT.INI C:\\APP.INI",
+               "SET $AFTER=[%C:\\APP.INI|Main|Mode%]", "SET C:\\GONE.INI|S|K=v", "DEL C:\\GONE.INI",
+               "SET $GONE=[%C:\\GONE.INI|S|K%]", "SET C:\\NO\\DIR.INI|S|K=v",
+               "REM %$SEEN% %$COPIED% %$AFTER% %$GONE%"});
+    EXPECT_TRUE(c.saw("11: REM yes fast [] [] => 0")) << c.bare()[c.bare().size() - 2];
+    EXPECT_TRUE(c.saw("    ini C:\\NO\\DIR.INI|S|K = \"v\" (refused)")) << "no directory, no INI file";
+    EXPECT_EQ(c.run->desktop().file("C:\\COPY.INI")->data, "[Main]\r\nMode=fast\r\n");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 namespace zemok::dry::test {
@@ -82,6 +83,85 @@ TEST_F(HostDriveRun, TwoHostNamesThatAreOneDosNameAreRefused) {
         fs::equivalent(host / "data", host / "DATA"))
         GTEST_SKIP() << "the host file system ignores letter case";
     EXPECT_THROW(DryCase(scenario(false), script), InputError);
+}
+
+// Every file and directory under `top`, with a file's bytes and a link's target.
+std::map<std::string, std::string> treeOf(const fs::path& top) {
+    std::map<std::string, std::string> tree;
+    for (fs::recursive_directory_iterator it(top), end; it != end; ++it) {
+        std::string name = fs::relative(it->path(), top).string();
+        if (it->is_symlink())
+            tree[name] = "-> " + fs::read_symlink(it->path()).string();
+        else
+            tree[name] = it->is_regular_file() ? contentOf(it->path()) : "/";
+    }
+    return tree;
+}
+
+// A script from someone else on a real host folder with a link to a folder beside it: every name
+// that tries to leave (by "..", by "/", by the link) stays inside, or is refused and named.
+struct WriteBackEscape : ::testing::Test {
+    fs::path top = fs::temp_directory_path() / ("zemok-dry-escape-" + std::to_string(std::random_device{}()));
+    fs::path host = top / "c";
+    void SetUp() override {
+        write(host / "KEEP.TXT", "kept\r\n");
+        write(top / "outside" / "THERE.TXT", "there\r\n");
+        fs::create_directory_symlink("../outside", host / "OUT");
+        fs::create_symlink("../outside/THERE.TXT", host / "LINK.TXT");
+    }
+    void TearDown() override { fs::remove_all(top); }
+    std::string scenario() { return "[drives]\nC = " + host.string() + "\n[run]\nwrite back = yes\n"; }
+    std::map<std::string, std::string> outsideHost() {
+        auto tree = treeOf(top);
+        for (auto it = tree.begin(); it != tree.end();)
+            it = it->first.rfind("c/", 0) == 0 ? tree.erase(it) : std::next(it);
+        return tree;
+    }
+};
+
+TEST_F(WriteBackEscape, NamesThatClimbOrUseSlashesStayInTheMappedFolder) {
+    auto before = outsideHost();
+    DryCase c(scenario(), {"SET C:\\..\\..\\ESCAPED.INI|S|K=v", "COPY C:\\KEEP.TXT C:\\A/../../SLASH.TXT",
+                           "COPY C:\\KEEP.TXT /ABS.TXT", "MD C:\\NEW/../../UP", "SET .\\LOCAL.INI|S|K=local",
+                           "SET $R=%C:\\LOCAL.INI|S|K%"});
+    EXPECT_TRUE(c.saw("    ini C:\\ESCAPED.INI|S|K = \"v\""));
+    EXPECT_TRUE(c.saw("    file copied C:\\KEEP.TXT to C:\\SLASH.TXT (6 bytes)"));
+    EXPECT_TRUE(c.saw("6: SET $R=local => 0")) << "a name relative to the current directory is that file";
+    HostDrives::WriteBack report = c.run->writeBack();
+    EXPECT_EQ(report.failures, Lines{});
+    EXPECT_EQ(contentOf(host / "ESCAPED.INI"), "[S]\r\nK=v\r\n");
+    EXPECT_EQ(contentOf(host / "SLASH.TXT"), "kept\r\n");
+    EXPECT_EQ(contentOf(host / "ABS.TXT"), "kept\r\n");
+    EXPECT_TRUE(fs::is_directory(host / "UP"));
+    EXPECT_EQ(contentOf(host / "LOCAL.INI"), "[S]\r\nK=local\r\n");
+    EXPECT_EQ(outsideHost(), before);
+}
+
+TEST_F(WriteBackEscape, WriteBackNeverGoesThroughALinkAndNamesWhatItRefused) {
+    auto before = outsideHost();
+    DryCase c(scenario(), {"MD C:\\OUT", "COPY C:\\KEEP.TXT C:\\OUT\\IN.TXT", "COPY C:\\KEEP.TXT C:\\LINK.TXT",
+                           "COPY C:\\KEEP.TXT C:\\FINE.TXT"});
+    EXPECT_TRUE(c.saw("2: COPY C:\\KEEP.TXT C:\\OUT\\IN.TXT => 0"));
+    HostDrives::WriteBack report = c.run->writeBack();
+    std::string link = (host / "OUT").string();
+    std::string linkFile = (host / "LINK.TXT").string();
+    EXPECT_EQ(report.failures, (Lines{"made " + linkFile + ": refused: it would go through the link " + linkFile,
+                                      "made " + link + ": refused: it would go through the link " + link,
+                                      "made " + link + "/IN.TXT: refused: it would go through the link " + link}));
+    EXPECT_EQ(report.changes.front(), "made " + (host / "FINE.TXT").string());
+    EXPECT_EQ(contentOf(host / "FINE.TXT"), "kept\r\n");
+    EXPECT_EQ(outsideHost(), before);
+    EXPECT_EQ(fs::read_symlink(host / "LINK.TXT"), "../outside/THERE.TXT");
+}
+
+// A stale temporary file of an earlier write-back that is a link is removed, not written through.
+TEST_F(WriteBackEscape, ALinkUnderTheTemporaryNameIsNotFollowed) {
+    auto before = outsideHost();
+    fs::create_symlink("../outside/THERE.TXT", host / "NEW.TXT.zemok-dry.tmp");
+    DryCase c(scenario(), {"COPY C:\\KEEP.TXT C:\\NEW.TXT"});
+    EXPECT_EQ(c.run->writeBack().failures, Lines{});
+    EXPECT_EQ(contentOf(host / "NEW.TXT"), "kept\r\n");
+    EXPECT_EQ(outsideHost(), before);
 }
 
 } // namespace
