@@ -50,6 +50,22 @@ class StartupTest(ZemokTestCase):
         press("NOWHERE")
         self.assertEqual(run.wait(), 0)
 
+    def test_quoted_script_path_with_blanks_runs_and_is_its_first_word(self):
+        folder = self.work.file("My Scripts")
+        folder.path.mkdir()
+        script = self.work.write_script("My Scripts/Back up.scr", ["TRACE", "REM %0|%1|%2|%3"])
+        run = self.zemok_exact(f'"{script.win}" one "two three"')
+        self.assertEqual(read_box(TRACE).text, f'REM {script.win.upper()}|ONE|"TWO|THREE"')
+        self.assertEqual([w.caption for w in find_windows("ZemokOwn")], ["BACK UP.SCR"])
+        press(TRACE)
+        self.assertEqual(run.wait(), 0)
+
+    def test_command_mode_text_wholly_in_quotes_runs_without_them(self):
+        run = self.zemok_exact('/C "goto Nowhere"')
+        self.assertEqual(read_box("NOWHERE").text, "Label not found")
+        press("NOWHERE")
+        self.assertEqual(run.wait(), 0)
+
     def test_plain_script_name_is_found_in_the_current_directory(self):
         self.work.write_script("PLAIN.SCR", ["TRACE", "REM %0 [%$INSTANCE%] [%$CD%] [%windir%] [%$NOTSET%]"])
         run = self.zemok("plain.scr", cwd=self.work.path)
