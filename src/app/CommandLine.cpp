@@ -117,4 +117,20 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
     return words;
 }
 
+std::string commandLineForLog(std::string_view commandLine) {
+    Switches switches = readSwitches(commandLine);
+    std::string_view rest = commandLine.substr(switches.end);
+    std::string_view before = commandLine.substr(0, switches.end);
+    while (!before.empty() && before.front() == ' ') before.remove_prefix(1);
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    std::string shown(before);
+    if (switches.command || rest.empty()) return shown;
+    std::size_t nameEnd = rest[0] == '"' ? readQuoted(rest).end : rest.find(' ');
+    if (nameEnd == std::string_view::npos) nameEnd = rest.size();
+    shown += (shown.empty() ? "" : " ") + std::string(rest.substr(0, nameEnd));
+    for (std::size_t i = 0, n = commandLineWords(rest.substr(nameEnd)).size(); i < n; ++i)
+        shown += " ***";
+    return shown;
+}
+
 } // namespace zemok

@@ -20,4 +20,9 @@ void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_vi
 // quoted script name: it is one word, without its quotes.
 std::vector<std::string> commandLineWords(std::string_view commandLine);
 
+// The command line as the trace log shows it: the switches and the script name as given, each
+// parameter as "***" (a parameter may be a password); in command mode the switches alone (the
+// command is logged, masked, as the run's line 1).
+std::string commandLineForLog(std::string_view commandLine);
+
 } // namespace zemok

@@ -95,7 +95,7 @@ void MainWindow::setUp() {
 }
 
 void MainWindow::startTraceLog() {
-    traceLog_ = TraceLog::open(interpreter_);
+    traceLog_ = TraceLog::open(interpreter_, commandLine_);
     if (traceLog_) interpreter_.lineObservers.push_back(traceLog_.get());
 }
 

@@ -24,16 +24,29 @@ void ScriptEngine::reportLoadFailure() {
     postClose();
 }
 
-// Only a text file is run; the found name replaces the name as given.
-bool ScriptEngine::loadScriptFile() {
+void ScriptEngine::tellRunStarts() {
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->runStarts(interpreter_.state.scriptName);
+}
+
+void ScriptEngine::tellRunEnds(std::string_view how) {
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->runEnds(how);
+}
+
+// Only a text file is run; the found name replaces the name as given. Empty when the script is
+// ready to run, else why it is not.
+std::string_view ScriptEngine::loadScriptFile() {
     InterpreterState& state = interpreter_.state;
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
     FoundFile found = locateFile(interpreter_.platform, state.scriptName);
-    if (!found.found || detectFileType(files, found.fullName.str()) != "TXT") return false;
-    state.scriptName = found.fullName;
-    if (!source_.openFile()) return false;
-    return !state.memoryMode || source_.readWholeFile();
+    if (found.found) state.scriptName = found.fullName;
+    tellRunStarts();
+    if (!found.found) return "not found";
+    if (detectFileType(files, found.fullName.str()) != "TXT") return "not a text file with CR LF line ends";
+    if (!source_.openFile() || (state.memoryMode && !source_.readWholeFile())) return "a read failure";
+    return {};
 }
 
 // In command mode the command text is the one line, and the run stops after it.
@@ -45,9 +58,12 @@ bool ScriptEngine::load() {
         readNext_ = false;
         lineNumber_ = 1;
         state.exitRequested = true;
+        tellRunStarts();
         return true;
     }
-    if (!loadScriptFile()) {
+    std::string_view failure = loadScriptFile();
+    if (!failure.empty()) {
+        tellRunEnds(std::string("load failed: ") + std::string(failure));
         reportLoadFailure();
         return false;
     }
@@ -95,13 +111,18 @@ void ScriptEngine::run() {
     state.queuePassTick = interpreter_.platform.clock.tickCount();
     for (std::uint64_t budget = lineBudget_;; --budget) {
         lookAtQueueWhenDue(interpreter_);
-        if (state.closing) return;
+        if (state.closing) {
+            tellRunEnds("closed");
+            return;
+        }
         if (budget == 0) {
+            tellRunEnds("line budget used up");
             postClose();
             return;
         }
         Take take = takeNextLine();
         if (take == Take::Failed) {
+            tellRunEnds("script read failed");
             postClose();
             return;
         }
@@ -111,6 +132,7 @@ void ScriptEngine::run() {
         }
         Flow flow = runOneLine();
         if (flow == Flow::EndRun) {
+            tellRunEnds("script ended");
             postClose();
             return;
         }
@@ -121,9 +143,13 @@ void ScriptEngine::run() {
         if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
         if (state.exitRequested) break;
     }
-    if (control_.labelSearch)
+    if (control_.labelSearch) {
+        tellRunEnds("Label not found: " + control_.labelTarget.str());
         interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
                                                  winapi::MB_OK | winapi::MB_ICONSTOP);
+    } else {
+        tellRunEnds(state.closing ? "closed" : "script ended");
+    }
     postClose();
 }
 

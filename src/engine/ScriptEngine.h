@@ -28,7 +28,9 @@ class ScriptEngine {
     enum class Take { Line, ScriptEnd, Failed };
 
     bool load();
-    bool loadScriptFile();
+    std::string_view loadScriptFile();
+    void tellRunStarts();
+    void tellRunEnds(std::string_view how);
     void reportLoadFailure();
     Take takeNextLine();
     Flow runOneLine();
