@@ -12,7 +12,8 @@ bool startsWithSwitch(std::string_view text) {
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
     return at;
 }
 
@@ -74,7 +75,8 @@ void readSettingsFile(InterpreterState& state, Profiles& profiles) {
 
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine) {
     std::string_view text = commandLine;
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (skipBlanks(text, 0) == text.size()) {
         state.emptyCommandLine = true;
         return;
@@ -121,8 +123,10 @@ std::string commandLineForLog(std::string_view commandLine) {
     Switches switches = readSwitches(commandLine);
     std::string_view rest = commandLine.substr(switches.end);
     std::string_view before = commandLine.substr(0, switches.end);
-    while (!before.empty() && before.front() == ' ') before.remove_prefix(1);
-    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    while (!before.empty() && before.front() == ' ')
+        before.remove_prefix(1);
+    while (!before.empty() && before.back() == ' ')
+        before.remove_suffix(1);
     std::string shown(before);
     if (switches.command || rest.empty()) return shown;
     std::size_t nameEnd = rest[0] == '"' ? readQuoted(rest).end : rest.find(' ');

@@ -24,9 +24,9 @@ void ScriptEngine::reportLoadFailure() {
     postClose();
 }
 
-void ScriptEngine::tellRunStarts() {
+void ScriptEngine::tellRunStarts(const ShortString& script) {
     for (LineObserver* observer : interpreter_.lineObservers)
-        observer->runStarts(interpreter_.state.scriptName);
+        observer->runStarts(script);
 }
 
 void ScriptEngine::tellRunEnds(std::string_view how) {
@@ -41,11 +41,14 @@ std::string_view ScriptEngine::loadScriptFile() {
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
     FoundFile found = locateFile(interpreter_.platform, state.scriptName);
-    if (found.found) state.scriptName = found.fullName;
-    tellRunStarts();
+    tellRunStarts(found.found ? found.fullName : state.scriptName);
     if (!found.found) return "not found";
     if (detectFileType(files, found.fullName.str()) != "TXT") return "not a text file with CR LF line ends";
-    if (!source_.openFile() || (state.memoryMode && !source_.readWholeFile())) return "a read failure";
+    state.scriptName = found.fullName;
+    if (!source_.openFile()) return "a read failure";
+    std::string_view encoding = source_.decideEncoding();
+    if (!encoding.empty()) return encoding;
+    if (state.memoryMode && !source_.readWholeFile()) return "a read failure";
     return {};
 }
 
@@ -58,7 +61,7 @@ bool ScriptEngine::load() {
         readNext_ = false;
         lineNumber_ = 1;
         state.exitRequested = true;
-        tellRunStarts();
+        tellRunStarts(state.scriptName);
         return true;
     }
     std::string_view failure = loadScriptFile();

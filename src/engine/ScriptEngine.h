@@ -29,7 +29,7 @@ class ScriptEngine {
 
     bool load();
     std::string_view loadScriptFile();
-    void tellRunStarts();
+    void tellRunStarts(const ShortString& script);
     void tellRunEnds(std::string_view how);
     void reportLoadFailure();
     Take takeNextLine();

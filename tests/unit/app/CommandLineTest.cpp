@@ -65,7 +65,8 @@ TEST(CommandLineTest, WordsSplitAtControlCharactersAndBlanks) {
 
 // The trace log's first line shows no parameter: any of them may be a password.
 TEST(CommandLineTest, LoggedCommandLineMasksEveryParameter) {
-    EXPECT_EQ(commandLineForLog("  /M \"C:\\My Scripts\\b.scr\" secret \"x y\""), "/M \"C:\\My Scripts\\b.scr\" *** *** ***");
+    EXPECT_EQ(commandLineForLog("  /M \"C:\\My Scripts\\b.scr\" secret \"x y\""),
+              "/M \"C:\\My Scripts\\b.scr\" *** *** ***");
     EXPECT_EQ(commandLineForLog("b.scr"), "b.scr");
     EXPECT_EQ(commandLineForLog("/C NETADD F: \\\\S\\D pw"), "/C");
 }

@@ -54,9 +54,10 @@ TEST(TraceLog, TheAnswerToAPasswordQuestionIsMaskedInEveryLaterLine) {
         process.typeAt(1, "hush");
         process.keyAt(2, 0x0D);
     });
-    EXPECT_EQ(logEntries(desktop, "C:\\RUN.LOG"),
-              (std::vector<std::string>{started + "C:\\S\\TEST.SCR, script C:\\S\\TEST.SCR", "[1] 1: MESSAGE Login => 0",
-                                        "[1] 4: REM got *** => 0", "[1] end: script ended, exit code 0"}));
+    EXPECT_EQ(
+        logEntries(desktop, "C:\\RUN.LOG"),
+        (std::vector<std::string>{started + "C:\\S\\TEST.SCR, script C:\\S\\TEST.SCR", "[1] 1: MESSAGE Login => 0",
+                                  "[1] 4: REM got *** => 0", "[1] end: script ended, exit code 0"}));
     EXPECT_EQ(desktop.file("C:\\RUN.LOG")->data.find("hush"), std::string::npos);
 }
 
@@ -68,17 +69,20 @@ TEST(TraceLog, TheLastLineSaysHowTheRunEnded) {
         std::vector<std::string> entries;
     };
     const Case cases[] = {
-        {"c:\\s\\t.scr", "GOTO nowhere\r\n",
+        {"c:\\s\\t.scr",
+         "GOTO nowhere\r\n",
          {started + "c:\\s\\t.scr, script C:\\S\\T.SCR", "[1] 1: GOTO nowhere => 0",
           "[1] end: Label not found: NOWHERE, exit code 0"}},
-        {"/M C:\\S\\NONE.SCR a", nullptr,
-         {started + "/M C:\\S\\NONE.SCR ***, script C:\\S\\NONE.SCR",
-          "[1] end: load failed: not found, exit code 0"}},
-        {"C:\\S\\T.SCR", "REM unix\n",
+        {"/M C:\\S\\NONE.SCR a",
+         nullptr,
+         {started + "/M C:\\S\\NONE.SCR ***, script C:\\S\\NONE.SCR", "[1] end: load failed: not found, exit code 0"}},
+        {"C:\\S\\T.SCR",
+         "REM unix\n",
          {started + "C:\\S\\T.SCR, script C:\\S\\T.SCR",
           "[1] end: load failed: not a text file with CR LF line ends, exit code 0"}},
         {"/C set $x=1", nullptr, {started + "/C", "[1] 1: SET $X=1 => 0", "[1] end: script ended, exit code 0"}},
-        {"C:\\S\\T.SCR", "EXIT\r\nREM not run\r\n",
+        {"C:\\S\\T.SCR",
+         "EXIT\r\nREM not run\r\n",
          {started + "C:\\S\\T.SCR, script C:\\S\\T.SCR", "[1] 1: EXIT => 0", "[1] end: script ended, exit code 0"}},
     };
     for (const Case& c : cases) {
@@ -103,12 +107,12 @@ TEST(TraceLog, EachLineNamesItsCopy) {
         };
     });
     const std::string startedB = "[2] start ZEMOK " ZEMOK_VERSION_TEXT ", command line: ";
-    EXPECT_EQ(logEntries(desktop, "C:\\RUN.LOG"),
-              (std::vector<std::string>{
-                  started + "C:\\S\\A.SCR, script C:\\S\\A.SCR", "[1] 1: TRACE => 0",
-                  startedB + "C:\\S\\B.SCR, script C:\\S\\B.SCR", "[2] 1: REM b => 0",
-                  "[2] end: script ended, exit code 0", "[1] 2: REM copy B runs now => 0", "[1] 3: TRACE OFF => 0",
-                  "[1] 4: REM a => 0", "[1] end: script ended, exit code 0"}));
+    EXPECT_EQ(
+        logEntries(desktop, "C:\\RUN.LOG"),
+        (std::vector<std::string>{started + "C:\\S\\A.SCR, script C:\\S\\A.SCR", "[1] 1: TRACE => 0",
+                                  startedB + "C:\\S\\B.SCR, script C:\\S\\B.SCR", "[2] 1: REM b => 0",
+                                  "[2] end: script ended, exit code 0", "[1] 2: REM copy B runs now => 0",
+                                  "[1] 3: TRACE OFF => 0", "[1] 4: REM a => 0", "[1] end: script ended, exit code 0"}));
 }
 
 TEST(TraceLog, WithoutTheKeyOrWithAFileThatCannotBeMadeTheScriptRunsWithoutALog) {
