@@ -7,8 +7,61 @@ namespace zemok {
 namespace {
 
 // "/x" counts as a switch only when a blank or another "/" follows it (or nothing does).
-bool startsWithSwitch(const ShortString& text) {
+bool startsWithSwitch(std::string_view text) {
     return text.size() >= 2 && text[0] == '/' && (text.size() == 2 || text[2] == ' ' || text[2] == '/');
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    return at;
+}
+
+struct Switches {
+    bool command = false, exact = false, memory = false;
+    std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
+};
+
+Switches readSwitches(std::string_view text) {
+    Switches switches;
+    std::size_t at = skipBlanks(text, 0);
+    while (startsWithSwitch(text.substr(at))) {
+        switch (upperChar(text[at + 1])) {
+        case 'C': switches.command = true; break;
+        case 'E': switches.exact = true; break;
+        case 'M': switches.memory = true; break;
+        default: break; // other letters are consumed silently
+        }
+        at = skipBlanks(text, at + 2);
+    }
+    switches.end = at;
+    return switches;
+}
+
+// A text that begins with a double quote: what lies up to the closing quote (or to the end),
+// and where the text after the closing quote begins.
+struct Quoted {
+    std::string_view inside;
+    std::size_t end;
+};
+
+Quoted readQuoted(std::string_view text) {
+    std::size_t close = text.find('"', 1);
+    if (close == std::string_view::npos) return {text.substr(1), text.size()};
+    return {text.substr(1, close - 1), close + 1};
+}
+
+// The script's name: a quoted name whole, otherwise the text up to the first blank.
+std::string_view scriptNameOf(std::string_view text) {
+    if (!text.empty() && text[0] == '"') return readQuoted(text).inside;
+    return text.substr(0, text.find(' '));
+}
+
+// "…" around the whole command text goes; quotes inside it stay as written.
+std::string_view unquotedCommand(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1)
+        return text.substr(1, text.size() - 2);
+    return text;
 }
 
 void readSettingsFile(InterpreterState& state, Profiles& profiles) {
@@ -21,38 +74,67 @@ void readSettingsFile(InterpreterState& state, Profiles& profiles) {
 } // namespace
 
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine) {
-    ShortString text = trimRightChar(trimLeftChar(ShortString(commandLine), ' '), ' ');
-    if (text.empty()) {
+    std::string_view text = commandLine;
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (skipBlanks(text, 0) == text.size()) {
         state.emptyCommandLine = true;
         return;
     }
-    while (startsWithSwitch(text)) {
-        switch (upperChar(text[1])) {
-        case 'C': state.commandMode = true; break;
-        case 'E': state.ignoreCase = false; break;
-        case 'M': state.memoryMode = true; break;
-        default: break; // other letters are consumed silently
-        }
-        text = trimLeftChar(text.substr(2), ' ');
-    }
+    Switches switches = readSwitches(text);
+    state.commandMode = switches.command;
+    if (switches.exact) state.ignoreCase = false;
+    if (switches.memory) state.memoryMode = true;
     if (!state.commandMode) readSettingsFile(state, profiles);
-    if (state.ignoreCase) text = upperCase(text);
-    state.scriptName = text;
+    std::string_view rest = text.substr(switches.end);
+    ShortString name(state.commandMode ? unquotedCommand(rest) : scriptNameOf(rest));
+    state.scriptName = state.ignoreCase ? upperCase(name) : name;
 }
 
 std::vector<std::string> commandLineWords(std::string_view commandLine) {
     std::vector<std::string> words;
     std::string word;
-    for (char ch : commandLine) {
-        if (static_cast<unsigned char>(ch) <= 32) {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word.push_back(ch);
+    auto split = [&](std::string_view text) {
+        for (char ch : text) {
+            if (static_cast<unsigned char>(ch) <= 32) {
+                if (!word.empty()) words.push_back(word);
+                word.clear();
+            } else {
+                word.push_back(ch);
+            }
         }
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    };
+    Switches switches = readSwitches(commandLine);
+    std::string_view rest = commandLine.substr(switches.end);
+    if (switches.command || rest.empty() || rest[0] != '"') {
+        split(commandLine);
+        return words;
     }
-    if (!word.empty()) words.push_back(word);
+    split(commandLine.substr(0, switches.end));
+    Quoted name = readQuoted(rest);
+    words.emplace_back(name.inside);
+    split(rest.substr(name.end));
     return words;
+}
+
+std::string commandLineForLog(std::string_view commandLine) {
+    Switches switches = readSwitches(commandLine);
+    std::string_view rest = commandLine.substr(switches.end);
+    std::string_view before = commandLine.substr(0, switches.end);
+    while (!before.empty() && before.front() == ' ')
+        before.remove_prefix(1);
+    while (!before.empty() && before.back() == ' ')
+        before.remove_suffix(1);
+    std::string shown(before);
+    if (switches.command || rest.empty()) return shown;
+    std::size_t nameEnd = rest[0] == '"' ? readQuoted(rest).end : rest.find(' ');
+    if (nameEnd == std::string_view::npos) nameEnd = rest.size();
+    shown += (shown.empty() ? "" : " ") + std::string(rest.substr(0, nameEnd));
+    for (std::size_t i = 0, n = commandLineWords(rest.substr(nameEnd)).size(); i < n; ++i)
+        shown += " ***";
+    return shown;
 }
 
 } // namespace zemok

@@ -43,8 +43,6 @@ void MainWindow::showAsIcon() {
         windows.deleteMenuCommand(state.systemMenu, command);
     windows.appendMenu(state.systemMenu, winapi::MF_SEPARATOR | winapi::MF_SYSMENU, 0, "");
     appendHelpAboutItems(interpreter_);
-    std::size_t blank = state.scriptName.find(' ');
-    if (blank != ShortString::npos) state.scriptName.cut(blank);
     ShortString caption = upperCase(state.scriptName);
     std::size_t backslash = caption.str().rfind('\\');
     if (backslash != std::string::npos) caption = caption.substr(backslash + 1);
@@ -97,7 +95,7 @@ void MainWindow::setUp() {
 }
 
 void MainWindow::startTraceLog() {
-    traceLog_ = TraceLog::open(interpreter_);
+    traceLog_ = TraceLog::open(interpreter_, commandLine_);
     if (traceLog_) interpreter_.lineObservers.push_back(traceLog_.get());
 }
 

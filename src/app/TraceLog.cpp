@@ -1,34 +1,48 @@
 #include "app/TraceLog.h"
 
+#include "app/CommandLine.h"
+#include "zemok_version.h"
+
 #include <cstdio>
 
 namespace zemok {
 
-std::unique_ptr<TraceLog> TraceLog::open(Interpreter& interpreter) {
+std::unique_ptr<TraceLog> TraceLog::open(Interpreter& interpreter, std::string_view commandLine) {
     std::string name = interpreter.platform.profiles.readPrivate("zemok.ini", "default", "trace", "");
     if (name.empty()) return nullptr;
     std::unique_ptr<AppendFile> file = interpreter.platform.logs.openForAppend(name);
     if (!file) return nullptr;
-    auto log = std::make_unique<TraceLog>(interpreter, std::move(file));
-    // A command line may carry a password, so command mode names no script here; its one line
-    // is logged, masked, as line 1.
-    InterpreterState& state = interpreter.state;
-    log->file_->appendLine(log->timeStamp() + " start " + (state.commandMode ? "/C" : state.scriptName.str()));
-    return log;
+    return std::make_unique<TraceLog>(interpreter, std::move(file), commandLineForLog(commandLine));
 }
 
-std::string TraceLog::timeStamp() {
+TraceLog::TraceLog(Interpreter& interpreter, std::unique_ptr<AppendFile> file, std::string commandLine)
+    : interpreter_(interpreter), file_(std::move(file)), commandLine_(std::move(commandLine)),
+      instance_(interpreter.platform.environment.runningCopies()) {}
+
+std::string TraceLog::lineStart() {
     DateTime t = interpreter_.platform.clock.now();
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second, t.hundredths);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d [%u] ", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, t.hundredths, instance_);
     return text;
+}
+
+// Command mode names no script: its one line is logged, masked, as line 1.
+void TraceLog::runStarts(const ShortString& script) {
+    std::string line = lineStart() + "start ZEMOK " ZEMOK_VERSION_TEXT ", command line: " + commandLine_;
+    if (!interpreter_.state.commandMode) line += ", script " + script.str();
+    file_->appendLine(line);
+}
+
+// The program ends with code 0 once its window has closed, however the run ended.
+void TraceLog::runEnds(std::string_view how) {
+    file_->appendLine(lineStart() + "end: " + std::string(how) + ", exit code 0");
 }
 
 void TraceLog::lineStarts(int, const ParsedLine& line) { line_ = line; }
 
 void TraceLog::lineRan(int number, std::int16_t errorLevel) {
-    file_->appendLine(timeStamp() + " " + std::to_string(number) + ": " + masker_.mask(interpreter_, line_) + " => " +
+    file_->appendLine(lineStart() + std::to_string(number) + ": " + masker_.mask(interpreter_, line_) + " => " +
                       std::to_string(errorLevel));
 }
 

@@ -6,6 +6,7 @@
 #include "base/ParsedLine.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zemok {
 
@@ -17,6 +18,12 @@ class LineObserver {
     virtual void lineStarts(int number, const ParsedLine& line) = 0;
     // The line has run and left this error level.
     virtual void lineRan(int number, std::int16_t errorLevel) = 0;
+    // The run begins: `script` is the script's full name once it has been found, the name as
+    // given when it was not, or the command text in command mode.
+    virtual void runStarts(const ShortString& script) { (void)script; }
+    // The run is over; `how` says how ("script ended", "Label not found: AGAIN", "load failed:
+    // not found").
+    virtual void runEnds(std::string_view how) { (void)how; }
 };
 
 } // namespace zemok

@@ -24,9 +24,7 @@ int ScriptFile::nextByte() {
 
 bool ScriptFile::atEnd() { return peekByte() == -1; }
 
-bool ScriptFile::readLine(ShortString& line) {
-    line.cut(0);
-    lastLength_ = 0;
+template <typename Keep> bool ScriptFile::readRawLine(Keep keep) {
     for (;;) {
         int ch = nextByte();
         if (ch == -2) return false;
@@ -35,9 +33,66 @@ bool ScriptFile::readLine(ShortString& line) {
             if (peekByte() == '\n') nextByte();
             return true;
         }
-        ++lastLength_;
-        line += static_cast<char>(ch); // past 255 characters the rest of the line is dropped
+        // a UTF-8 script's character is one whole sequence, so its continuation bytes do not count
+        if (!utf8_ || (static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++lastLength_;
+        keep(static_cast<char>(ch));
     }
+}
+
+bool ScriptFile::readLine(ShortString& line) {
+    line.cut(0);
+    lastLength_ = 0;
+    if (utf8_) return readUtf8Line(line);
+    // past 255 characters the rest of the line is dropped
+    return readRawLine([&line](char ch) { line += ch; });
+}
+
+namespace {
+
+// Cuts a text whose end was dropped back to its last whole UTF-8 sequence.
+void cutToWholeSequence(std::string& bytes) {
+    std::size_t lead = bytes.size();
+    while (lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0) return;
+    unsigned char first = static_cast<unsigned char>(bytes[lead - 1]);
+    std::size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    if (lead - 1 + length > bytes.size()) bytes.resize(lead - 1);
+}
+
+} // namespace
+
+bool ScriptFile::readUtf8Line(ShortString& line) {
+    std::string bytes;
+    bool cut = false;
+    bool ok = readRawLine([&](char ch) {
+        if (bytes.size() < maxUtf8LineBytes)
+            bytes.push_back(ch);
+        else
+            cut = true;
+    });
+    if (!ok) return false;
+    if (atFileStart_ && bytes.compare(0, utf8ByteOrderMark.size(), utf8ByteOrderMark) == 0)
+        bytes.erase(0, utf8ByteOrderMark.size());
+    atFileStart_ = false;
+    if (cut) cutToWholeSequence(bytes);
+    std::optional<std::string> ansi = utf8_->utf8ToAnsi(bytes);
+    if (!ansi) return false;
+    line.assign(*ansi);
+    return true;
+}
+
+bool ScriptFile::scanEncoding(ScriptEncodingScan& scan) {
+    if (failed_ || position_ != 0 || length_ != 0) return false; // only before the first line
+    char block[bufferSize];
+    for (;;) {
+        long n = file_->read(block, sizeof block);
+        if (n < 0) return false;
+        if (n == 0) break;
+        scan.add(std::string_view(block, static_cast<std::size_t>(n)));
+        if (scan.decided()) break;
+    }
+    return file_->rewind();
 }
 
 // The file is read again, never the buffer: an edit made in place then shows even where the
@@ -46,6 +101,7 @@ bool ScriptFile::rewind() {
     if (failed_) return false;
     if (!file_->rewind()) return false;
     length_ = position_ = 0;
+    atFileStart_ = true;
     return true;
 }
 

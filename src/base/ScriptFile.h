@@ -1,7 +1,9 @@
 // The open script file, read one line at a time. A line ends at LF, at CR LF or at a lone CR;
-// at most 255 characters of a line are kept and the rest of that physical line is skipped.
+// at most 255 characters of a line are kept and the rest of that physical line is skipped. The
+// bytes are ANSI text, kept as they are, until readAsUtf8 says they are UTF-8.
 #pragma once
 
+#include "base/ScriptEncoding.h"
 #include "base/ShortString.h"
 #include "platform/Platform.h"
 
@@ -26,8 +28,23 @@ class ScriptFile {
     bool rewind();
     const std::optional<FileStamp>& stamp() const { return stamp_; }
 
+    // Reads the whole file once into `scan`, then starts again from its first byte. False when a
+    // read or the rewind fails.
+    bool scanEncoding(ScriptEncodingScan& scan);
+    // From now on the bytes are UTF-8: the byte-order mark before the first line is skipped, and
+    // each line is turned into the ANSI code page by `environment` before it is cut to 255
+    // characters, so a character is one character of the ANSI code page. A line that the ANSI
+    // code page cannot hold makes readLine fail.
+    void readAsUtf8(Environment& environment) { utf8_ = &environment; }
+
   private:
     static constexpr std::size_t bufferSize = 4096;
+    // The bytes of a UTF-8 line that are kept: enough for 255 characters of up to 4 bytes each.
+    static constexpr std::size_t maxUtf8LineBytes = 4 * ShortString::maxLength;
+
+    bool readUtf8Line(ShortString& line);
+    // Hands each byte of the line up to its end to `keep`; false on a read failure.
+    template <typename Keep> bool readRawLine(Keep keep);
 
     int nextByte(); // -1 at the end, -2 on a read failure
     int peekByte();
@@ -38,6 +55,8 @@ class ScriptFile {
     std::size_t length_ = 0, position_ = 0;
     std::size_t lastLength_ = 0;
     bool failed_ = false;
+    Environment* utf8_ = nullptr; // set once the file is known to be UTF-8
+    bool atFileStart_ = true;     // the next line read is the file's first
 };
 
 } // namespace zemok

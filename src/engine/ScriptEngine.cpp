@@ -24,16 +24,32 @@ void ScriptEngine::reportLoadFailure() {
     postClose();
 }
 
-// Only a text file is run; the found name replaces the name as given.
-bool ScriptEngine::loadScriptFile() {
+void ScriptEngine::tellRunStarts(const ShortString& script) {
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->runStarts(script);
+}
+
+void ScriptEngine::tellRunEnds(std::string_view how) {
+    for (LineObserver* observer : interpreter_.lineObservers)
+        observer->runEnds(how);
+}
+
+// Only a text file is run; the found name replaces the name as given. Empty when the script is
+// ready to run, else why it is not.
+std::string_view ScriptEngine::loadScriptFile() {
     InterpreterState& state = interpreter_.state;
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
     FoundFile found = locateFile(interpreter_.platform, state.scriptName);
-    if (!found.found || detectFileType(files, found.fullName.str()) != "TXT") return false;
+    tellRunStarts(found.found ? found.fullName : state.scriptName);
+    if (!found.found) return "not found";
+    if (detectFileType(files, found.fullName.str()) != "TXT") return "not a text file with CR LF line ends";
     state.scriptName = found.fullName;
-    if (!source_.openFile()) return false;
-    return !state.memoryMode || source_.readWholeFile();
+    if (!source_.openFile()) return "a read failure";
+    std::string_view encoding = source_.decideEncoding();
+    if (!encoding.empty()) return encoding;
+    if (state.memoryMode && !source_.readWholeFile()) return "a read failure";
+    return {};
 }
 
 // In command mode the command text is the one line, and the run stops after it (and its
@@ -45,10 +61,13 @@ bool ScriptEngine::load() {
         rawLine_ = state.scriptName;
         readNext_ = false;
         lineNumber_ = 1;
+        tellRunStarts(state.scriptName);
         return true;
     }
-    loadFailed_ = !loadScriptFile();
+    std::string_view failure = loadScriptFile();
+    loadFailed_ = !failure.empty();
     if (loadFailed_) {
+        tellRunEnds(std::string("load failed: ") + std::string(failure));
         reportLoadFailure();
         return false;
     }
@@ -96,13 +115,18 @@ void ScriptEngine::run() {
     state.queuePassTick = interpreter_.platform.clock.tickCount();
     for (std::uint64_t budget = lineBudget_;; --budget) {
         lookAtQueueWhenDue(interpreter_);
-        if (state.closing) return;
+        if (state.closing) {
+            tellRunEnds("closed");
+            return;
+        }
         if (budget == 0) {
+            tellRunEnds("line budget used up");
             postClose();
             return;
         }
         Take take = takeNextLine();
         if (take == Take::Failed) {
+            tellRunEnds("script read failed");
             postClose();
             return;
         }
@@ -112,6 +136,7 @@ void ScriptEngine::run() {
         }
         Flow flow = runOneLine();
         if (flow == Flow::EndRun) {
+            tellRunEnds("script ended");
             postClose();
             return;
         }
@@ -125,9 +150,13 @@ void ScriptEngine::run() {
         if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
         if (state.exitRequested) break;
     }
-    if (control_.labelSearch)
+    if (control_.labelSearch) {
+        tellRunEnds("Label not found: " + control_.labelTarget.str());
         interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
                                                  winapi::MB_OK | winapi::MB_ICONSTOP);
+    } else {
+        tellRunEnds(state.closing ? "closed" : "script ended");
+    }
     postClose();
 }
 

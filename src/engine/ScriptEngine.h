@@ -31,7 +31,9 @@ class ScriptEngine {
     enum class Take { Line, ScriptEnd, Failed };
 
     bool load();
-    bool loadScriptFile();
+    std::string_view loadScriptFile();
+    void tellRunStarts(const ShortString& script);
+    void tellRunEnds(std::string_view how);
     void reportLoadFailure();
     Take takeNextLine();
     Flow runOneLine();

@@ -13,8 +13,23 @@ bool ScriptSource::openFile() {
     auto file = files.openRead(state.scriptName.str());
     if (!file) return false;
     state.scriptFile = std::make_unique<ScriptFile>(std::move(file), stamp);
+    if (utf8_) state.scriptFile->readAsUtf8(interpreter_.platform.environment);
     state.scriptFileOpen = true;
     return true;
+}
+
+std::string_view ScriptSource::decideEncoding() {
+    ScriptFile& file = *interpreter_.state.scriptFile;
+    ScriptEncodingScan scan;
+    if (!file.scanEncoding(scan)) return "a read failure";
+    if (!scan.isUtf8()) return {};
+    utf8_ = true;
+    file.readAsUtf8(interpreter_.platform.environment);
+    ShortString line;
+    while (!file.atEnd())
+        if (!file.readLine(line)) return "a line the ANSI code page cannot hold";
+    if (!file.rewind()) return "a read failure";
+    return {};
 }
 
 void ScriptSource::closeFile() {

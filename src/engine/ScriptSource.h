@@ -7,6 +7,7 @@
 #include "base/Interpreter.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace zemok {
 
@@ -16,6 +17,10 @@ class ScriptSource : public LineSource {
 
     // Opens state.scriptName for reading; false when it cannot be opened.
     bool openFile();
+    // Reads the open file once to learn its code page (base/ScriptEncoding.h); a UTF-8 script is
+    // read as UTF-8 from then on, also when a rewind opens it anew, and only when the ANSI code
+    // page holds every line of it. Empty when the script may run, else why it may not.
+    std::string_view decideEncoding();
     // Memory mode: reads the open file whole into state.scriptLines and closes it. False when a
     // read fails or the list refuses a line: then nothing of the script may run.
     bool readWholeFile();
@@ -35,6 +40,7 @@ class ScriptSource : public LineSource {
     Interpreter& interpreter_;
     std::size_t listIndex_ = 0; // next entry of scriptLines (memory mode)
     bool scriptLost_ = false;   // a rewind could not reopen the script file
+    bool utf8_ = false;         // the script is UTF-8 (decideEncoding)
     int linesRead_ = 0;
 };
 

@@ -4,7 +4,7 @@ help file to open."""
 
 import time
 
-from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, ZemokTestCase, dialog_controls, find_windows, post,
+from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, Results, ZemokTestCase, dialog_controls, find_windows, post,
                        press, read_box, wait_gone, wineprefix, window_rect)
 
 TRACE = "command:"
@@ -47,6 +47,40 @@ class StartupTest(ZemokTestCase):
         box = read_box("NOWHERE")
         self.assertEqual(box.text, "Label not found")
         self.assertEqual([(w.caption, w.visible) for w in find_windows("ZemokOwn")], [("GOTO NOWHERE", False)])
+        press("NOWHERE")
+        self.assertEqual(run.wait(), 0)
+
+    def test_quoted_script_path_with_blanks_runs_and_is_its_first_word(self):
+        folder = self.work.file("My Scripts")
+        folder.path.mkdir()
+        script = self.work.write_script("My Scripts/Back up.scr", ["TRACE", "REM %0|%1|%2|%3"])
+        run = self.zemok_exact(f'"{script.win}" one "two three"')
+        self.assertEqual(read_box(TRACE).text, f'REM {script.win.upper()}|ONE|"TWO|THREE"')
+        self.assertEqual([w.caption for w in find_windows("ZemokOwn")], ["BACK UP.SCR"])
+        press(TRACE)
+        self.assertEqual(run.wait(), 0)
+
+    def test_script_paths_of_225_to_255_characters_are_whole_in_a_line_of_255(self):
+        # %0 holds the whole path; what cuts it is the line it is replaced in, which keeps its
+        # first 255 characters once its references are replaced (here "SET ZR|R|1=" and the path).
+        for length in (225, 226, 244, 245, 255):
+            with self.subTest(length=length):
+                results = Results()
+                top = f"L{length}"
+                filler = "D" * (length - len(self.work.win) - len(top) - len("\\\\\\DEEPSCRIPT.SCR"))
+                self.work.file(f"{top}/{filler}").path.mkdir(parents=True)
+                first = results.line("%0")
+                script = self.work.write_script(f"{top}/{filler}/DEEPSCRIPT.SCR",
+                                                [first, results.line("%$ERRORLEVEL%")])
+                self.assertEqual(len(script.win), length)
+                run = self.zemok_exact(script.win)
+                self.assertEqual(run.wait(), 0, run.logs())
+                before = first[:-len("%0")]
+                self.assertEqual(results.values(), [(before + script.win.upper())[:255][len(before):], "0"])
+
+    def test_command_mode_text_wholly_in_quotes_runs_without_them(self):
+        run = self.zemok_exact('/C "goto Nowhere"')
+        self.assertEqual(read_box("NOWHERE").text, "Label not found")
         press("NOWHERE")
         self.assertEqual(run.wait(), 0)
 

@@ -46,8 +46,10 @@ class TraceLogTest(ZemokTestCase):
         self.assertEqual([(b.caption, b.text) for b in boxes], [("command:", "REM hello world")])
         self.assertEqual(run.wait(), 0)
         lines = self.log_lines(log)
-        self.assertRegex(lines[0], f"^{STAMP} start {re.escape(script.win.upper())}$")
-        entries = [re.sub(f"^{STAMP} ", "", line) for line in lines[1:]]
+        self.assertRegex(lines[0], f"^{STAMP} \\[1\\] start ZEMOK Version \\d+\\.\\d+, command line: "
+                                   f"{re.escape(script.win)}, script {re.escape(script.win.upper())}$")
+        self.assertRegex(lines[-1], f"^{STAMP} \\[1\\] end: script ended, exit code 0$")
+        entries = [re.sub(f"^{STAMP} \\[1\\] ", "", line) for line in lines[1:-1]]
         self.assertEqual(entries[:3], [
             "1: SET $WHO=world => 0",
             "2: ; a comment => 0",
@@ -72,8 +74,20 @@ class TraceLogTest(ZemokTestCase):
         self.wait_for_log_line(log, "2: REM before the wait => 0")
         time.sleep(0.5)
         run.kill()
-        entries = [re.sub(f"^{STAMP} ", "", line) for line in self.log_lines(log)]
+        entries = [re.sub(f"^{STAMP} \\[1\\] ", "", line) for line in self.log_lines(log)]
         self.assertEqual(entries[-2:], ["1: SET $A=1 => 0", "2: REM before the wait => 0"])
+
+    def test_a_script_that_cannot_be_loaded_ends_its_log_with_the_reason(self):
+        log = self.use_trace_log()
+        script = self.work.write_bytes("UNIX.SCR", b"REM lf only\n")
+        run = self.zemok(script.win, "secret")
+        run.collect_boxes()
+        self.assertEqual(run.wait(), 0)
+        entries = [re.sub(f"^{STAMP} ", "", line) for line in self.log_lines(log)]
+        self.assertEqual(len(entries), 2, entries)
+        self.assertRegex(entries[0], r"^\[1\] start ZEMOK Version \d+\.\d+, command line: "
+                                     f"{re.escape(script.win)} \\*\\*\\*, script {re.escape(script.win.upper())}$")
+        self.assertEqual(entries[1], "[1] end: load failed: not a text file with CR LF line ends, exit code 0")
 
     def test_without_the_key_there_is_no_log(self):
         script = self.work.write_script("QUIET.SCR", ["SET $A=1"])

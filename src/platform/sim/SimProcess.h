@@ -106,6 +106,7 @@ class SimProcess : public Clock,
     // Environment
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
+    std::optional<std::string> utf8ToAnsi(std::string_view text) override; // code page 1252 (SimCodePage.cpp)
     // WindowSystem
     WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override;
     void setWindowText(WindowHandle window, const std::string& text) override;

@@ -42,6 +42,8 @@ class Win32Environment : public Environment {
   public:
     std::vector<std::string> environmentStrings() override;
     unsigned runningCopies() override;
+    // In Win32TextConversion.cpp.
+    std::optional<std::string> utf8ToAnsi(std::string_view text) override;
 };
 
 } // namespace zemok::win32

@@ -15,13 +15,19 @@ struct SwitchCase {
 
 TEST(CommandLineTest, ReadsSwitchesAndSettings) {
     const SwitchCase cases[] = {
-        {"test.scr a", nullptr, "TEST.SCR A", false, false, true, false},
+        {"test.scr a", nullptr, "TEST.SCR", false, false, true, false},
         {"/m test.scr", nullptr, "TEST.SCR", false, true, true, false},
         {"/M test.scr", nullptr, "TEST.SCR", false, true, true, false},
         {"/C/M x", nullptr, "X", true, true, true, false},
-        {"/CM x", nullptr, "/CM X", false, false, true, false},
+        {"/CM x", nullptr, "/CM", false, false, true, false},
         {"/X test.scr", nullptr, "TEST.SCR", false, false, true, false},
-        {"test.scr /M", nullptr, "TEST.SCR /M", false, false, true, false},
+        {"test.scr /M", nullptr, "TEST.SCR", false, false, true, false},
+        {"\"C:\\My Scripts\\b.scr\" a \"b c\"", nullptr, "C:\\MY SCRIPTS\\B.SCR", false, false, true, false},
+        {"/E /M \"C:\\My Scripts\\b.scr\"", nullptr, "C:\\My Scripts\\b.scr", false, true, false, false},
+        {"\"C:\\No End", nullptr, "C:\\NO END", false, false, true, false},
+        {"/C \"SET $$COUNT=0\"", nullptr, "SET $$COUNT=0", true, false, true, false},
+        {"/C \"RUN \"a b\"\"", nullptr, "\"RUN \"A B\"\"", true, false, true, false}, // quotes inside stay
+        {"/C RUN \"a b\"", nullptr, "RUN \"A B\"", true, false, true, false},
         {"/C message hello", nullptr, "MESSAGE HELLO", true, false, true, false},
         {"/E /c Message Hello", nullptr, "Message Hello", true, false, false, false},
         {"test.scr", "me", "TEST.SCR", false, false, true, false},
@@ -49,7 +55,20 @@ TEST(CommandLineTest, ReadsSwitchesAndSettings) {
 
 TEST(CommandLineTest, WordsSplitAtControlCharactersAndBlanks) {
     EXPECT_EQ(commandLineWords(" a\tb  \"c d\""), (std::vector<std::string>{"a", "b", "\"c", "d\""}));
+    // A quoted script name is one word without its quotes; the parameters split as ever.
+    EXPECT_EQ(commandLineWords("/E \"C:\\My Scripts\\b.scr\" \"x y\""),
+              (std::vector<std::string>{"/E", "C:\\My Scripts\\b.scr", "\"x", "y\""}));
+    EXPECT_EQ(commandLineWords("\"a b\"c d"), (std::vector<std::string>{"a b", "c", "d"}));
+    EXPECT_EQ(commandLineWords("/C \"a b\""), (std::vector<std::string>{"/C", "\"a", "b\""}));
     EXPECT_TRUE(commandLineWords("").empty());
+}
+
+// The trace log's first line shows no parameter: any of them may be a password.
+TEST(CommandLineTest, LoggedCommandLineMasksEveryParameter) {
+    EXPECT_EQ(commandLineForLog("  /M \"C:\\My Scripts\\b.scr\" secret \"x y\""),
+              "/M \"C:\\My Scripts\\b.scr\" *** *** ***");
+    EXPECT_EQ(commandLineForLog("b.scr"), "b.scr");
+    EXPECT_EQ(commandLineForLog("/C NETADD F: \\\\S\\D pw"), "/C");
 }
 
 } // namespace

@@ -108,6 +108,13 @@ int pressWindow(const Args& a, Answer& answer) {
     return pressIn(dialog, button, ms, answer);
 }
 
+// Closes a dialog as its system menu's Close does; a dialog takes it as Cancel.
+int closeWindow(const Args& a, Answer&) {
+    HWND dialog = a.size() == 1 ? handleArg(a[0]) : nullptr;
+    if (!dialog) return kUsage;
+    return IsWindow(dialog) && PostMessageA(dialog, WM_CLOSE, 0, 0) ? kDone : kNotFound;
+}
+
 int dialogControls(const Args& a, Answer& answer) {
     DWORD ms = 0;
     if (a.size() != 2 || !timeoutArg(a[1], ms)) return kUsage;
@@ -225,6 +232,9 @@ constexpr Command kCommands[] = {
     {"rect", rect, true},
     {"menu", menuItems, true},
     {"layout", layout, true},
+    {"set-text", setText, true},
+    {"pick", pick, true},
+    {"close", closeWindow, true},
     {"text-extent", textExtent, true},
 };
 

@@ -14,6 +14,9 @@
 //   winprobe rect         <caption-part>
 //   winprobe menu         <class|""> <caption-part>   (zemok-test.exe, ZEMOK_MENU_PROBE=1)
 //   winprobe layout       <caption> <timeout-ms>   (see message_dialog.h)
+//   winprobe set-text     <dialog-handle> <control-id> <text>   (see message_dialog.h)
+//   winprobe pick         <dialog-handle> <control-id> <index>  (see message_dialog.h)
+//   winprobe close        <dialog-handle>   (WM_CLOSE: a dialog takes it as Cancel)
 //   winprobe text-extent  <stock-font> <text>
 //   winprobe serve        <directory>
 //
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
                          "       msgbox CAPTION MS | press CAPTION BUTTON MS | press-window HANDLE BUTTON MS |\n"
                          "       dialog CAPTION MS | post CLASS CAPTION MSG WPARAM LPARAM | drop CAPTION FILE... |\n"
                          "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | layout CAPTION MS |\n"
+                         "       set-text HANDLE ID TEXT | pick HANDLE ID INDEX | close HANDLE |\n"
                          "       text-extent FONT TEXT | menu CLASS CAPTION |\n"
                          "       serve DIRECTORY\n");
     return kUsage;

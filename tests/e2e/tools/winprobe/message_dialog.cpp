@@ -39,6 +39,22 @@ std::vector<std::string> items(HWND hwnd, UINT countMessage, UINT lengthMessage,
     return out;
 }
 
+std::wstring wide(const std::string& text) {
+    if (text.empty()) return L"";
+    int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+// The control `id` of the dialog whose handle is `handle` (both in the arguments' text).
+HWND dialogItem(const std::string& handle, const std::string& id, HWND& dialog) {
+    unsigned long long h = 0, n = 0;
+    if (!parseNumber(handle.c_str(), h) || !parseNumber(id.c_str(), n)) return nullptr;
+    dialog = reinterpret_cast<HWND>(static_cast<UINT_PTR>(h));
+    return IsWindow(dialog) ? GetDlgItem(dialog, static_cast<int>(n)) : nullptr;
+}
+
 std::string number(long value) { return std::to_string(value); }
 
 void putControl(HWND dialog, HWND child, Answer& answer) {
@@ -99,6 +115,24 @@ int layout(const Args& a, Answer& answer) {
     answer.put(record(
         {"focus",
          number(thread.hwndFocus && GetParent(thread.hwndFocus) == dialog ? GetDlgCtrlID(thread.hwndFocus) : 0)}));
+    return kDone;
+}
+
+int setText(const Args& a, Answer&) {
+    HWND dialog = nullptr;
+    HWND control = a.size() == 3 ? dialogItem(a[0], a[1], dialog) : nullptr;
+    if (!control) return a.size() == 3 ? kNotFound : kUsage;
+    std::wstring text = wide(a[2]);
+    return sendWide(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) == TRUE ? kDone : kNotFound;
+}
+
+int pick(const Args& a, Answer&) {
+    unsigned long long index = 0;
+    HWND dialog = nullptr;
+    HWND combo = a.size() == 3 && parseNumber(a[2].c_str(), index) ? dialogItem(a[0], a[1], dialog) : nullptr;
+    if (!combo) return a.size() == 3 ? kNotFound : kUsage;
+    if (sendWide(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) != static_cast<LRESULT>(index)) return kNotFound;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
     return kDone;
 }
 

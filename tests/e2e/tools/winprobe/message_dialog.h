@@ -20,6 +20,15 @@ namespace winprobe {
 // focus <id>             the control with the keyboard focus (0: none of the dialog's)
 int layout(const Args& args, Answer& answer);
 
+//   set-text <dialog-handle> <control-id> <text>
+// Gives a control of the dialog that text, as typing it would leave it (the wide WM_SETTEXT).
+int setText(const Args& args, Answer& answer);
+
+//   pick <dialog-handle> <control-id> <index>
+// Selects that entry of a combo box and tells the dialog, as a pick with the mouse does
+// (CB_SETCURSEL, then WM_COMMAND with CBN_SELCHANGE).
+int pick(const Args& args, Answer& answer);
+
 //   text-extent <stock-font> <text>
 // extent <width> <height>     GetTabbedTextExtent with the font on a screen device context
 int textExtent(const Args& args, Answer& answer);
