@@ -76,7 +76,9 @@ void DryRun::scheduleTimeLimit() {
     });
 }
 
-std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
+std::string DryRun::scriptType(const std::string& dosName) {
+    return detectFileType(process_->platform().files, dosName);
+}
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {
     transcript_.block(desktop_.nowMs, "start " + quoted(commandLine));

@@ -14,7 +14,7 @@ namespace zemok::dry {
 class ObservedDosFiles : public DosFiles {
   public:
     explicit ObservedDosFiles(Recorder& recorder, const std::set<std::string>& scratchFiles)
-        : recorder_(recorder), inner_(recorder.process), scratchFiles_(scratchFiles) {}
+        : recorder_(recorder), inner_(recorder.process.platform().dos), scratchFiles_(scratchFiles) {}
     char currentDrive() override { return inner_.currentDrive(); }
     std::string currentDirectory() override { return inner_.currentDirectory(); }
     void selectDrive(char letter) override;
@@ -39,7 +39,7 @@ class ObservedDosFiles : public DosFiles {
 // transcript shows it as one copy from the source to the destination.
 class ObservedCopier : public ExpandingCopy {
   public:
-    explicit ObservedCopier(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedCopier(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().copier) {}
     std::unique_ptr<CopySource> openSource(const std::string& name) override;
     std::optional<std::string> createScratchFile(const std::string& directory) override;
     long copyTo(CopySource& source, const std::string& target) override;
