@@ -21,6 +21,7 @@ class ObservedWindows : public WindowSystem {
     void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
     Rect windowRect(WindowHandle window) override { return inner_.windowRect(window); }
+    bool isEnabled(WindowHandle window) override { return inner_.isEnabled(window); }
     void redrawNow(WindowHandle window) override { inner_.redrawNow(window); }
     bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     int systemMetric(int index) override { return inner_.systemMetric(index); }

@@ -26,17 +26,40 @@ int lineStartingWith(const std::vector<std::string>& lines, char ch) {
     return -1;
 }
 
+// A modal box or dialog disables its owner while it is open, as the system's do; the owner
+// is enabled again as the box closes.
+class OwnerDisabled {
+  public:
+    OwnerDisabled(SimDesktop& desktop, WindowHandle owner) : desktop_(desktop), owner_(owner) {
+        SimWindow* w = desktop_.window(owner_);
+        wasEnabled_ = w && w->enabled;
+        if (w) w->enabled = false;
+    }
+    ~OwnerDisabled() {
+        if (SimWindow* w = desktop_.window(owner_)) w->enabled = wasEnabled_;
+    }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+  private:
+    SimDesktop& desktop_;
+    WindowHandle owner_;
+    bool wasEnabled_;
+};
+
 } // namespace
 
 int SimDialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
     if (desktop_.faults.fire(SeamCall::messageBox)) return 0; // no box was shown
     state_.boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
+    OwnerDisabled disabled(desktop_, owner);
     if (state_.whileBoxOpen) state_.whileBoxOpen(state_.boxes.back());
     return 1; // IDOK
 }
 
-int SimDialogs::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+int SimDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
     if (desktop_.faults.fire(SeamCall::runModal)) return -1; // the dialog could not be made
+    OwnerDisabled disabled(desktop_, owner);
     state_.dialogs.emplace_back();
     RecordedDialog& record = state_.dialogs.back();
     record.resource = resourceName;

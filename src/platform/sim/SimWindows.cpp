@@ -60,6 +60,11 @@ Rect SimWindows::windowRect(WindowHandle window) {
     return w ? w->rect : Rect{};
 }
 
+bool SimWindows::isEnabled(WindowHandle window) {
+    SimWindow* w = desktop_.window(window);
+    return w && w->enabled;
+}
+
 void SimWindows::redrawNow(WindowHandle) {}
 
 bool SimWindows::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
