@@ -26,8 +26,8 @@ class DosFiles {
     // 5 access denied ...).
     virtual int deleteFile(const std::string& name) = 0;
     virtual bool setAttributes(const std::string& name, unsigned attributes) = 0;
-    // Renames a file, or moves it to another directory of the same drive; refuses a new name
-    // that exists and a move to another drive.
+    // Renames a file, or moves it to another directory; refuses a new name that exists. Whether
+    // it moves a file to another drive is the system's affair: the interpreter never asks.
     virtual bool renameFile(const std::string& from, const std::string& to) = 0;
     // Whether the drive exists (local or connected).
     virtual bool drivePresent(char letter) = 0;

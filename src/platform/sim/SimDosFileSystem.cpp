@@ -38,9 +38,27 @@ std::string SimDesktop::directoryOfDrive(char letter) const {
     return it != driveDirectories.end() ? it->second : std::string(1, letter) + ":\\";
 }
 
+namespace {
+
+// "\\SERVER\SHARE" and what lies under it, "." and ".." resolved below the share.
+std::string resolveNetworkName(const std::string& path) {
+    std::size_t server = path.find('\\', 2);
+    std::size_t share = server == std::string::npos ? std::string::npos : path.find('\\', server + 1);
+    if (share == std::string::npos) return path;
+    std::vector<std::string> parts;
+    appendComponents(parts, path.substr(share + 1));
+    std::string full = path.substr(0, share);
+    for (const std::string& part : parts)
+        full += "\\" + part;
+    return full;
+}
+
+} // namespace
+
 // A name ends at its first NUL, as the system's zero-terminated calls take it.
 std::string SimDesktop::resolve(const std::string& name) const {
     std::string path = fold(zeroTerminated(name));
+    if (path.compare(0, 2, "\\\\") == 0) return resolveNetworkName(path);
     std::string base = fold(currentDirectory);
     if (path.size() >= 2 && path[1] == ':') {
         base = directoryOfDrive(path[0]);

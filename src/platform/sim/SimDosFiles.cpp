@@ -86,7 +86,7 @@ bool SimDosFiles::setAttributes(const std::string& name, unsigned attributes) {
 bool SimDosFiles::renameFile(const std::string& from, const std::string& to) {
     if (desktop_.faults.fire(SeamCall::renameFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
-    if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (noName(from) || noName(to) || !desktop_.file(source)) return false;
     if (heldOpen(desktop_.file(source))) return false;
     if (desktop_.file(target) || desktop_.isDirectory(target)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(target))) return false;
