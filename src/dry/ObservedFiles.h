@@ -23,6 +23,7 @@ class ObservedDosFiles : public DosFiles {
     bool removeDirectory(const std::string& path) override;
     int deleteFile(const std::string& name) override;
     bool setAttributes(const std::string& name, unsigned attributes) override;
+    std::optional<unsigned> fileAttributes(const std::string& name) override { return inner_.fileAttributes(name); }
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override { return inner_.drivePresent(letter); }
     std::string windowsDirectory() override { return inner_.windowsDirectory(); }

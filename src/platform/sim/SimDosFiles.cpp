@@ -83,6 +83,14 @@ bool SimDosFiles::setAttributes(const std::string& name, unsigned attributes) {
     return true;
 }
 
+std::optional<unsigned> SimDosFiles::fileAttributes(const std::string& name) {
+    std::string full = desktop_.resolve(name);
+    if (desktop_.isDirectory(full)) return FILE_ATTRIBUTE_DIRECTORY;
+    SimFile* file = desktop_.file(full);
+    if (noName(name) || !file) return std::nullopt;
+    return file->attributes;
+}
+
 bool SimDosFiles::renameFile(const std::string& from, const std::string& to) {
     if (desktop_.faults.fire(SeamCall::renameFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
@@ -129,7 +137,7 @@ long SimExpandingCopy::copyTo(CopySource& source, const std::string& target) {
     std::string full = desktop_.resolve(target);
     if (desktop_.isDirectory(full) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return -1;
     SimFile* existing = desktop_.file(full);
-    if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
+    if (existing && (existing->lockedForWriting || heldOpen(existing))) return -1;
     std::string written = from.unreadable ? std::string() : from.content;
     // An injected fault writes half of the copy, as a disk that fills up on the way.
     if (desktop_.faults.fire(SeamCall::copyTo)) desktop_.failNextCopyAfter = written.size() / 2;
@@ -147,7 +155,7 @@ bool SimExpandingCopy::replaceFile(const std::string& from, const std::string& t
     if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
-    if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
+    if (SimFile* existing = desktop_.file(target); existing && (existing->lockedForWriting || heldOpen(existing)))
         return false;
     desktop_.moveFile(source, target);
     return true;

@@ -31,9 +31,7 @@ std::unique_ptr<AppendFile> SimLogFiles::openForAppend(const std::string& name) 
     if (desktop_.faults.fire(SeamCall::openForAppend)) return nullptr;
     if (name.empty() || desktop_.isDirectory(path) || !desktop_.isDirectory(SimDesktop::parentDirectory(path)))
         return nullptr;
-    SimFile* existing = desktop_.file(path);
-    if (existing && (existing->attributes & 0x01u)) return nullptr; // read-only
-    if (!existing) desktop_.addFile(path, "");
+    if (!desktop_.file(path)) desktop_.addFile(path, "");
     return std::make_unique<SimAppendFile>(desktop_, path);
 }
 

@@ -54,6 +54,12 @@ bool Win32DosFiles::setAttributes(const std::string& name, unsigned attributes) 
     return SetFileAttributesA(name.c_str(), attributes) != 0;
 }
 
+std::optional<unsigned> Win32DosFiles::fileAttributes(const std::string& name) {
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return static_cast<unsigned>(attributes);
+}
+
 bool Win32DosFiles::renameFile(const std::string& from, const std::string& to) {
     return calls_.moveFileEx(from.c_str(), to.c_str(), 0) != 0;
 }
