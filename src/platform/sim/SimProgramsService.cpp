@@ -8,6 +8,7 @@ namespace zemok::sim {
 namespace {
 
 constexpr int outOfMemory = 8; // SE_ERR_OOM: what the shell answers when the system refuses a start
+constexpr int seNoAssociation = 31;
 
 } // namespace
 
@@ -23,11 +24,16 @@ bool SimProgramsService::hasEnded(ProcessHandle process) { return desktop_.progr
 
 void SimProgramsService::releaseProcess(ProcessHandle process) { state_.releasedProcesses.push_back(process); }
 
-// The shell's own action on a file: recorded, and taken as done.
+// The shell's own action on a file: recorded, and taken as done when the file is there and a
+// program is associated with it.
 int SimProgramsService::shellExecute(WindowHandle, const std::string& operation, const std::string& file,
                                      const std::string& parameters, const std::string& directory, int showCommand) {
     state_.shellCalls.push_back({operation, file, parameters, directory, showCommand, desktop_.nowMs});
-    return desktop_.faults.fire(SeamCall::shellExecute) ? outOfMemory : 33;
+    if (desktop_.faults.fire(SeamCall::shellExecute)) return outOfMemory;
+    std::string name = zeroTerminated(file);
+    int unknown = desktop_.programs.unknownFileResult(desktop_, name);
+    if (unknown == seNoAssociation) return unknown;
+    return desktop_.file(desktop_.resolve(name)) ? 33 : unknown;
 }
 
 bool SimProgramsService::restartWith(const std::string& program, const std::string& parameters) {
