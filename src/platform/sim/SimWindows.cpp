@@ -9,6 +9,16 @@ namespace zemok::sim {
 
 using namespace zemok::winapi;
 
+namespace {
+
+// The show commands that activate the window, which brings it to the top.
+bool activates(int showCommand) {
+    return showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMAXIMIZED ||
+           showCommand == SW_SHOW || showCommand == SW_RESTORE;
+}
+
+} // namespace
+
 WindowHandle SimWindows::createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) {
     if (desktop_.faults.fire(SeamCall::createMainWindow)) return 0;
     state_.mainHandlers = &handlers;
@@ -40,6 +50,7 @@ void SimWindows::showWindow(WindowHandle window, int showCommand) {
     if (showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE)
         w->iconic = true;
     if (showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWMAXIMIZED || showCommand == SW_RESTORE) w->iconic = false;
+    if (activates(showCommand)) desktop_.raiseWindow(window);
 }
 
 void SimWindows::setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
