@@ -134,5 +134,44 @@ TEST_F(FileContract, CurrentDirectoryOfEachDrive) {
     platform.dos.changeDirectory(start);
 }
 
+TEST_F(FileContract, ExistenceStampsAndReading) {
+    makeFile("A.TXT", "hello");
+    FileSystem& files = platform.files;
+    std::optional<std::string> full = files.existingFile(path("A.TXT"));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(upper(*full), upper(path("A.TXT")));
+    EXPECT_FALSE(files.existingFile(dir)); // a directory is no file
+    EXPECT_FALSE(files.existingFile(path("NONE.TXT")));
+    EXPECT_FALSE(files.fileStamp(path("NONE.TXT")));
+
+    std::optional<FileStamp> before = files.fileStamp(path("A.TXT"));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size, 7u); // "hello" and CR LF
+    std::unique_ptr<InputFile> reader = files.openRead(path("A.TXT"));
+    ASSERT_TRUE(reader);
+    char buffer[16] = {};
+    EXPECT_EQ(reader->read(buffer, sizeof buffer), 7);
+    EXPECT_EQ(std::string(buffer, 5), "hello");
+    EXPECT_EQ(reader->read(buffer, sizeof buffer), 0); // at the end
+    EXPECT_TRUE(reader->rewind());
+    EXPECT_EQ(reader->read(buffer, 2), 2);
+    reader.reset();
+    makeFile("A.TXT", "more"); // appended
+    std::optional<FileStamp> after = files.fileStamp(path("A.TXT"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size, 13u);
+    EXPECT_FALSE(*after == *before);
+    EXPECT_FALSE(files.openRead(path("NONE.TXT")));
+}
+
+// Hidden, system and read-only files are found like any other.
+TEST_F(FileContract, SearchFindsFilesWhateverTheirAttributes) {
+    makeFile("HIDDEN.TXT");
+    makeFile("RO.TXT");
+    ASSERT_TRUE(platform.dos.setAttributes(path("HIDDEN.TXT"), 0x06)); // hidden and system
+    ASSERT_TRUE(platform.dos.setAttributes(path("RO.TXT"), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(search("*.TXT"), (Names{"HIDDEN.TXT", "RO.TXT"}));
+}
+
 } // namespace
 } // namespace zemok::contract
