@@ -54,7 +54,8 @@ int SimDialogs::messageBox(WindowHandle owner, const std::string& text, const st
     state_.boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
     OwnerDisabled disabled(desktop_, owner);
     if (state_.whileBoxOpen) state_.whileBoxOpen(state_.boxes.back());
-    return 1; // IDOK
+    loop_.dispatchQueued(); // what reached the program while the box was open
+    return 1;               // IDOK
 }
 
 int SimDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {

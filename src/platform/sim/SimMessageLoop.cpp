@@ -89,6 +89,14 @@ unsigned SimMessageLoop::setWakeTimer(unsigned milliseconds) {
     return id;
 }
 
+void SimMessageLoop::dispatchQueued() {
+    while (!state_.queue.empty() && state_.queue.front().message != WM_QUIT) {
+        PostedMessage message = state_.queue.front();
+        state_.queue.pop_front();
+        dispatch(message);
+    }
+}
+
 bool SimMessageLoop::canWake() const {
     return !state_.queue.empty() || !state_.timers.empty() || desktop_.nextScheduledMs() != UINT64_MAX;
 }

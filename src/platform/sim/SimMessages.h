@@ -22,6 +22,9 @@ class SimMessageLoop : public MessageLoop {
     void killTimer(unsigned id) override;
     void exitProgram(int exitCode) override;
     bool canWake() const; // a message, a timer or a scheduled action can still come
+    // Dispatches what is in the queue now, as a modal box's own loop does while it is open; a
+    // WM_QUIT stays in the queue for the loop that runs after the box.
+    void dispatchQueued();
 
   private:
     void dispatch(const PostedMessage& message);

@@ -202,8 +202,8 @@ TEST(SystemMenuScenario, CloseRunsCloseAndEndsTheProgram) {
     }
 }
 
-// A dialog of ours disables the window, so a user cannot choose Close then; one posted by another
-// program is dropped: $CLOSE does not run and the script goes on after the dialog.
+// A box or dialog of ours disables the window, so a user cannot choose Close then; one posted by
+// another program is dropped: $CLOSE does not run and the script goes on after the box or dialog.
 TEST(SystemMenuScenario, CloseWhileADialogIsOpenIsIgnored) {
     struct Case {
         const char* name;
@@ -226,6 +226,20 @@ TEST(SystemMenuScenario, CloseWhileADialogIsOpenIsIgnored) {
         EXPECT_EQ(run.exitCode, 0) << c.name;
         EXPECT_GE(desktop.nowMs, 3000u) << c.name; // the dialog stayed open until the key
     }
+}
+
+TEST(SystemMenuScenario, CloseWhileABoxIsOpenIsIgnored) {
+    sim::SimDesktop desktop;
+    desktop.programs.add("backup.exe", runsAMinute());
+    ProgramRun run =
+        runWithDesktop(desktop, {"SET $CLOSE=backup.exe", "TRACE", "REM first", "REM after"}, [](sim::SimProcess& p) {
+            p.whileBoxOpen = [&p](const sim::RecordedBox& box) {
+                if (box.text == "REM first") p.postToQueue({p.mainWindow, winapi::WM_SYSCOMMAND, SC_CLOSE_COMMAND, 0});
+            };
+        });
+    EXPECT_EQ(run.boxTexts(), (Lines{"REM first", "REM after"}));
+    EXPECT_EQ(starts(run), Lines{});
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 } // namespace
