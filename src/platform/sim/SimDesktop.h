@@ -51,9 +51,9 @@ struct SimWindow {
     bool visible = false;
     bool iconic = false;
     bool topmost = false;
-    bool enabled = true; // false while a modal box or dialog it owns is open
     Rect rect;
     std::uintptr_t owner = 0; // the process that created it (0: another program)
+    bool enabled = true;      // false while a modal box or dialog it owns is open
 };
 
 class SimDesktop {
