@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of ZEMOK: installs what is missing (as root), builds the native tests with g++
 # (ASan + UBSan) and with clang++ (warnings are errors in both), runs each fuzz target for a short
-# fixed time, builds zemok.exe with mingw-w64, and runs the unit, scenario and end-to-end tests.
+# fixed time, builds zemok.exe with mingw-w64, runs the seam's contract under Wine, and runs the
+# unit, scenario and end-to-end tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
@@ -42,6 +43,9 @@ ZEMOK_FUZZ_FRESH=1 bash scripts/fuzz.sh 15
 step "zemok.exe (mingw-w64)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
+
+step "the seam's contract against the Win32 backend, under Wine"
+bash scripts/test-contract.sh
 
 step "end-to-end tests under Wine"
 bash scripts/test-e2e.sh

@@ -116,7 +116,11 @@ void MainWindow::onDropFile(const std::string& firstFile) {
 // Every system command goes on to the default handling afterwards, so Close goes on to close
 // the window and the standard entries keep working. The About box opened here is modal: a wait
 // that pumped this message goes on once the box is closed.
+// While a box or dialog of ours is open the window is disabled and a user cannot reach its menu;
+// a system command that arrives then (posted by another program) is taken and dropped, Close
+// too: it would run $CLOSE and stop the script under the open dialog.
 bool MainWindow::onSysCommand(unsigned command) {
+    if (!interpreter_.platform.windows.isEnabled(interpreter_.mainWindow)) return true;
     if (command == IDM_ABOUT)
         AboutDialog::show(interpreter_);
     else

@@ -1,6 +1,7 @@
 #include "app/TraceLog.h"
 
 #include "app/CommandLine.h"
+#include "base/IniWrites.h"
 #include "zemok_version.h"
 
 #include <cstdio>
@@ -9,7 +10,8 @@ namespace zemok {
 
 std::unique_ptr<TraceLog> TraceLog::open(Interpreter& interpreter, std::string_view commandLine) {
     std::string name = interpreter.platform.profiles.readPrivate("zemok.ini", "default", "trace", "");
-    if (name.empty()) return nullptr;
+    // A log file marked read-only is left as it is: no log is written.
+    if (name.empty() || isReadOnlyFile(interpreter.platform.dos, name)) return nullptr;
     std::unique_ptr<AppendFile> file = interpreter.platform.logs.openForAppend(name);
     if (!file) return nullptr;
     return std::make_unique<TraceLog>(interpreter, std::move(file), commandLineForLog(commandLine));

@@ -89,9 +89,13 @@ std::string DryRun::masked(const std::string& text) {
     return writer_->masker.maskText(*interpreter_, text);
 }
 
-std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) { return process_->openRead(dosName); }
+std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) {
+    return process_->platform().files.openRead(dosName);
+}
 
-std::string DryRun::scriptType(const std::string& dosName) { return detectFileType(*process_, dosName); }
+std::string DryRun::scriptType(const std::string& dosName) {
+    return detectFileType(process_->platform().files, dosName);
+}
 
 DryRunOutcome DryRun::run(const std::string& commandLine) {
     transcript_.block(desktop_.nowMs, "start " + quoted(commandLine));

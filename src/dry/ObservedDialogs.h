@@ -10,7 +10,7 @@ namespace zemok::dry {
 class ObservedDialogs : public Dialogs {
   public:
     ObservedDialogs(Recorder& recorder, AnswerQueue& answers)
-        : recorder_(recorder), inner_(recorder.process), answers_(answers) {}
+        : recorder_(recorder), inner_(recorder.process.platform().dialogs), answers_(answers) {}
 
     int messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) override;
     int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;

@@ -14,7 +14,7 @@ namespace zemok::dry {
 class ObservedDosFiles : public DosFiles {
   public:
     explicit ObservedDosFiles(Recorder& recorder, const std::set<std::string>& scratchFiles)
-        : recorder_(recorder), inner_(recorder.process), scratchFiles_(scratchFiles) {}
+        : recorder_(recorder), inner_(recorder.process.platform().dos), scratchFiles_(scratchFiles) {}
     char currentDrive() override { return inner_.currentDrive(); }
     std::string currentDirectory() override { return inner_.currentDirectory(); }
     void selectDrive(char letter) override;
@@ -23,6 +23,7 @@ class ObservedDosFiles : public DosFiles {
     bool removeDirectory(const std::string& path) override;
     int deleteFile(const std::string& name) override;
     bool setAttributes(const std::string& name, unsigned attributes) override;
+    std::optional<unsigned> fileAttributes(const std::string& name) override { return inner_.fileAttributes(name); }
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override { return inner_.drivePresent(letter); }
     std::string windowsDirectory() override { return inner_.windowsDirectory(); }
@@ -39,7 +40,7 @@ class ObservedDosFiles : public DosFiles {
 // transcript shows it as one copy from the source to the destination.
 class ObservedCopier : public ExpandingCopy {
   public:
-    explicit ObservedCopier(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedCopier(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().copier) {}
     std::unique_ptr<CopySource> openSource(const std::string& name) override;
     std::optional<std::string> createScratchFile(const std::string& directory) override;
     long copyTo(CopySource& source, const std::string& target) override;

@@ -10,7 +10,7 @@ namespace zemok::dry {
 class ObservedMessages : public MessageLoop {
   public:
     ObservedMessages(Recorder& recorder, DesktopWatch& watch)
-        : recorder_(recorder), inner_(recorder.process), watch_(watch) {}
+        : recorder_(recorder), inner_(recorder.process.platform().messages), watch_(watch) {}
     std::optional<int> pumpMessages() override { return inner_.pumpMessages(); }
     void waitMessage() override {
         inner_.waitMessage();

@@ -10,7 +10,7 @@ namespace zemok::dry {
 
 class ObservedSpooler : public Spooler {
   public:
-    explicit ObservedSpooler(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedSpooler(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().spooler) {}
     void startSpooler() override { inner_.startSpooler(); }
     void refreshPrinters() override { inner_.refreshPrinters(); }
     SpoolJob spoolFile(const std::string& printer, const std::string& title, const std::string& file) override;
@@ -25,7 +25,7 @@ class ObservedSpooler : public Spooler {
 
 class ObservedSound : public Sound {
   public:
-    explicit ObservedSound(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedSound(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().sound) {}
     void playAsync(const std::string& file) override;
 
   private:

@@ -14,7 +14,7 @@ namespace zemok::dry {
 class ObservedPrograms : public Programs {
   public:
     ObservedPrograms(Recorder& recorder, DesktopWatch& watch)
-        : recorder_(recorder), inner_(recorder.process), watch_(watch) {}
+        : recorder_(recorder), inner_(recorder.process.platform().programs), watch_(watch) {}
     ProgramStart startProgram(WindowHandle owner, const std::string& file, const std::string& parameters,
                               const std::string& directory, int showCommand) override;
     bool hasEnded(ProcessHandle process) override { return inner_.hasEnded(process); }
@@ -31,7 +31,7 @@ class ObservedPrograms : public Programs {
 
 class ObservedNetwork : public Network {
   public:
-    explicit ObservedNetwork(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedNetwork(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().network) {}
     unsigned addConnection(const std::string& remote, const std::string& password, const std::string& local) override;
     unsigned cancelConnection(const std::string& local, bool force) override;
     unsigned getConnection(const std::string& local, std::string& remote) override {
@@ -45,7 +45,7 @@ class ObservedNetwork : public Network {
 
 class ObservedClock : public Clock {
   public:
-    explicit ObservedClock(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedClock(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().clock) {}
     DateTime now() override { return inner_.now(); }
     bool setDate(int year, int month, int day) override;
     bool setTime(int hour, int minute, int second, int hundredths) override;

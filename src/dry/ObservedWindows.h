@@ -10,7 +10,7 @@ namespace zemok::dry {
 
 class ObservedWindows : public WindowSystem {
   public:
-    explicit ObservedWindows(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedWindows(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().windows) {}
 
     WindowHandle createMainWindow(const MainWindowSpec& spec, MainWindowHandlers& handlers) override {
         return inner_.createMainWindow(spec, handlers);
@@ -21,6 +21,7 @@ class ObservedWindows : public WindowSystem {
     void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
     Rect windowRect(WindowHandle window) override { return inner_.windowRect(window); }
+    bool isEnabled(WindowHandle window) override { return inner_.isEnabled(window); }
     void redrawNow(WindowHandle window) override { inner_.redrawNow(window); }
     bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     int systemMetric(int index) override { return inner_.systemMetric(index); }
@@ -44,7 +45,7 @@ class ObservedWindows : public WindowSystem {
 // The icons: the script giving its own icon a new picture.
 class ObservedIcons : public Icons {
   public:
-    explicit ObservedIcons(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedIcons(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().icons) {}
     IconHandle loadProgramIcon(const std::string& name) override { return inner_.loadProgramIcon(name); }
     IconHandle loadStockIcon(int id) override { return inner_.loadStockIcon(id); }
     IconHandle extractIcon(const std::string& file, int index) override { return inner_.extractIcon(file, index); }
@@ -58,7 +59,8 @@ class ObservedIcons : public Icons {
 
 class ObservedDesktopWindows : public DesktopWindows {
   public:
-    explicit ObservedDesktopWindows(Recorder& recorder) : recorder_(recorder), inner_(recorder.process) {}
+    explicit ObservedDesktopWindows(Recorder& recorder)
+        : recorder_(recorder), inner_(recorder.process.platform().desktopWindows) {}
     WindowHandle parentOf(WindowHandle window) override { return inner_.parentOf(window); }
     WindowHandle firstAtLevel(WindowHandle window) override { return inner_.firstAtLevel(window); }
     WindowHandle lastAtLevel(WindowHandle window) override { return inner_.lastAtLevel(window); }

@@ -1,5 +1,6 @@
 #include "files/FileCommands.h"
 
+#include "base/IniWrites.h"
 #include "files/PlainNameSearch.h"
 
 namespace zemok {
@@ -19,12 +20,14 @@ std::string directoryOf(const std::string& destination) {
 // place only when the copy is whole: a copy that fails half-way leaves an existing destination
 // as it was. The source is closed before the replacement, so a file copied onto itself survives.
 // A plain source name is searched for as every plain name is; the platform opens what was found.
+// A destination marked read-only is never replaced.
 int copyFile(Platform& platform, const std::string& source, const std::string& destination) {
     std::string sourceName = source;
     if (source.find_first_of("\\:") == std::string::npos)
         sourceName = searchPlainName(platform, source).value_or(source);
     std::unique_ptr<CopySource> from = platform.copier.openSource(sourceName);
     if (!from) return 2;
+    if (isReadOnlyFile(platform.dos, destination)) return 3;
     std::optional<std::string> scratch = platform.copier.createScratchFile(directoryOf(destination));
     if (!scratch) return 3;
     long written = platform.copier.copyTo(*from, *scratch);

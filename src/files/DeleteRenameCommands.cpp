@@ -1,4 +1,5 @@
 #include "files/FileCommands.h"
+#include "files/PathRoot.h"
 #include "platform/WinApiValues.h"
 
 namespace zemok {
@@ -21,7 +22,9 @@ Flow runDel(CommandContext& ctx) {
 }
 
 // RENAME old new
-// The first blank ends the old name; the rest of the line, blanks included, is the new one.
+// The first blank ends the old name; the rest of the line, blanks included, is the new one. A
+// rename stays under one root: another drive or another share is refused before the move, also
+// where the two share one file system underneath.
 Flow runRename(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     ParsedLine& line = ctx.line;
@@ -31,7 +34,9 @@ Flow runRename(CommandContext& ctx) {
     }
     ShortString oldName = line.firstWord();
     line.consumeOperand(oldName);
-    bool renamed = interpreter.platform.dos.renameFile(oldName.str(), line.argument.str());
+    DosFiles& dos = interpreter.platform.dos;
+    const std::string& newName = line.argument.str();
+    bool renamed = sameRoot(oldName.str(), newName, dos.currentDirectory()) && dos.renameFile(oldName.str(), newName);
     interpreter.state.errorLevel = renamed ? 0 : 3;
     return Flow::Next;
 }

@@ -1,5 +1,6 @@
 #include "files/NetworkCommands.h"
 
+#include "base/IniWrites.h"
 #include "base/TextOps.h"
 #include "files/ProfileKeys.h"
 #include "platform/Network.h"
@@ -55,9 +56,9 @@ unsigned connect(Platform& platform, const ShortString& local, const RemoteAndPa
 }
 
 // A newly connected device such as LPT1 is listed in [ports] as "LPT1:" unless a key names it.
-void recordPort(Profiles& profiles, const ShortString& local) {
+void recordPort(Platform& platform, const ShortString& local) {
     ShortString port = local + ":";
-    if (!findProfileKey(profiles, "ports", port)) profiles.writeProfile("ports", port.str(), std::string());
+    if (!findProfileKey(platform.profiles, "ports", port)) writeWinIni(platform, "ports", port.str(), std::string());
 }
 
 // The local name as written (at most 6 characters, upper case; "LPT1:" loses its colon) is
@@ -95,7 +96,7 @@ Flow runNetAdd(CommandContext& ctx) {
         return Flow::Next;
     }
     setVariable(interpreter, "$NET", local);
-    if (local.size() == 4) recordPort(interpreter.platform.profiles, local);
+    if (local.size() == 4) recordPort(interpreter.platform, local);
     return Flow::Next;
 }
 

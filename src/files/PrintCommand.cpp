@@ -1,3 +1,4 @@
+#include "base/IniWrites.h"
 #include "base/MessagePump.h"
 #include "base/TextOps.h"
 #include "files/FileLookup.h"
@@ -13,11 +14,11 @@ constexpr unsigned spoolWaitPeriodMs = 700;
 constexpr const char* printJobTitle = "print-job from ZEMOK";
 
 // Spooling is switched on for good when [windows] spooler does not begin with Y.
-void switchSpoolerOn(Profiles& profiles) {
-    ShortString spooler = readProfileValue(profiles, "windows", "spooler", "NO", printerValueLimit);
+void switchSpoolerOn(Platform& platform) {
+    ShortString spooler = readProfileValue(platform.profiles, "windows", "spooler", "NO", printerValueLimit);
     if (!spooler.empty() && upperChar(spooler[0]) == 'Y') return;
-    profiles.writeProfile("windows", std::string("spooler"), std::string("YES"));
-    profiles.flushWinIni();
+    writeWinIni(platform, "windows", std::string("spooler"), std::string("YES"));
+    platform.profiles.flushWinIni();
 }
 
 // Only the end of the job (or of the spooler) ends this wait: closing the main window does not,
@@ -37,7 +38,7 @@ void waitForSpoolJob(Interpreter& interpreter, SpoolJob job) {
 // the spooler could not be reached afterwards.
 bool spoolAndWait(Interpreter& interpreter, const ShortString& file) {
     interpreter.platform.spooler.startSpooler();
-    switchSpoolerOn(interpreter.platform.profiles);
+    switchSpoolerOn(interpreter.platform);
     ValueCursor device(readProfileValue(interpreter.platform.profiles, "windows", "device", ",,", printerValueLimit));
     ShortString printer = nextToken(device); // the spooler finds the driver and port itself
     if (printer.empty()) return false;

@@ -1,3 +1,4 @@
+#include "base/IniWrites.h"
 #include "base/TextOps.h"
 #include "files/PrintCommands.h"
 #include "files/PrinterEntries.h"
@@ -9,20 +10,20 @@ namespace {
 
 // The port is listed in [ports] unless a key there already contains its name; then that key is
 // the port's name from here on.
-ShortString listedPort(Profiles& profiles, char digit) {
+ShortString listedPort(Platform& platform, char digit) {
     ShortString port = ShortString("LPT") + std::string_view(&digit, 1) + ":";
-    if (std::optional<ShortString> key = findProfileKey(profiles, "ports", port)) return *key;
-    profiles.writeProfile("ports", port.str(), std::string());
+    if (std::optional<ShortString> key = findProfileKey(platform.profiles, "ports", port)) return *key;
+    writeWinIni(platform, "ports", port.str(), std::string());
     return port;
 }
 
 // The default printer first; a printer's other ports are dropped by the rewrite. A refused write
 // ends it there.
-bool writeEntries(Profiles& profiles, const ShortString& printer, const PrinterEntries& entries) {
-    if (!profiles.writeProfile("windows", std::string("device"), entries.device.str())) return false;
+bool writeEntries(Platform& platform, const ShortString& printer, const PrinterEntries& entries) {
+    if (!writeWinIni(platform, "windows", std::string("device"), entries.device.str())) return false;
     if (!entries.rewritePorts) return true;
-    return profiles.writeProfile("devices", printer.str(), entries.devices.str()) &&
-           profiles.writeProfile("PrinterPorts", printer.str(), entries.printerPorts.str());
+    return writeWinIni(platform, "devices", printer.str(), entries.devices.str()) &&
+           writeWinIni(platform, "PrinterPorts", printer.str(), entries.printerPorts.str());
 }
 
 } // namespace
@@ -37,7 +38,7 @@ Flow runPrinter(CommandContext& ctx) {
     if (digit < '1' || digit > '9') return Flow::Next;
     Profiles& profiles = interpreter.platform.profiles;
     interpreter.platform.spooler.startSpooler();
-    ShortString port = listedPort(profiles, digit);
+    ShortString port = listedPort(interpreter.platform, digit);
     // A printer installed a moment ago reaches [devices] only once the spooler has been asked.
     interpreter.platform.spooler.refreshPrinters();
     std::optional<ShortString> printer =
@@ -45,7 +46,7 @@ Flow runPrinter(CommandContext& ctx) {
     if (!printer) return Flow::Next;
     ValueCursor value(readProfileValue(profiles, "devices", printer->str(), ",,", printerValueLimit));
     std::optional<PrinterEntries> entries = assemblePrinterEntries(*printer, nextToken(value), port);
-    if (!entries || !writeEntries(profiles, *printer, *entries)) return Flow::Next;
+    if (!entries || !writeEntries(interpreter.platform, *printer, *entries)) return Flow::Next;
     profiles.flushWinIni();
     interpreter.state.errorLevel = 0;
     return Flow::Next;

@@ -3,6 +3,7 @@
 // Windows, system and program directories).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zemok {
@@ -26,8 +27,10 @@ class DosFiles {
     // 5 access denied ...).
     virtual int deleteFile(const std::string& name) = 0;
     virtual bool setAttributes(const std::string& name, unsigned attributes) = 0;
-    // Renames a file, or moves it to another directory of the same drive; refuses a new name
-    // that exists and a move to another drive.
+    // The attributes of a file or directory (FILE_ATTRIBUTE_...); none when there is no such entry.
+    virtual std::optional<unsigned> fileAttributes(const std::string& name) = 0;
+    // Renames a file, or moves it to another directory; refuses a new name that exists. Whether
+    // it moves a file to another drive is the system's affair: the interpreter never asks.
     virtual bool renameFile(const std::string& from, const std::string& to) = 0;
     // Whether the drive exists (local or connected).
     virtual bool drivePresent(char letter) = 0;

@@ -26,7 +26,9 @@ class ExpandingCopy {
     // The bytes written, or a negative value when the creation or the copy failed.
     virtual long copyTo(CopySource& source, const std::string& target) = 0;
     // Puts the file `from` in the place of `to`, replacing an existing file there in one step;
-    // refuses when `to` is a directory, a read-only file or a file another program holds open.
+    // refuses when `to` is a directory or a file another program holds open. Whether a read-only
+    // file is replaced is the system's affair (Windows refuses, Wine run as root does not): the
+    // interpreter never asks.
     virtual bool replaceFile(const std::string& from, const std::string& to) = 0;
 };
 

@@ -89,6 +89,7 @@ constexpr int ERROR_PATH_NOT_FOUND = 3;
 constexpr int ERROR_ACCESS_DENIED = 5;
 constexpr int ERROR_SHARING_VIOLATION = 32; // another program holds the file open
 constexpr unsigned FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr unsigned FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr unsigned FILE_ATTRIBUTE_ARCHIVE = 0x20;
 
 } // namespace zemok::winapi

@@ -38,6 +38,8 @@ class WindowSystem {
     virtual void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                               unsigned flags) = 0;
     virtual Rect windowRect(WindowHandle window) = 0;
+    // False while the window is disabled: a modal box or dialog it owns is open.
+    virtual bool isEnabled(WindowHandle window) = 0;
     virtual void redrawNow(WindowHandle window) = 0; // invalidate whole with erasing, update at once
     virtual bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
     virtual int systemMetric(int index) = 0;

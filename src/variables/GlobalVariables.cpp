@@ -1,5 +1,6 @@
 #include "variables/GlobalVariables.h"
 
+#include "base/IniWrites.h"
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
 #include "variables/GlobalsText.h"
@@ -61,7 +62,7 @@ void releaseAtom(Atoms& atoms, Atom atom) {
 }
 
 bool recordAtom(Interpreter& interpreter, Atom atom) {
-    return interpreter.platform.profiles.writeProfile(appSection, atomKey, formatNumber(atom));
+    return writeWinIni(interpreter.platform, appSection, atomKey, formatNumber(atom));
 }
 
 enum class Published { done, refused, caseClash };

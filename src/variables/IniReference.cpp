@@ -1,5 +1,6 @@
 #include "variables/IniReference.h"
 
+#include "base/IniWrites.h"
 #include "base/TextOps.h"
 
 #include <optional>
@@ -44,11 +45,10 @@ void writeIniReference(Interpreter& interpreter, std::string_view name, std::str
     std::optional<std::string> key, text;
     if (!value.empty()) text = std::string(value);
     if (!value.empty() || !ref.key.empty()) key = ref.key.str();
-    Profiles& profiles = interpreter.platform.profiles;
     if (ref.winIni)
-        profiles.writeProfile(ref.section.str(), key, text);
+        writeWinIni(interpreter.platform, ref.section.str(), key, text);
     else
-        profiles.writePrivate(ref.file.str(), ref.section.str(), key, text);
+        writePrivateIni(interpreter.platform, ref.file.str(), ref.section.str(), key, text);
 }
 
 } // namespace zemok

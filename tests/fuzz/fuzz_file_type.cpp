@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::set<std::string> words = {"PS", "PCL", "TXT", "UNIX", "MAC", "BIN", "OTHER", "ERROR"};
     std::string bytes(reinterpret_cast<const char*>(data), size);
     desktop.addFile("C:\\DATA\\F.BIN", bytes);
-    std::string type = zemok::detectFileType(process, "C:\\DATA\\F.BIN");
+    std::string type = zemok::detectFileType(process.platform().files, "C:\\DATA\\F.BIN");
     FUZZ_CHECK(words.count(type) == 1);
     FUZZ_CHECK(type != "ERROR");
     FUZZ_CHECK(size >= 3 || type == "OTHER");

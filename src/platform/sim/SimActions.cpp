@@ -12,19 +12,19 @@ using namespace zemok::winapi;
 void SimProcess::dropFileAt(std::uint64_t atMs, const std::string& file) {
     desktop_.schedule(atMs, [this, file] {
         if (!acceptsDrops) return;
-        drops_.push_back(file);
-        queue_.push_back({mainWindow, WM_DROPFILES, 0, 0});
+        drops.push_back(file);
+        queue.push_back({mainWindow, WM_DROPFILES, 0, 0});
     });
 }
 
 void SimProcess::quitAt(std::uint64_t atMs, int exitCode) {
     desktop_.schedule(atMs, [this, exitCode] {
-        queue_.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(exitCode), 0});
+        queue.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(exitCode), 0});
     });
 }
 
 void SimProcess::systemCommandAt(std::uint64_t atMs, unsigned command) {
-    desktop_.schedule(atMs, [this, command] { queue_.push_back({mainWindow, WM_SYSCOMMAND, command, 0}); });
+    desktop_.schedule(atMs, [this, command] { queue.push_back({mainWindow, WM_SYSCOMMAND, command, 0}); });
 }
 
 // A key goes to the control that has the focus when it is pressed.
@@ -32,7 +32,7 @@ void SimProcess::keyAt(std::uint64_t atMs, unsigned virtualKey) {
     desktop_.schedule(atMs, [this, virtualKey] {
         OpenDialog* open = topDialog();
         SimControl* focused = open ? open->record->control(open->record->focus) : nullptr;
-        if (focused) queue_.push_back({focused->handle, WM_KEYDOWN, virtualKey, keyDataOf(virtualKey)});
+        if (focused) queue.push_back({focused->handle, WM_KEYDOWN, virtualKey, keyDataOf(virtualKey)});
     });
 }
 
@@ -42,7 +42,7 @@ void SimProcess::typeAt(std::uint64_t atMs, const std::string& text) {
         SimControl* focused = open ? open->record->control(open->record->focus) : nullptr;
         if (!focused) return;
         for (char ch : text)
-            queue_.push_back({focused->handle, WM_CHAR, static_cast<unsigned char>(ch), 1});
+            queue.push_back({focused->handle, WM_CHAR, static_cast<unsigned char>(ch), 1});
     });
 }
 
@@ -50,7 +50,7 @@ void SimProcess::clickAt(std::uint64_t atMs, int controlId) {
     desktop_.schedule(atMs, [this, controlId] {
         OpenDialog* open = topDialog();
         SimControl* c = open ? open->record->control(controlId) : nullptr;
-        if (c) queue_.push_back({c->handle, WM_LBUTTONDOWN, 1, 0});
+        if (c) queue.push_back({c->handle, WM_LBUTTONDOWN, 1, 0});
     });
 }
 
@@ -63,9 +63,9 @@ void SimProcess::pickAt(std::uint64_t atMs, int controlId, const std::string& en
         for (std::size_t i = 0; i < c->lines.size(); ++i)
             if (c->lines[i].compare(0, entryStart.size(), entryStart) == 0) {
                 c->selection = static_cast<int>(i);
-                queue_.push_back({open->record->window, WM_COMMAND,
-                                  static_cast<std::uintptr_t>(controlId) | CBN_SELCHANGE << 16,
-                                  static_cast<std::intptr_t>(c->handle)});
+                queue.push_back({open->record->window, WM_COMMAND,
+                                 static_cast<std::uintptr_t>(controlId) | CBN_SELCHANGE << 16,
+                                 static_cast<std::intptr_t>(c->handle)});
                 return;
             }
     });

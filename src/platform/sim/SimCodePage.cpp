@@ -1,6 +1,6 @@
 // The simulated desktop's ANSI code page is 1252, the Western one: Latin-1 with its own
 // characters in 0x80 to 0x9F (the euro sign, quotes, dashes ...).
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimSystem.h"
 
 #include <cstdint>
 
@@ -47,7 +47,7 @@ std::optional<std::uint32_t> decode(std::string_view text, std::size_t& at) {
 
 } // namespace
 
-std::optional<std::string> SimProcess::utf8ToAnsi(std::string_view text) {
+std::optional<std::string> SimEnvironment::utf8ToAnsi(std::string_view text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         std::optional<std::uint32_t> code = decode(text, at);

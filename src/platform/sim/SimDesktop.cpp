@@ -1,5 +1,6 @@
 #include "platform/sim/SimDesktop.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace zemok::sim {
@@ -157,6 +158,18 @@ WindowHandle SimDesktop::addWindow(SimWindow window) {
     window.handle = nextHandle_++;
     windows.insert(windows.begin(), window);
     return window.handle;
+}
+
+void SimDesktop::raiseWindow(WindowHandle handle) {
+    auto it = std::find_if(windows.begin(), windows.end(), [&](const SimWindow& w) { return w.handle == handle; });
+    if (it == windows.end()) return;
+    SimWindow raised = *it;
+    windows.erase(it);
+    auto place = windows.begin();
+    if (!raised.topmost)
+        while (place != windows.end() && place->topmost)
+            ++place;
+    windows.insert(place, raised);
 }
 
 void SimDesktop::removeWindow(WindowHandle handle) {

@@ -53,6 +53,7 @@ struct SimWindow {
     bool topmost = false;
     Rect rect;
     std::uintptr_t owner = 0; // the process that created it (0: another program)
+    bool enabled = true;      // false while a modal box or dialog it owns is open
 };
 
 class SimDesktop {
@@ -126,6 +127,9 @@ class SimDesktop {
     WindowHandle addWindow(SimWindow window);
     SimWindow* window(WindowHandle handle);
     void removeWindow(WindowHandle handle); // the window is destroyed: it leaves the Z order
+    // The window goes to the top of the Z order: above every other window, or, unless it is
+    // topmost itself, just below the topmost ones.
+    void raiseWindow(WindowHandle handle);
     unsigned runningCopies = 0;
     SimPrograms programs;
     // Icon, executable and library files (full path, upper case) with the number of icons each

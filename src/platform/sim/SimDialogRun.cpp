@@ -4,7 +4,8 @@
 // through what the system's controls and dialog manager do with them.
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimKeyboard.h"
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimMessages.h"
+#include "platform/sim/SimText.h"
 
 #include <climits>
 
@@ -25,27 +26,49 @@ int lineStartingWith(const std::vector<std::string>& lines, char ch) {
     return -1;
 }
 
+// A modal box or dialog disables its owner while it is open, as the system's do; the owner
+// is enabled again as the box closes.
+class OwnerDisabled {
+  public:
+    OwnerDisabled(SimDesktop& desktop, WindowHandle owner) : desktop_(desktop), owner_(owner) {
+        SimWindow* w = desktop_.window(owner_);
+        wasEnabled_ = w && w->enabled;
+        if (w) w->enabled = false;
+    }
+    ~OwnerDisabled() {
+        if (SimWindow* w = desktop_.window(owner_)) w->enabled = wasEnabled_;
+    }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+  private:
+    SimDesktop& desktop_;
+    WindowHandle owner_;
+    bool wasEnabled_;
+};
+
 } // namespace
 
-std::string SimProcess::keyName(std::intptr_t keyData) {
-    if (desktop_.faults.fire(SeamCall::keyName)) return std::string(); // GetKeyNameText found no name
-    return keyNameOf(keyData).substr(0, 50);
+int SimDialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, unsigned style) {
+    if (desktop_.faults.fire(SeamCall::messageBox)) return 0; // no box was shown
+    state_.boxes.push_back({zeroTerminated(text), zeroTerminated(caption), style, owner, desktop_.nowMs});
+    OwnerDisabled disabled(desktop_, owner);
+    if (state_.whileBoxOpen) state_.whileBoxOpen(state_.boxes.back());
+    loop_.dispatchQueued(); // what reached the program while the box was open
+    return 1;               // IDOK
 }
 
-bool SimProcess::canWake() const {
-    return !queue_.empty() || !timers_.empty() || desktop_.nextScheduledMs() != UINT64_MAX;
-}
-
-int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHandlers& handlers) {
+int SimDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
     if (desktop_.faults.fire(SeamCall::runModal)) return -1; // the dialog could not be made
-    dialogs.emplace_back();
-    RecordedDialog& record = dialogs.back();
+    OwnerDisabled disabled(desktop_, owner);
+    state_.dialogs.emplace_back();
+    RecordedDialog& record = state_.dialogs.back();
     record.resource = resourceName;
     record.openedAtMs = desktop_.nowMs;
     SimWindow window;
     bool fromTemplate = buildDialog(resourceName, desktop_, record, window);
     record.window = desktop_.addWindow(window);
-    openDialogs_.push_back({&record, &handlers, false});
+    state_.openDialogs.push_back({&record, &handlers, false});
     SimDialogControls controls(record, desktop_);
     handlers.onInit(controls);
     if (!record.result) {
@@ -53,15 +76,15 @@ int SimProcess::runModal(WindowHandle, const std::string& resourceName, DialogHa
             w->visible = true;
             noteDialogShown(record.window);
         }
-        runDialogLoop(openDialogs_.back());
+        runDialogLoop(state_.openDialogs.back());
     }
-    openDialogs_.pop_back();
+    state_.openDialogs.pop_back();
     desktop_.removeWindow(record.window);
     return *record.result;
 }
 
-void SimProcess::noteDialogShown(WindowHandle window) {
-    for (OpenDialog& open : openDialogs_) {
+void SimDialogs::noteDialogShown(WindowHandle window) {
+    for (OpenDialog& open : state_.openDialogs) {
         RecordedDialog& record = *open.record;
         if (record.window != window || record.shownWith) continue;
         record.shownWith.emplace();
@@ -70,12 +93,12 @@ void SimProcess::noteDialogShown(WindowHandle window) {
     }
 }
 
-void SimProcess::pressScriptedButtons(OpenDialog& open) {
+void SimDialogs::pressScriptedButtons(OpenDialog& open) {
     RecordedDialog& record = *open.record;
     SimDialogControls controls(record, desktop_);
     while (!record.result) {
         int button = 1;
-        if (!dialogButtons.empty()) button = dialogButtons.front(), dialogButtons.pop_front();
+        if (!state_.dialogButtons.empty()) button = state_.dialogButtons.front(), state_.dialogButtons.pop_front();
         if (record.enabled.count(button) && !record.enabled[button]) button = 1;
         if (!open.handlers->onCommand(controls, button, BN_CLICKED) && (button == IDOK || button == IDCANCEL))
             controls.endDialog(button);
@@ -84,8 +107,8 @@ void SimProcess::pressScriptedButtons(OpenDialog& open) {
 
 // The dialog manager focuses the first control a user can tab to, and selects an edit field's
 // text; a WM_QUIT ends the dialog and goes back into the queue for the program's own loop.
-void SimProcess::runDialogLoop(OpenDialog& open) {
-    if (!dialogButtons.empty()) return pressScriptedButtons(open);
+void SimDialogs::runDialogLoop(OpenDialog& open) {
+    if (!state_.dialogButtons.empty()) return pressScriptedButtons(open);
     RecordedDialog& record = *open.record;
     SimDialogControls controls(record, desktop_);
     open.managerActive = true;
@@ -98,26 +121,26 @@ void SimProcess::runDialogLoop(OpenDialog& open) {
         }
     }
     while (!record.result) {
-        if (std::optional<int> quit = pumpMessages()) {
-            queue_.push_front({0, WM_QUIT, static_cast<std::uintptr_t>(*quit), 0});
+        if (std::optional<int> quit = loop_.pumpMessages()) {
+            state_.queue.push_front({0, WM_QUIT, static_cast<std::uintptr_t>(*quit), 0});
             controls.endDialog(0);
             break;
         }
         if (record.result) break;
-        if (canWake())
-            waitMessage();
+        if (loop_.canWake())
+            loop_.waitMessage();
         else
             dialogCommand(open, IDOK, BN_CLICKED); // the user accepts: nothing else will happen
     }
 }
 
-void SimProcess::dialogCommand(OpenDialog& open, int id, unsigned notification) {
+void SimDialogs::dialogCommand(OpenDialog& open, int id, unsigned notification) {
     SimDialogControls controls(*open.record, desktop_);
     if (!open.handlers->onCommand(controls, id, notification) && (id == IDOK || id == IDCANCEL)) controls.endDialog(id);
 }
 
-void SimProcess::dispatchToDialog(const PostedMessage& message) {
-    for (OpenDialog& open : openDialogs_) {
+void SimDialogs::dispatchToDialog(const PostedMessage& message) {
+    for (OpenDialog& open : state_.openDialogs) {
         if (open.record->result) continue;
         if (message.window == open.record->window) {
             if (message.message == WM_COMMAND)
@@ -132,7 +155,7 @@ void SimProcess::dispatchToDialog(const PostedMessage& message) {
 
 // TranslateMessage makes a WM_CHAR of a character key before the key is dispatched, whatever
 // the control then does with it; the dialog manager takes Enter and Esc before the control.
-void SimProcess::dispatchToControl(OpenDialog& open, int id, const PostedMessage& message) {
+void SimDialogs::dispatchToControl(OpenDialog& open, int id, const PostedMessage& message) {
     SimControl& c = *open.record->control(id);
     SimDialogControls controls(*open.record, desktop_);
     unsigned key = static_cast<unsigned>(message.wParam);
@@ -142,7 +165,7 @@ void SimProcess::dispatchToControl(OpenDialog& open, int id, const PostedMessage
         if (open.managerActive && (key == VK_RETURN || key == VK_ESCAPE))
             return dialogCommand(open, key == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED);
         if (std::optional<char> ch = characterOf(key))
-            queue_.push_back({message.window, WM_CHAR, static_cast<unsigned char>(*ch), message.lParam});
+            state_.queue.push_back({message.window, WM_CHAR, static_cast<unsigned char>(*ch), message.lParam});
         consumed = c.subclass && c.subclass->onKeyDown(controls, key, message.lParam);
         break;
     case WM_CHAR: consumed = c.subclass && c.subclass->onCharacter(controls); break;
@@ -156,7 +179,7 @@ void SimProcess::dispatchToControl(OpenDialog& open, int id, const PostedMessage
 }
 
 // What the system's own controls do with a key, a character or a click they are given.
-void SimProcess::controlDefault(OpenDialog& open, int id, const PostedMessage& message) {
+void SimDialogs::controlDefault(OpenDialog& open, int id, const PostedMessage& message) {
     SimControl& c = *open.record->control(id);
     char ch = static_cast<char>(message.wParam);
     if (message.message == WM_CHAR && c.className == "Edit") {
@@ -167,13 +190,14 @@ void SimProcess::controlDefault(OpenDialog& open, int id, const PostedMessage& m
         if (line < 0 || line == c.selection) return;
         c.selection = line;
         if (c.className == "ComboBox")
-            queue_.push_back({open.record->window, WM_COMMAND, static_cast<std::uintptr_t>(id | CBN_SELCHANGE << 16),
-                              static_cast<std::intptr_t>(c.handle)});
+            state_.queue.push_back({open.record->window, WM_COMMAND,
+                                    static_cast<std::uintptr_t>(id | CBN_SELCHANGE << 16),
+                                    static_cast<std::intptr_t>(c.handle)});
     } else if (message.message == WM_LBUTTONDOWN) {
         SimDialogControls(*open.record, desktop_).focusItem(id);
         if (c.className == "Button")
-            queue_.push_back({open.record->window, WM_COMMAND, static_cast<std::uintptr_t>(id),
-                              static_cast<std::intptr_t>(c.handle)});
+            state_.queue.push_back({open.record->window, WM_COMMAND, static_cast<std::uintptr_t>(id),
+                                    static_cast<std::intptr_t>(c.handle)});
         if (c.className == "ListBox" && !c.lines.empty()) c.selection = 0;
     }
 }

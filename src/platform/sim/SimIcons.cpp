@@ -1,7 +1,7 @@
 // The icons of a simulated program: the program's own and the stock icons are shared and have
 // fixed handles; an icon taken from a file is a new icon of this program until destroyed.
 // Destroying anything else is what a real system would be harmed by, and is recorded.
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimIcons.h"
 
 #include <cstdio>
 
@@ -17,39 +17,39 @@ std::string hex(IconHandle icon) {
 
 } // namespace
 
-IconHandle SimProcess::loadProgramIcon(const std::string&) {
+IconHandle SimIcons::loadProgramIcon(const std::string&) {
     if (desktop_.faults.fire(SeamCall::loadProgramIcon)) return 0;
     sharedIcons_.insert(programIconHandle);
     return programIconHandle;
 }
 
-IconHandle SimProcess::loadStockIcon(int id) {
+IconHandle SimIcons::loadStockIcon(int id) {
     if (desktop_.faults.fire(SeamCall::loadStockIcon)) return 0;
     sharedIcons_.insert(stockIconHandle(id));
     return stockIconHandle(id);
 }
 
-IconHandle SimProcess::extractIcon(const std::string& file, int index) {
+IconHandle SimIcons::extractIcon(const std::string& file, int index) {
     if (desktop_.faults.fire(SeamCall::extractIcon)) return 0;
     auto it = desktop_.fileIcons.find(SimDesktop::fold(file));
     if (it == desktop_.fileIcons.end()) return 1;
     if (index >= it->second) return 0;
-    liveIcons.push_back(++nextIcon_);
-    extractedIcons.push_back(nextIcon_);
+    state_.liveIcons.push_back(++nextIcon_);
+    state_.extractedIcons.push_back(nextIcon_);
     return nextIcon_;
 }
 
-void SimProcess::destroyIcon(IconHandle icon) {
-    for (auto it = liveIcons.begin(); it != liveIcons.end(); ++it)
+void SimIcons::destroyIcon(IconHandle icon) {
+    for (auto it = state_.liveIcons.begin(); it != state_.liveIcons.end(); ++it)
         if (*it == icon) {
-            liveIcons.erase(it);
+            state_.liveIcons.erase(it);
             return;
         }
     bool shared = sharedIcons_.count(icon) > 0;
-    contractViolations.push_back((shared ? "DestroyIcon of the shared icon " : "DestroyIcon of no live icon ") +
-                                 hex(icon));
+    state_.contractViolations.push_back((shared ? "DestroyIcon of the shared icon " : "DestroyIcon of no live icon ") +
+                                        hex(icon));
 }
 
-void SimProcess::setWindowIcon(WindowHandle, IconHandle icon) { shownIcon = icon; }
+void SimIcons::setWindowIcon(WindowHandle, IconHandle icon) { state_.shownIcon = icon; }
 
 } // namespace zemok::sim

@@ -53,4 +53,9 @@ std::optional<char> characterOf(unsigned virtualKey) {
     return key->character;
 }
 
+std::string SimKeyboard::keyName(std::intptr_t keyData) {
+    if (desktop_.faults.fire(SeamCall::keyName)) return std::string(); // GetKeyNameText found no name
+    return keyNameOf(keyData).substr(0, 50);
+}
+
 } // namespace zemok::sim

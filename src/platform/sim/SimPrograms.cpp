@@ -12,11 +12,22 @@ void SimPrograms::add(const std::string& file, SimProgram program) {
     known_[SimDesktop::fold(file)] = std::move(program);
 }
 
+int SimPrograms::unknownFileResult(SimDesktop& desktop, const std::string& file) const {
+    constexpr int noAssociation = 31; // SE_ERR_NOASSOC
+    std::string full = desktop.resolve(file);
+    if (!desktop.file(full)) return ERROR_FILE_NOT_FOUND;
+    std::size_t dot = full.rfind('.');
+    std::string extension =
+        dot == std::string::npos || full.find('\\', dot) != std::string::npos ? std::string() : full.substr(dot + 1);
+    bool program = extension == "EXE" || extension == "COM" || extension == "BAT" || extension == "PIF";
+    return program || associatedExtensions.count(extension) ? ERROR_FILE_NOT_FOUND : noAssociation;
+}
+
 // A file the desktop does not know as a program is not found, as the system answers for a
-// missing program.
+// missing program; an existing document no program is associated with is answered as such.
 ProgramStart SimPrograms::start(SimDesktop& desktop, const std::string& file) {
     auto it = known_.find(SimDesktop::fold(file));
-    if (it == known_.end()) return {ERROR_FILE_NOT_FOUND, 0};
+    if (it == known_.end()) return {unknownFileResult(desktop, file), 0};
     const SimProgram& program = it->second;
     if (program.failWith) return {*program.failWith, 0};
     if (program.yieldsNoProcess) return {42, 0};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class SimPrograms {
     // Programs are known by the file name they are started with, letter case ignored.
     void add(const std::string& file, SimProgram program);
     ProgramStart start(SimDesktop& desktop, const std::string& file);
+    // What the shell answers when it cannot start a file the table does not know: 31 for a
+    // document (an existing file) whose extension no program is associated with, else 2.
+    int unknownFileResult(SimDesktop& desktop, const std::string& file) const;
+    // The extensions (upper case) that a program is associated with, as the system's own are.
+    std::set<std::string> associatedExtensions = {"TXT", "INI", "HLP", "WRI", "BMP"};
     bool hasEnded(ProcessHandle process) const;
     // A WM_CLOSE or WM_QUIT reaching a program's window ends that program.
     void deliver(SimDesktop& desktop, WindowHandle window, unsigned message);

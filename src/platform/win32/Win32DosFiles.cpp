@@ -17,14 +17,6 @@ void rememberDriveDirectory() {
     SetEnvironmentVariableA(name, current.c_str());
 }
 
-// "C:" for a drive path, "\\server\share" for a network path.
-std::string rootOf(const std::string& full) {
-    if (full.size() >= 2 && full[1] == ':') return full.substr(0, 2);
-    std::size_t share = full.find('\\', 2);
-    std::size_t end = share == std::string::npos ? std::string::npos : full.find('\\', share + 1);
-    return full.substr(0, end);
-}
-
 } // namespace
 
 char Win32DosFiles::currentDrive() {
@@ -62,13 +54,14 @@ bool Win32DosFiles::setAttributes(const std::string& name, unsigned attributes) 
     return SetFileAttributesA(name.c_str(), attributes) != 0;
 }
 
-// The DOS rename service moves within one drive only: another drive is refused before the move,
-// also where the drives share one file system underneath.
+std::optional<unsigned> Win32DosFiles::fileAttributes(const std::string& name) {
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return static_cast<unsigned>(attributes);
+}
+
 bool Win32DosFiles::renameFile(const std::string& from, const std::string& to) {
-    std::string source = fullPathOf(from), target = fullPathOf(to);
-    if (source.empty() || target.empty()) return false;
-    if (lstrcmpiA(rootOf(source).c_str(), rootOf(target).c_str()) != 0) return false;
-    return calls_.moveFileEx(source.c_str(), target.c_str(), 0) != 0;
+    return calls_.moveFileEx(from.c_str(), to.c_str(), 0) != 0;
 }
 
 bool Win32DosFiles::drivePresent(char letter) {

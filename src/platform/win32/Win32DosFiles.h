@@ -18,6 +18,7 @@ class Win32DosFiles : public DosFiles {
     bool removeDirectory(const std::string& path) override;
     int deleteFile(const std::string& name) override;
     bool setAttributes(const std::string& name, unsigned attributes) override;
+    std::optional<unsigned> fileAttributes(const std::string& name) override;
     bool renameFile(const std::string& from, const std::string& to) override;
     bool drivePresent(char letter) override;
     std::string windowsDirectory() override;

@@ -58,10 +58,7 @@ long Win32ExpandingCopy::copyTo(CopySource& source, const std::string& target) {
     return written < 0 ? -1 : static_cast<long>(written);
 }
 
-// Windows refuses to replace a read-only file; Wine would replace it, so it is refused here first.
 bool Win32ExpandingCopy::replaceFile(const std::string& from, const std::string& to) {
-    DWORD attributes = GetFileAttributesA(to.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
     return calls_.moveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 

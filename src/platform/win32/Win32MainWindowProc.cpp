@@ -50,10 +50,6 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_QUERYDRAGICON: return static_cast<LRESULT>(handlers->onQueryDragIcon());
     case WM_DROPFILES: takeDrop(reinterpret_cast<HDROP>(wParam), *handlers); return 0;
     case WM_SYSCOMMAND:
-        // While a box or dialog of ours is open the window is disabled, and the system's own
-        // handling ignores every system command then, Close too. Ours does the same, or Close
-        // would run $CLOSE and stop the script while the window stays open.
-        if (!IsWindowEnabled(window)) break;
         if (handlers->onSysCommand(static_cast<unsigned>(wParam))) return 0;
         break;
     case WM_CLOSE:

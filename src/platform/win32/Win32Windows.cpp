@@ -39,6 +39,8 @@ Rect Win32Windows::windowRect(WindowHandle window) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+bool Win32Windows::isEnabled(WindowHandle window) { return IsWindowEnabled(toHwnd(window)) != 0; }
+
 void Win32Windows::redrawNow(WindowHandle window) {
     InvalidateRect(toHwnd(window), nullptr, TRUE);
     UpdateWindow(toHwnd(window));

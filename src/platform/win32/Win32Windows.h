@@ -25,6 +25,7 @@ class Win32Windows : public WindowSystem {
     void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
     Rect windowRect(WindowHandle window) override;
+    bool isEnabled(WindowHandle window) override;
     void redrawNow(WindowHandle window) override;
     bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     int systemMetric(int index) override;

@@ -202,5 +202,45 @@ TEST(SystemMenuScenario, CloseRunsCloseAndEndsTheProgram) {
     }
 }
 
+// A box or dialog of ours disables the window, so a user cannot choose Close then; one posted by
+// another program is dropped: $CLOSE does not run and the script goes on after the box or dialog.
+TEST(SystemMenuScenario, CloseWhileADialogIsOpenIsIgnored) {
+    struct Case {
+        const char* name;
+        Lines script;
+        Lines boxes;
+    } cases[] = {
+        {"message dialog",
+         {"SET $CLOSE=backup.exe", "MESSAGE", "text", ".Continue,0", "TRACE", "REM after"},
+         {"REM after"}},
+    };
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        desktop.programs.add("backup.exe", runsAMinute());
+        ProgramRun run = runWithDesktop(desktop, c.script, [](sim::SimProcess& p) {
+            p.systemCommandAt(1000, SC_CLOSE_COMMAND);
+            p.keyAt(3000, winapi::VK_RETURN); // the dialog's button, once Close has been dropped
+        });
+        EXPECT_EQ(run.boxTexts(), c.boxes) << c.name;
+        EXPECT_EQ(starts(run), Lines{}) << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_GE(desktop.nowMs, 3000u) << c.name; // the dialog stayed open until the key
+    }
+}
+
+TEST(SystemMenuScenario, CloseWhileABoxIsOpenIsIgnored) {
+    sim::SimDesktop desktop;
+    desktop.programs.add("backup.exe", runsAMinute());
+    ProgramRun run =
+        runWithDesktop(desktop, {"SET $CLOSE=backup.exe", "TRACE", "REM first", "REM after"}, [](sim::SimProcess& p) {
+            p.whileBoxOpen = [&p](const sim::RecordedBox& box) {
+                if (box.text == "REM first") p.postToQueue({p.mainWindow, winapi::WM_SYSCOMMAND, SC_CLOSE_COMMAND, 0});
+            };
+        });
+    EXPECT_EQ(run.boxTexts(), (Lines{"REM first", "REM after"}));
+    EXPECT_EQ(starts(run), Lines{});
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 } // namespace
 } // namespace zemok::test

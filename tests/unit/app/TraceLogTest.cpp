@@ -125,5 +125,16 @@ TEST(TraceLog, WithoutTheKeyOrWithAFileThatCannotBeMadeTheScriptRunsWithoutALog)
     }
 }
 
+// A log file marked read-only is left as it is, whatever the system would let a program do.
+TEST(TraceLog, AReadOnlyLogFileIsNotWritten) {
+    sim::SimDesktop desktop;
+    desktop.setProfile("zemok.ini", "default", "trace", "C:\\RUN.LOG");
+    desktop.addFile("C:\\RUN.LOG", "old\r\n");
+    desktop.file("C:\\RUN.LOG")->attributes = 0x21;
+    ProgramRun run = runScript(desktop, {"TRACE", "REM shown"});
+    EXPECT_EQ(desktop.file("C:\\RUN.LOG")->data, "old\r\n");
+    EXPECT_EQ(run.boxTexts(), std::vector<std::string>{"REM shown"});
+}
+
 } // namespace
 } // namespace zemok::test

@@ -303,7 +303,11 @@ TEST(MessageScenario, ADialogWithoutTimeLimitEndsWithTheProgram) {
         Prepare prepare;
         int exitCode;
     } cases[] = {
-        {"closed from its system menu", [](sim::SimProcess& p) { p.systemCommandAt(3000, SC_CLOSE); }, 0},
+        {"its window closed by another program",
+         [](sim::SimProcess& p) {
+             p.desktop().schedule(3000, [&p] { p.postToQueue({p.mainWindow, WM_CLOSE, 0, 0}); });
+         },
+         0},
         {"a WM_QUIT", [](sim::SimProcess& p) { p.quitAt(3000, 7); }, 7},
     };
     for (const Case& c : cases) {

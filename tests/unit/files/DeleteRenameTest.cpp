@@ -80,5 +80,30 @@ TEST(RenameCommand, ErrorLevelsAndResults) {
     }
 }
 
+// A rename stays under one root: on a network the root is the share, so two shares of one
+// server, or one share name on two servers, are two roots.
+TEST(RenameCommand, OnANetworkTheShareIsTheRoot) {
+    struct Case {
+        const char* line;
+        int errorLevel;
+        const char* renamedTo;
+    } const cases[] = {
+        {"RENAME \\\\SRV1\\DATA\\A.TXT \\\\SRV1\\DATA\\SUB\\B.TXT", 0, "\\\\SRV1\\DATA\\SUB\\B.TXT"},
+        {"RENAME \\\\srv1\\data\\a.txt \\\\SRV1\\DATA\\B.TXT", 0, "\\\\SRV1\\DATA\\B.TXT"},
+        {"RENAME \\\\SRV1\\DATA\\A.TXT \\\\SRV2\\DATA\\A.TXT", 3, "\\\\SRV1\\DATA\\A.TXT"},
+        {"RENAME \\\\SRV1\\DATA\\A.TXT \\\\SRV1\\OTHER\\A.TXT", 3, "\\\\SRV1\\DATA\\A.TXT"},
+        {"RENAME \\\\SRV1\\DATA\\A.TXT C:\\A.TXT", 3, "\\\\SRV1\\DATA\\A.TXT"},
+    };
+    for (const Case& c : cases) {
+        CommandFixture f;
+        f.desktop.addFile("\\\\SRV1\\DATA\\A.TXT", "content");
+        for (const char* dir : {"\\\\SRV1\\DATA\\SUB", "\\\\SRV2\\DATA", "\\\\SRV1\\OTHER"})
+            f.desktop.addDirectory(dir);
+        EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
+        ASSERT_NE(f.desktop.file(c.renamedTo), nullptr) << c.line;
+        EXPECT_EQ(f.desktop.file(c.renamedTo)->data, "content") << c.line;
+    }
+}
+
 } // namespace
 } // namespace zemok::test

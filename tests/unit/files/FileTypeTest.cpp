@@ -10,7 +10,7 @@ std::string typeOf(const std::string& content) {
     sim::SimDesktop desktop;
     sim::SimProcess process(desktop);
     desktop.addFile("C:\\F.DAT", content);
-    return detectFileType(process, "C:\\F.DAT");
+    return detectFileType(process.platform().files, "C:\\F.DAT");
 }
 
 TEST(FileTypeTest, ClassifiesByTheFirstBytes) {
@@ -49,13 +49,13 @@ TEST(FileTypeTest, ClassifiesByTheFirstBytes) {
 TEST(FileTypeTest, MissingOrLockedIsErrorAndUnreadableIsOther) {
     sim::SimDesktop desktop;
     sim::SimProcess process(desktop);
-    EXPECT_EQ(detectFileType(process, "C:\\NONE.TXT"), "ERROR");
+    EXPECT_EQ(detectFileType(process.platform().files, "C:\\NONE.TXT"), "ERROR");
     desktop.addFile("C:\\LOCK.TXT", "a\r\n");
     desktop.file("C:\\LOCK.TXT")->lockedForWriting = true;
-    EXPECT_EQ(detectFileType(process, "C:\\LOCK.TXT"), "ERROR");
+    EXPECT_EQ(detectFileType(process.platform().files, "C:\\LOCK.TXT"), "ERROR");
     desktop.addFile("C:\\BAD.TXT", "a\r\n");
     desktop.file("C:\\BAD.TXT")->unreadable = true;
-    EXPECT_EQ(detectFileType(process, "C:\\BAD.TXT"), "OTHER");
+    EXPECT_EQ(detectFileType(process.platform().files, "C:\\BAD.TXT"), "OTHER");
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(SimDesktopStrictness, WildcardsMatchAsTheDirectorySearchDoesInLinearTime) {
     sim::SimProcess process(desktop);
     auto matches = [&](const std::string& pattern) {
         Lines found;
-        process.findEntries(pattern, 0x3F, [&](const std::string& name) {
+        process.platform().files.findEntries(pattern, 0x3F, [&](const std::string& name) {
             found.push_back(name);
             return true;
         });
@@ -111,7 +111,7 @@ TEST(SimDesktopStrictness, AFileThatShrinksUnderAReaderEndsTheRead) {
     sim::SimDesktop desktop;
     desktop.addFile("C:\\DATA\\GROW.TXT", "0123456789");
     sim::SimProcess process(desktop);
-    std::unique_ptr<InputFile> reader = process.openRead("C:\\DATA\\GROW.TXT");
+    std::unique_ptr<InputFile> reader = process.platform().files.openRead("C:\\DATA\\GROW.TXT");
     ASSERT_NE(reader, nullptr);
     char buffer[8];
     EXPECT_EQ(reader->read(buffer, 8), 8);

@@ -110,5 +110,24 @@ TEST_F(IniAccess, NothingIsWrittenWhileClosing) {
     EXPECT_EQ(desktop.profiles.writes, 0);
 }
 
+// An INI file marked read-only is never written, whatever the profile service would do with it.
+TEST_F(IniAccess, AReadOnlyIniFileIsNotWritten) {
+    // INI files are files like any other: the ones the set-up wrote are made read-only
+    for (const char* file : {"C:\\WINDOWS\\MYAPP.INI", "C:\\WINDOWS\\WIN.INI"}) {
+        ASSERT_NE(desktop.file(file), nullptr) << file;
+        desktop.file(file)->attributes = 0x21;
+    }
+    setVariable(interpreter, "MYAPP|Options|Color", "red");
+    setVariable(interpreter, "C:\\WINDOWS\\MYAPP.INI|Other|", "");
+    setVariable(interpreter, "WIN|Desktop|Wallpaper", "");
+    EXPECT_EQ(desktop.profiles.writes, 0);
+    EXPECT_EQ(read("MYAPP|Options|Color"), "blue");
+    EXPECT_EQ(read("MYAPP|Other|K"), "v");
+    EXPECT_EQ(read("WIN|Desktop|Wallpaper"), "leaves.bmp");
+    desktop.file("C:\\WINDOWS\\MYAPP.INI")->attributes = 0x20; // writable again
+    setVariable(interpreter, "MYAPP|Options|Color", "red");
+    EXPECT_EQ(read("MYAPP|Options|Color"), "red");
+}
+
 } // namespace
 } // namespace zemok

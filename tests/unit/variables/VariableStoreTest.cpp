@@ -14,7 +14,7 @@ class VariableStoreTest : public ::testing::Test {
   protected:
     VariableStoreTest() : process(desktop), interpreter(process.platform()) {
         interpreter.state.variables = std::make_unique<VariableStore>();
-        interpreter.state.systemMenu = process.systemMenu(0);
+        interpreter.state.systemMenu = process.platform().windows.systemMenu(0);
     }
     VariableStore& store() { return *interpreter.state.variables; }
     std::vector<std::string> names() {
@@ -55,7 +55,7 @@ TEST_F(VariableStoreTest, NamesOutsideTheStoreNeverReachIt) {
 }
 
 TEST_F(VariableStoreTest, HelpSwitchesTheMenuEntryAndIsStored) {
-    process.appendMenu(interpreter.state.systemMenu, winapi::MF_STRING, IDM_HELP, "Help");
+    process.platform().windows.appendMenu(interpreter.state.systemMenu, winapi::MF_STRING, IDM_HELP, "Help");
     setVariable(interpreter, "$HELP", "C:\\ZEMOK\\ZEMOK.HLP");
     EXPECT_EQ(process.menuItemFlags[IDM_HELP], winapi::MF_ENABLED);
     EXPECT_GE(store().findVariable("$HELP"), 0);

@@ -15,8 +15,8 @@ using Lines = std::vector<std::string>;
 // A menu as the main window's set-up leaves it: the system's items, a separator, Help, About.
 struct MenuFixture : CommandFixture {
     MenuFixture() {
-        interpreter.state.systemMenu = process.systemMenu(0);
-        process.appendMenu(interpreter.state.systemMenu, winapi::MF_SEPARATOR, 0, "");
+        interpreter.state.systemMenu = process.platform().windows.systemMenu(0);
+        process.platform().windows.appendMenu(interpreter.state.systemMenu, winapi::MF_SEPARATOR, 0, "");
         appendHelpAboutItems(interpreter);
     }
 };

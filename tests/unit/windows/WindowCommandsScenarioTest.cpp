@@ -220,8 +220,8 @@ TEST(WindowCommandsScenario, IconShowsStockIconsFileIconsOrTheMainIcon) {
         const InterpreterState& state = window.interpreter().state;
         EXPECT_EQ(state.errorLevel, c.errorLevel) << c.line;
         EXPECT_EQ(process.shownIcon, state.currentIcon) << c.line;
-        IconHandle expected = c.kind == stock      ? sim::SimProcess::stockIconHandle(c.stockId)
-                              : c.kind == mainIcon ? sim::SimProcess::programIconHandle
+        IconHandle expected = c.kind == stock      ? sim::SimIcons::stockIconHandle(c.stockId)
+                              : c.kind == mainIcon ? sim::SimIcons::programIconHandle
                                                    : state.currentIcon;
         EXPECT_EQ(state.currentIcon, expected) << c.line;
         // Only an icon taken from a file is the program's; the shared ones are never destroyed.

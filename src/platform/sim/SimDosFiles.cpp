@@ -1,5 +1,5 @@
 // The DOS file services and the expanding copy of a simulated program, on its desktop's files.
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimDosFiles.h"
 
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimOpenFiles.h"
@@ -35,18 +35,18 @@ class SimCopySource : public CopySource {
 } // namespace
 
 // --- DosFiles ---
-char SimProcess::currentDrive() { return desktop_.currentDrive(); }
+char SimDosFiles::currentDrive() { return desktop_.currentDrive(); }
 
-std::string SimProcess::currentDirectory() { return desktop_.currentDirectory; }
+std::string SimDosFiles::currentDirectory() { return desktop_.currentDirectory; }
 
-void SimProcess::selectDrive(char letter) { desktop_.selectDrive(letter); }
+void SimDosFiles::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
-bool SimProcess::changeDirectory(const std::string& path) {
+bool SimDosFiles::changeDirectory(const std::string& path) {
     if (desktop_.faults.fire(SeamCall::changeDirectory)) return false;
     return !noName(path) && desktop_.enterDirectory(desktop_.resolve(path));
 }
 
-bool SimProcess::makeDirectory(const std::string& path) {
+bool SimDosFiles::makeDirectory(const std::string& path) {
     std::string full = desktop_.resolve(path);
     if (desktop_.faults.fire(SeamCall::makeDirectory)) return false;
     if (noName(path) || desktop_.isDirectory(full) || desktop_.file(full)) return false;
@@ -55,12 +55,12 @@ bool SimProcess::makeDirectory(const std::string& path) {
     return true;
 }
 
-bool SimProcess::removeDirectory(const std::string& path) {
+bool SimDosFiles::removeDirectory(const std::string& path) {
     if (desktop_.faults.fire(SeamCall::removeDirectory)) return false;
     return !noName(path) && desktop_.removeDirectory(desktop_.resolve(path));
 }
 
-int SimProcess::deleteFile(const std::string& name) {
+int SimDosFiles::deleteFile(const std::string& name) {
     std::string full = desktop_.resolve(name);
     if (desktop_.faults.fire(SeamCall::deleteFile)) return ERROR_SHARING_VIOLATION;
     if (noName(name) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return ERROR_PATH_NOT_FOUND;
@@ -73,7 +73,7 @@ int SimProcess::deleteFile(const std::string& name) {
     return 0;
 }
 
-bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
+bool SimDosFiles::setAttributes(const std::string& name, unsigned attributes) {
     if (desktop_.faults.fire(SeamCall::setAttributes)) return false;
     std::string full = desktop_.resolve(name);
     if (desktop_.isDirectory(full)) return true; // directory attributes are not kept
@@ -83,10 +83,18 @@ bool SimProcess::setAttributes(const std::string& name, unsigned attributes) {
     return true;
 }
 
-bool SimProcess::renameFile(const std::string& from, const std::string& to) {
+std::optional<unsigned> SimDosFiles::fileAttributes(const std::string& name) {
+    std::string full = desktop_.resolve(name);
+    if (desktop_.isDirectory(full)) return FILE_ATTRIBUTE_DIRECTORY;
+    SimFile* file = desktop_.file(full);
+    if (noName(name) || !file) return std::nullopt;
+    return file->attributes;
+}
+
+bool SimDosFiles::renameFile(const std::string& from, const std::string& to) {
     if (desktop_.faults.fire(SeamCall::renameFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
-    if (noName(from) || noName(to) || !desktop_.file(source) || source[0] != target[0]) return false;
+    if (noName(from) || noName(to) || !desktop_.file(source)) return false;
     if (heldOpen(desktop_.file(source))) return false;
     if (desktop_.file(target) || desktop_.isDirectory(target)) return false;
     if (!desktop_.isDirectory(SimDesktop::parentDirectory(target))) return false;
@@ -94,17 +102,17 @@ bool SimProcess::renameFile(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool SimProcess::drivePresent(char letter) {
+bool SimDosFiles::drivePresent(char letter) {
     std::string local = SimDesktop::fold(std::string(1, letter) + ":");
     return desktop_.hasDrive(letter) || desktop_.network.connections.count(local) > 0;
 }
 
-std::string SimProcess::windowsDirectory() { return desktop_.windowsDirectory; }
-std::string SimProcess::systemDirectory() { return desktop_.systemDirectory; }
-std::string SimProcess::programDirectory() { return desktop_.programDirectory; }
+std::string SimDosFiles::windowsDirectory() { return desktop_.windowsDirectory; }
+std::string SimDosFiles::systemDirectory() { return desktop_.systemDirectory; }
+std::string SimDosFiles::programDirectory() { return desktop_.programDirectory; }
 
 // --- ExpandingCopy ---
-std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
+std::unique_ptr<CopySource> SimExpandingCopy::openSource(const std::string& name) {
     if (desktop_.faults.fire(SeamCall::openSource)) return nullptr;
     std::string full = desktop_.resolve(name);
     SimFile* file = desktop_.file(full);
@@ -112,7 +120,7 @@ std::unique_ptr<CopySource> SimProcess::openSource(const std::string& name) {
     return std::make_unique<SimCopySource>(desktop_, full, *file);
 }
 
-std::optional<std::string> SimProcess::createScratchFile(const std::string& directory) {
+std::optional<std::string> SimExpandingCopy::createScratchFile(const std::string& directory) {
     if (desktop_.faults.fire(SeamCall::createScratchFile)) return std::nullopt;
     std::string dir = desktop_.resolve(directory);
     if (!desktop_.isDirectory(dir)) return std::nullopt;
@@ -124,12 +132,12 @@ std::optional<std::string> SimProcess::createScratchFile(const std::string& dire
     return name;
 }
 
-long SimProcess::copyTo(CopySource& source, const std::string& target) {
+long SimExpandingCopy::copyTo(CopySource& source, const std::string& target) {
     auto& from = static_cast<SimCopySource&>(source);
     std::string full = desktop_.resolve(target);
     if (desktop_.isDirectory(full) || !desktop_.isDirectory(SimDesktop::parentDirectory(full))) return -1;
     SimFile* existing = desktop_.file(full);
-    if (existing && (refusesWriting(*existing) || heldOpen(existing))) return -1;
+    if (existing && (existing->lockedForWriting || heldOpen(existing))) return -1;
     std::string written = from.unreadable ? std::string() : from.content;
     // An injected fault writes half of the copy, as a disk that fills up on the way.
     if (desktop_.faults.fire(SeamCall::copyTo)) desktop_.failNextCopyAfter = written.size() / 2;
@@ -143,11 +151,11 @@ long SimProcess::copyTo(CopySource& source, const std::string& target) {
     return fails ? -1 : static_cast<long>(written.size());
 }
 
-bool SimProcess::replaceFile(const std::string& from, const std::string& to) {
+bool SimExpandingCopy::replaceFile(const std::string& from, const std::string& to) {
     if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
-    if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
+    if (SimFile* existing = desktop_.file(target); existing && (existing->lockedForWriting || heldOpen(existing)))
         return false;
     desktop_.moveFile(source, target);
     return true;

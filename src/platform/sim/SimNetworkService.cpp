@@ -1,5 +1,5 @@
 // The network services of a simulated program, on its desktop's shares and connections.
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimNetworkService.h"
 
 #include "platform/Network.h"
 #include "platform/sim/SimText.h"
@@ -29,8 +29,8 @@ template <typename Work> unsigned answer(SimNetwork& network, Work work) {
 
 } // namespace
 
-unsigned SimProcess::addConnection(const std::string& givenRemote, const std::string& givenPassword,
-                                   const std::string& givenLocal) {
+unsigned SimNetworkService::addConnection(const std::string& givenRemote, const std::string& givenPassword,
+                                          const std::string& givenLocal) {
     std::string remote = zeroTerminated(givenRemote), password = zeroTerminated(givenPassword);
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
@@ -48,7 +48,7 @@ unsigned SimProcess::addConnection(const std::string& givenRemote, const std::st
     });
 }
 
-unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force) {
+unsigned SimNetworkService::cancelConnection(const std::string& givenLocal, bool force) {
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"cancel", "", "", local, force});
@@ -64,7 +64,7 @@ unsigned SimProcess::cancelConnection(const std::string& givenLocal, bool force)
     });
 }
 
-unsigned SimProcess::getConnection(const std::string& givenLocal, std::string& remote) {
+unsigned SimNetworkService::getConnection(const std::string& givenLocal, std::string& remote) {
     std::string local = zeroTerminated(givenLocal);
     SimNetwork& network = desktop_.network;
     network.calls.push_back({"get", "", "", local, false});

@@ -1,7 +1,7 @@
 // Log files of a simulated program: appended to the desktop's files as each line is written. An
 // open log is held as Windows holds it (no sharing of deletion): it cannot be deleted, replaced
 // or renamed while the program has it open.
-#include "platform/sim/SimProcess.h"
+#include "platform/sim/SimLogFiles.h"
 
 #include "platform/sim/SimOpenFiles.h"
 
@@ -26,14 +26,12 @@ class SimAppendFile : public AppendFile {
 
 } // namespace
 
-std::unique_ptr<AppendFile> SimProcess::openForAppend(const std::string& name) {
+std::unique_ptr<AppendFile> SimLogFiles::openForAppend(const std::string& name) {
     std::string path = desktop_.resolve(name);
     if (desktop_.faults.fire(SeamCall::openForAppend)) return nullptr;
     if (name.empty() || desktop_.isDirectory(path) || !desktop_.isDirectory(SimDesktop::parentDirectory(path)))
         return nullptr;
-    SimFile* existing = desktop_.file(path);
-    if (existing && (existing->attributes & 0x01u)) return nullptr; // read-only
-    if (!existing) desktop_.addFile(path, "");
+    if (!desktop_.file(path)) desktop_.addFile(path, "");
     return std::make_unique<SimAppendFile>(desktop_, path);
 }
 

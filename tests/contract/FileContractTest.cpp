@@ -1,0 +1,177 @@
+// The file services' contract: directory search with wildcards, attributes and read-only files,
+// deleting and renaming open and read-only files, and the current directory of each drive.
+#include "ContractFixture.h"
+#include "platform/WinApiValues.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zemok::contract {
+
+using namespace zemok::winapi;
+using Names = std::set<std::string>;
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    return text;
+}
+
+namespace {
+
+class FileContract : public Contract {
+  protected:
+    Names search(const std::string& pattern) {
+        Names found;
+        platform.files.findEntries(path(pattern), 0x3F, [&](const std::string& name) {
+            found.insert(upper(name));
+            return true;
+        });
+        return found;
+    }
+};
+
+TEST_F(FileContract, SearchWithWildcards) {
+    for (const char* name : {"A.TXT", "B.DOC", "LONGNAME.TXT", "NOEXT"})
+        makeFile(name);
+    struct Row {
+        const char* pattern;
+        Names found;
+    } const rows[] = {
+        {"*.TXT", {"A.TXT", "LONGNAME.TXT"}},
+        {"?.TXT", {"A.TXT"}},
+        {"LONG*", {"LONGNAME.TXT"}},
+        {"*.*", {".", "..", "A.TXT", "B.DOC", "LONGNAME.TXT", "NOEXT"}},
+        {"*", {".", "..", "A.TXT", "B.DOC", "LONGNAME.TXT", "NOEXT"}},
+        {"noext", {"NOEXT"}},
+        {"b.doc", {"B.DOC"}},
+        {"MISSING.*", {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(search(row.pattern), row.found) << row.pattern;
+}
+
+TEST_F(FileContract, AttributesAndReadOnlyFiles) {
+    makeFile("RO.TXT");
+    ASSERT_TRUE(platform.dos.setAttributes(path("RO.TXT"), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
+    std::optional<unsigned> attributes = platform.dos.fileAttributes(path("RO.TXT"));
+    ASSERT_TRUE(attributes);
+    EXPECT_TRUE(*attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+    std::optional<unsigned> ofDirectory = platform.dos.fileAttributes(dir);
+    ASSERT_TRUE(ofDirectory);
+    EXPECT_TRUE(*ofDirectory & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(platform.dos.fileAttributes(path("NONE.TXT")));
+
+    EXPECT_EQ(platform.dos.deleteFile(path("RO.TXT")), ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(exists("RO.TXT"));
+    EXPECT_TRUE(platform.dos.renameFile(path("RO.TXT"), path("RO2.TXT"))); // a rename is no write
+    ASSERT_TRUE(platform.dos.setAttributes(path("RO2.TXT"), FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(platform.dos.deleteFile(path("RO2.TXT")), 0);
+    EXPECT_FALSE(exists("RO2.TXT"));
+}
+
+TEST_F(FileContract, DeleteAnswers) {
+    makeFile("A.TXT");
+    platform.dos.makeDirectory(path("SUB"));
+    struct Row {
+        std::string name;
+        int result;
+    } const rows[] = {
+        {path("NONE.TXT"), ERROR_FILE_NOT_FOUND},
+        {path("NODIR\\A.TXT"), ERROR_PATH_NOT_FOUND},
+        {path("SUB"), ERROR_ACCESS_DENIED},
+        {path("A.TXT"), 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(platform.dos.deleteFile(row.name), row.result) << row.name;
+}
+
+TEST_F(FileContract, RenameAnswers) {
+    makeFile("A.TXT", "a");
+    makeFile("OLD.TXT", "old");
+    platform.dos.makeDirectory(path("SUB"));
+    struct Row {
+        const char* from;
+        const char* to;
+        bool renamed;
+    } const rows[] = {
+        {"A.TXT", "OLD.TXT", false},                                     // onto an existing file
+        {"NONE.TXT", "B.TXT", false},                                    // no such file
+        {"A.TXT", "NODIR\\A.TXT", false}, {"A.TXT", "SUB\\A.TXT", true}, // a move to another directory
+        {"SUB\\A.TXT", "B.TXT", true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(platform.dos.renameFile(path(row.from), path(row.to)), row.renamed) << row.from << " " << row.to;
+    EXPECT_TRUE(exists("B.TXT"));
+    EXPECT_FALSE(exists("A.TXT"));
+}
+
+// A file this program reads is held open: it can be neither deleted nor renamed meanwhile.
+TEST_F(FileContract, AnOpenFileIsNeitherDeletedNorRenamed) {
+    makeFile("OPEN.TXT");
+    std::unique_ptr<InputFile> reader = platform.files.openRead(path("OPEN.TXT"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(platform.dos.deleteFile(path("OPEN.TXT")), ERROR_SHARING_VIOLATION);
+    EXPECT_FALSE(platform.dos.renameFile(path("OPEN.TXT"), path("MOVED.TXT")));
+    reader.reset();
+    EXPECT_TRUE(platform.dos.renameFile(path("OPEN.TXT"), path("MOVED.TXT")));
+}
+
+TEST_F(FileContract, CurrentDirectoryOfEachDrive) {
+    std::string start = platform.dos.currentDirectory();
+    ASSERT_TRUE(platform.dos.changeDirectory(dir));
+    EXPECT_EQ(upper(platform.dos.currentDirectory()), upper(dir));
+    EXPECT_EQ(platform.dos.currentDrive(), upper(dir)[0]);
+    EXPECT_FALSE(platform.dos.changeDirectory(path("MISSING")));
+    EXPECT_EQ(upper(platform.dos.currentDirectory()), upper(dir));
+    EXPECT_FALSE(platform.dos.drivePresent('Q'));
+    ASSERT_TRUE(platform.dos.drivePresent('Z'));
+    // Another drive made current, and back: the first drive is in its own current directory again.
+    platform.dos.selectDrive('Z');
+    EXPECT_EQ(platform.dos.currentDrive(), 'Z');
+    platform.dos.selectDrive(dir[0]);
+    EXPECT_EQ(upper(platform.dos.currentDirectory()), upper(dir));
+    platform.dos.changeDirectory(start);
+}
+
+TEST_F(FileContract, ExistenceStampsAndReading) {
+    makeFile("A.TXT", "hello");
+    FileSystem& files = platform.files;
+    std::optional<std::string> full = files.existingFile(path("A.TXT"));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(upper(*full), upper(path("A.TXT")));
+    EXPECT_FALSE(files.existingFile(dir)); // a directory is no file
+    EXPECT_FALSE(files.existingFile(path("NONE.TXT")));
+    EXPECT_FALSE(files.fileStamp(path("NONE.TXT")));
+
+    std::optional<FileStamp> before = files.fileStamp(path("A.TXT"));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size, 7u); // "hello" and CR LF
+    std::unique_ptr<InputFile> reader = files.openRead(path("A.TXT"));
+    ASSERT_TRUE(reader);
+    char buffer[16] = {};
+    EXPECT_EQ(reader->read(buffer, sizeof buffer), 7);
+    EXPECT_EQ(std::string(buffer, 5), "hello");
+    EXPECT_EQ(reader->read(buffer, sizeof buffer), 0); // at the end
+    EXPECT_TRUE(reader->rewind());
+    EXPECT_EQ(reader->read(buffer, 2), 2);
+    reader.reset();
+    makeFile("A.TXT", "more"); // appended
+    std::optional<FileStamp> after = files.fileStamp(path("A.TXT"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size, 13u);
+    EXPECT_FALSE(*after == *before);
+    EXPECT_FALSE(files.openRead(path("NONE.TXT")));
+}
+
+// Hidden, system and read-only files are found like any other.
+TEST_F(FileContract, SearchFindsFilesWhateverTheirAttributes) {
+    makeFile("HIDDEN.TXT");
+    makeFile("RO.TXT");
+    ASSERT_TRUE(platform.dos.setAttributes(path("HIDDEN.TXT"), 0x06)); // hidden and system
+    ASSERT_TRUE(platform.dos.setAttributes(path("RO.TXT"), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(search("*.TXT"), (Names{"HIDDEN.TXT", "RO.TXT"}));
+}
+
+} // namespace
+} // namespace zemok::contract

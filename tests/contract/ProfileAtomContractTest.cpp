@@ -1,0 +1,56 @@
+// The profile services' and the global atom table's contract: reading and writing a private INI
+// file, deleting keys and sections, letter case, a missing file; atoms' case, length and deletion.
+#include "ContractFixture.h"
+
+namespace zemok::contract {
+namespace {
+
+using ProfileContract = Contract;
+using AtomContract = Contract;
+
+TEST_F(ProfileContract, WriteReadAndDelete) {
+    std::string ini = path("TEST.INI");
+    Profiles& profiles = platform.profiles;
+    EXPECT_EQ(profiles.readPrivate(ini, "Section", "Key", "default"), "default"); // no such file
+    ASSERT_TRUE(profiles.writePrivate(ini, "Section", std::string("Key"), std::string("Value")));
+    ASSERT_TRUE(profiles.writePrivate(ini, "Section", std::string("Other"), std::string("2")));
+    ASSERT_TRUE(profiles.writePrivate(ini, "Second", std::string("K"), std::string("v")));
+    struct Row {
+        const char* section;
+        const char* key;
+        const char* value;
+    } const rows[] = {
+        {"Section", "Key", "Value"}, {"SECTION", "key", "Value"}, {"section", "OTHER", "2"},
+        {"Second", "K", "v"},        {"Section", "None", "-"},    {"None", "Key", "-"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(profiles.readPrivate(ini, row.section, row.key, "-"), row.value) << row.section << "." << row.key;
+
+    ASSERT_TRUE(profiles.writePrivate(ini, "section", std::string("KEY"), std::nullopt)); // the key goes
+    EXPECT_EQ(profiles.readPrivate(ini, "Section", "Key", "-"), "-");
+    EXPECT_EQ(profiles.readPrivate(ini, "Section", "Other", "-"), "2");
+    ASSERT_TRUE(profiles.writePrivate(ini, "SECTION", std::nullopt, std::nullopt)); // the section goes
+    EXPECT_EQ(profiles.readPrivate(ini, "Section", "Other", "-"), "-");
+    EXPECT_EQ(profiles.readPrivate(ini, "Second", "K", "-"), "v");
+}
+
+TEST_F(AtomContract, CaseLengthAndDeletion) {
+    Atoms& atoms = platform.atoms;
+    Atom atom = atoms.addAtom("Zemok Contract Atom");
+    ASSERT_NE(atom, 0);
+    EXPECT_EQ(atoms.addAtom("ZEMOK CONTRACT ATOM"), atom);  // letter case ignored, one more reference
+    EXPECT_EQ(atoms.atomName(atom), "Zemok Contract Atom"); // as first added
+    EXPECT_TRUE(atoms.deleteAtom(atom));
+    EXPECT_EQ(atoms.atomName(atom), "Zemok Contract Atom"); // one reference left
+    EXPECT_TRUE(atoms.deleteAtom(atom));
+    EXPECT_EQ(atoms.atomName(atom), "");
+
+    Atom longest = atoms.addAtom("Z" + std::string(254, 'x'));
+    EXPECT_NE(longest, 0);
+    EXPECT_EQ(atoms.atomName(longest).size(), 255u);
+    atoms.deleteAtom(longest);
+    EXPECT_EQ(atoms.addAtom("Z" + std::string(255, 'x')), 0); // 256 characters: refused
+}
+
+} // namespace
+} // namespace zemok::contract

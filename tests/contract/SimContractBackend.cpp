@@ -1,0 +1,28 @@
+// The contract's backend natively: a simulated desktop with one program on it.
+#include "ContractBackend.h"
+#include "platform/sim/SimProcess.h"
+
+namespace zemok::contract {
+
+namespace {
+
+class SimContractBackend : public ContractBackend {
+  public:
+    SimContractBackend() { desktop_.addDirectory("Z:\\"); } // as Wine's drive Z:
+    Platform& platform() override { return process_.platform(); }
+    std::string workDirectory() override {
+        desktop_.addDirectory("C:\\CONTRACT");
+        return "C:\\CONTRACT";
+    }
+    bool underWine() override { return false; }
+
+  private:
+    sim::SimDesktop desktop_;
+    sim::SimProcess process_{desktop_};
+};
+
+} // namespace
+
+std::unique_ptr<ContractBackend> makeBackend() { return std::make_unique<SimContractBackend>(); }
+
+} // namespace zemok::contract
