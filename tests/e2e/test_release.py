@@ -10,6 +10,8 @@ import subprocess
 import unittest
 import zipfile
 
+import pytest
+
 from leftovers import close_notepads
 from example_scripts import notepad_example_shows
 from zemok_e2e import ROOT, ProgramRun, ZemokTestCase, windows_path
@@ -25,6 +27,7 @@ def project_version() -> str:
     return re.search(r"project\(zemok VERSION (\d+\.\d+)", text).group(1)
 
 
+@pytest.mark.slow
 class ReleaseTest(ZemokTestCase):
     @classmethod
     def setUpClass(cls) -> None:

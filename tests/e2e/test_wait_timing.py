@@ -4,12 +4,16 @@ and the program sleeps while it waits."""
 import os
 import time
 
-from test_programs_windows import cpu_ticks, unix_pids_of
+import pytest
+
+from processes import cpu_ticks, unix_pids_of
 from zemok_e2e import HarnessError, ZemokTestCase
 
 WAITS = (1, 2, 5)
 
 
+# Its 50 ms bound holds only while no other test of ours competes for the processors.
+@pytest.mark.serial
 class WaitTimingTest(ZemokTestCase):
     def test_wait_1_2_and_5_end_within_50_ms_after_their_time_and_use_no_processor_time(self):
         # An INI write before and after each wait: the files' change times time the waits.

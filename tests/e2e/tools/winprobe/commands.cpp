@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "font_families.h"
 #include "menu_items.h"
 #include "message_dialog.h"
 #include "text.h"
@@ -226,6 +227,7 @@ constexpr Command kCommands[] = {
     {"menu", menuItems, true},
     {"layout", layout, true},
     {"text-extent", textExtent, true},
+    {"font-family", fontFamily, true},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 //   winprobe menu         <class|""> <caption-part>   (a zemok.exe with ZEMOK_MENU_PROBE=1)
 //   winprobe layout       <caption> <timeout-ms>   (see message_dialog.h)
 //   winprobe text-extent  <stock-font> <text>
+//   winprobe font-family  <face name>   (see font_families.h)
 //   winprobe serve        <directory>
 //
 // Output is one record a line, fields separated by tabs; a tab, CR, LF or backslash inside a
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
                          "       msgbox CAPTION MS | press CAPTION BUTTON MS | press-window HANDLE BUTTON MS |\n"
                          "       dialog CAPTION MS | post CLASS CAPTION MSG WPARAM LPARAM | drop CAPTION FILE... |\n"
                          "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | layout CAPTION MS |\n"
-                         "       text-extent FONT TEXT | menu CLASS CAPTION |\n"
+                         "       text-extent FONT TEXT | font-family NAME | menu CLASS CAPTION |\n"
                          "       serve DIRECTORY\n");
     return kUsage;
 }
