@@ -12,6 +12,13 @@ set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
 target_link_options(zemok PRIVATE -static -static-libgcc -static-libstdc++)
+# The same sources give the same zemok.exe on every machine: no link time in its header and no
+# path of the machine's folders in what the compiler writes (__FILE__, debug information).
+target_link_options(zemok PRIVATE -Wl,--no-insert-timestamp)
+foreach(target zemok zemok_core)
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+                                           -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+endforeach()
 
 include(cmake/ZemokDry.cmake)
 target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)

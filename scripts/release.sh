@@ -6,8 +6,13 @@
 # The version is the CMake project version (CMakeLists.txt); it reaches this script through the
 # header the build generates from it, so the zip's name, the file's version resource, $VER and the
 # About box cannot disagree. Installs what is missing (as root), like the other scripts.
+# The zip is the same byte for byte whenever it is made from the same commit: its files carry the
+# commit's time (SOURCE_DATE_EPOCH, unless one is given), in a fixed order and with fixed modes, and
+# zemok.exe holds neither a link time nor a path of the machine that built it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+export SOURCE_DATE_EPOCH
 
 bash scripts/install-deps.sh
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
@@ -30,8 +35,11 @@ x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
 cp docs/language.md "$stage/LANGUAGE.md"
 cp examples/*.scr "$stage/examples/"
 
-# -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads.
-(cd dist && zip -q -X -r "$name.zip" "$name")
+# -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads. Zip
+# writes local times: in UTC they are the same on every machine.
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+(cd dist && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip")
 rm -rf "$stage"
 echo "release: $zipfile"
 sha256sum "$zipfile"

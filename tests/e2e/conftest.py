@@ -19,8 +19,9 @@ import pytest
 from worker_wine import ROOT, WorkerWine, worker_name
 
 # Each worker's program logs go to a folder of its own (read by zemok_e2e when it is imported,
-# which is after this file).
-os.environ.setdefault("ZEMOK_E2E_LOGS", str(ROOT / "build" / "e2e-logs" / worker_name()))
+# which is after this file). Set, not defaulted: the workers inherit the environment of the
+# process that started them, which ran this file before them.
+os.environ["ZEMOK_E2E_LOGS"] = str(ROOT / "build" / "e2e-logs" / worker_name())
 
 import zemok_e2e  # noqa: E402  (after the log folder is chosen)
 
