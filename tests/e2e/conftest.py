@@ -11,6 +11,7 @@ helpers from zemok_e2e and the helper modules beside it; pytest collects them as
 
 from __future__ import annotations
 
+import fcntl
 import os
 import shutil
 
@@ -28,14 +29,48 @@ import zemok_e2e  # noqa: E402  (after the log folder is chosen)
 MARKERS = {
     "root": "needs root: installs a print backend into the machine's print server (CUPS)",
     "slow": "takes half a minute or more (a release build, a timing measured over seconds)",
-    "serial": "uses something the whole machine shares (the print server's default queue, exact "
-              "timing): runs alone, after the tests that run in parallel",
+    "print_server": "changes the print server's queues or its default queue, which the whole machine "
+                    "shares: never runs at the same time as another such test, of this run or another",
+    "serial": "needs the machine to itself (a timing within milliseconds): runs alone, after the tests "
+              "that run in parallel",
 }
+# One lock for every test run on the machine, as the print server is one for the machine.
+PRINT_SERVER_LOCK = "/tmp/zemok-e2e-print-server.lock"
 
 
 def pytest_configure(config: pytest.Config) -> None:
     for name, text in MARKERS.items():
         config.addinivalue_line("markers", f"{name}: {text}")
+    if runs_tests(config):
+        bring_up_wine(config)
+
+
+def pytest_unconfigure(config: pytest.Config) -> None:
+    wine = getattr(config, "zemok_wine", None)
+    if wine is not None:
+        zemok_e2e.stop_probe_server()
+        wine.down()
+
+
+def runs_tests(config: pytest.Config) -> bool:
+    """False in the process that only hands the tests to its workers."""
+    return hasattr(config, "workerinput") or not getattr(config.option, "numprocesses", None)
+
+
+def bring_up_wine(config: pytest.Config) -> None:
+    """The worker's Wine, up before the test modules are imported: a module may take a copy of
+    the environment when it is imported (dict(os.environ, ...)), and its programs must find the
+    worker's prefix and display in it."""
+    for exe in (zemok_e2e.ZEMOK_EXE, zemok_e2e.WINPROBE):
+        if not exe.is_file():
+            raise pytest.UsageError(f"{exe} is missing; build the win32 preset first (scripts/test-e2e.sh does)")
+    shutil.rmtree(zemok_e2e.LOG_DIR, ignore_errors=True)  # each run's logs replace the last run's
+    wine = WorkerWine(worker_name())
+    try:
+        os.environ.update(wine.up())
+    except RuntimeError as error:
+        raise pytest.UsageError(str(error)) from None
+    config.zemok_wine = wine
 
 
 def pytest_collection_modifyitems(config: pytest.Config, items: list[pytest.Item]) -> None:
@@ -47,25 +82,15 @@ def pytest_collection_modifyitems(config: pytest.Config, items: list[pytest.Item
             item.add_marker(skip)
 
 
-@pytest.fixture(scope="session", autouse=True)
-def worker_wine() -> dict[str, str]:
-    """The worker's Wine, up for the whole session; its environment is the tests' environment."""
-    for exe in (zemok_e2e.ZEMOK_EXE, zemok_e2e.WINPROBE):
-        if not exe.is_file():
-            pytest.exit(f"{exe} is missing; build the win32 preset first (scripts/test-e2e.sh does)", 2)
-    shutil.rmtree(zemok_e2e.LOG_DIR, ignore_errors=True)  # each run's logs replace the last run's
-    wine = WorkerWine(worker_name())
-    try:
-        env = wine.up()
-    except RuntimeError as error:
-        pytest.exit(str(error), 2)
-    saved = {k: os.environ.get(k) for k in env}
-    os.environ.update(env)
-    yield env
-    zemok_e2e.stop_probe_server()
-    wine.down()
-    for key, value in saved.items():
-        if value is None:
-            os.environ.pop(key, None)
-        else:
-            os.environ[key] = value
+@pytest.fixture(scope="module", autouse=True)
+def print_server_turn(request: pytest.FixtureRequest):
+    """A module with tests marked print_server waits for its turn on the print server (the other
+    workers' tests of the print server, and those of other test runs on the machine), and holds
+    it from its first set-up (which may start cupsd) to its last clean-up (which may end it)."""
+    items = [item for item in request.session.items if getattr(item, "module", None) is request.module]
+    if not any(item.get_closest_marker("print_server") for item in items):
+        yield
+        return
+    with open(PRINT_SERVER_LOCK, "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield

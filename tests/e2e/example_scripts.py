@@ -38,7 +38,7 @@ def cups_default() -> str | None:
 
 # The print server and its default queue belong to the whole machine.
 @pytest.mark.root
-@pytest.mark.serial
+@pytest.mark.print_server
 class PrinterExampleTestCase(ZemokTestCase):
     """A print queue of its own whose jobs land in capture.bin, made the print server's default:
     Wine makes that queue the default printer whenever a program loads its spooler."""

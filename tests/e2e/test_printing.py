@@ -53,7 +53,7 @@ def tearDownModule() -> None:
 
 # The print server and its default queue belong to the whole machine.
 @pytest.mark.root
-@pytest.mark.serial
+@pytest.mark.print_server
 class PrintingTestCase(ZemokTestCase):
     def setUp(self) -> None:
         super().setUp()
