@@ -14,6 +14,8 @@ from __future__ import annotations
 import fcntl
 import os
 import shutil
+import time
+import warnings
 
 import pytest
 
@@ -94,3 +96,25 @@ def print_server_turn(request: pytest.FixtureRequest):
     with open(PRINT_SERVER_LOCK, "a") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
+
+
+@pytest.fixture(scope="session")
+def desktop_programs() -> set[int]:
+    """The processes that show windows on the worker's desktop before any test: Wine's own."""
+    return {window.pid for window in zemok_e2e.list_windows()}
+
+
+@pytest.fixture(autouse=True)
+def no_program_left(request: pytest.FixtureRequest, desktop_programs: set[int]):
+    """After each test, ends every program with a visible window that the test's scripts started
+    and nobody ended (a Notepad, a second zemok.exe): the next test must not find its windows."""
+    yield
+    windows = [w for w in zemok_e2e.list_windows() if w.visible and w.pid not in desktop_programs]
+    left = {w.pid for w in windows}
+    if windows:  # named in the run's warnings summary
+        warnings.warn(f"{request.node.nodeid} left {[(w.cls, w.caption) for w in windows]}; ended")
+    for pid in left:
+        zemok_e2e.probe("kill", str(pid))
+    deadline = time.monotonic() + zemok_e2e.TIMEOUT
+    while left & {w.pid for w in zemok_e2e.list_windows()} and time.monotonic() < deadline:
+        time.sleep(0.1)
