@@ -7,12 +7,13 @@
 # header the build generates from it, so the zip's name, the file's version resource, $VER and the
 # About box cannot disagree. Installs what is missing (as root), like the other scripts.
 # The zip is the same byte for byte whenever it is made from the same commit: its files carry the
-# commit's time (SOURCE_DATE_EPOCH, unless one is given), in a fixed order and with fixed modes, and
+# commit's time (or SOURCE_DATE_EPOCH when it is set), in a fixed order and with fixed modes, and
 # zemok.exe holds neither a link time nor a path of the machine that built it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
-export SOURCE_DATE_EPOCH
+# Not handed to the build: the linker would write it into zemok.exe, which then would differ from
+# an exe an earlier build left (time stamp 0).
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 bash scripts/install-deps.sh
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
@@ -38,7 +39,7 @@ cp examples/*.scr "$stage/examples/"
 # -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads. Zip
 # writes local times: in UTC they are the same on every machine.
 find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
-find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+find "$stage" -exec touch -h -d "@$epoch" {} +
 (cd dist && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip")
 rm -rf "$stage"
 echo "release: $zipfile"
