@@ -15,6 +15,7 @@ import unittest
 import pytest
 
 import print_server
+from messages import wait_until
 from printer_settings import PrinterSettingsGuard, default_printer, set_win_ini, win_ini
 from zemok_e2e import WM_CLOSE, HarnessError, Results, ZemokTestCase, post
 
@@ -166,17 +167,21 @@ class PlayCommandTest(PrintingTestCase):
         self.work.write_bytes("LONG.WAV", wave(long_sound))
         self.work.write_bytes("NOTES.TXT", b"not a sound")
         env, capture = self.sound_home("long.raw")
-        started = time.monotonic()
-        levels = self.run_script([
+        # The program stays while its sound starts: a program that ends at once may end before
+        # the sound reaches ALSA, the more so on a loaded machine.
+        script = self.work.write_script("T.SCR", [
             f"PLAY {self.work.win}\\LONG.WAV", self.level(),
             f"PLAY {self.work.win}\\NONE.WAV", self.level(),
             "PLAY", self.level(),
             f"PLAY {self.work.win}\\NOTES.TXT", self.level(),  # not a sound: still 0
-        ], env=env)
-        elapsed = time.monotonic() - started
-        self.assertEqual(levels, ["0", "2", "2", "0"])
-        self.assertLess(elapsed, 15, "PLAY waited for the 30-second sound")
-        self.assertTrue(capture.exists(), "the sound never reached ALSA")
+            "WAIT 60"])
+        started = time.monotonic()
+        run = self.zemok(script.win, env=env)
+        wait_until(lambda: len(self.results.values()) == 4, 15, "the four error levels")  # not 30 s
+        self.assertEqual(self.results.values(), ["0", "2", "2", "0"])
+        self.assertLess(time.monotonic() - started, 15, "PLAY waited for the 30-second sound")
+        wait_until(capture.exists, 20, "the sound reaching ALSA")
+        run.kill()
 
         tone = square_wave(0.5)
         self.work.write_bytes("TONE.WAV", wave(tone))
