@@ -8,7 +8,7 @@
 # About box cannot disagree. Installs what is missing (as root), like the other scripts.
 # The zip is the same byte for byte whenever it is made from the same commit: its files carry the
 # commit's time (or SOURCE_DATE_EPOCH when it is set), in a fixed order and with fixed modes, and
-# zemok.exe holds neither a link time nor a path of the machine that built it.
+# zemok.exe carries the commit's time as its time stamp and no path of the machine that built it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Not handed to the build: the linker would write it into zemok.exe, which then would differ from
@@ -32,7 +32,8 @@ stage="dist/$name"
 zipfile="dist/$name.zip"
 rm -rf "$stage" "$zipfile"
 mkdir -p "$stage/examples"
-x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
+# strip writes a new time stamp into the exe's header: the commit's, not the clock's.
+SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
 cp docs/language.md "$stage/LANGUAGE.md"
 cp examples/*.scr "$stage/examples/"
 
