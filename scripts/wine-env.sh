@@ -106,23 +106,12 @@ zemok_claim_prefix() {
   done
 }
 
-# The start time of a process (clock ticks since boot), empty when it does not run: with its pid,
-# it names one process; a pid alone may have been given to another process since.
-zemok_start_time() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  stat=${stat##*) }
-  awk '{ print $20 }' <<<"$stat"
-}
-
-# Ends an Xvfb a killed run left behind (we own the prefix now, so its run has ended). The pid
-# file names the pid and the start time: a pid of an Xvfb long gone may now be the Xvfb of
-# another run on the machine, which must be left alone.
+# Ends an Xvfb a killed run left behind (we own the prefix now, so its run has ended).
 zemok_end_orphan_xvfb() {
-  local pid started
-  read -r pid started 2>/dev/null <"$ZEMOK_XVFB_PID_FILE" || true
+  local pid
+  pid=$(cat "$ZEMOK_XVFB_PID_FILE" 2>/dev/null || true)
   rm -f "$ZEMOK_XVFB_PID_FILE"
-  [ -n "$pid" ] && [ -n "$started" ] && [ "$(zemok_start_time "$pid")" = "$started" ] || return 0
+  [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ] || return 0
   if tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q '^Xvfb -displayfd'; then
     kill "$pid" 2>/dev/null || true
   fi
@@ -136,7 +125,7 @@ zemok_start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${ZEMOK_DESKTOP_SIZE}x24" -nolisten tcp \
     3>"$fdfile" >"$ZEMOK_WINE_LOGS/xvfb.log" 2>&1 </dev/null &
   ZEMOK_XVFB_PID=$!
-  echo "$ZEMOK_XVFB_PID $(zemok_start_time "$ZEMOK_XVFB_PID")" >"$ZEMOK_XVFB_PID_FILE"
+  echo "$ZEMOK_XVFB_PID" >"$ZEMOK_XVFB_PID_FILE"
   for ((i = 0; i < 100; i++)); do
     if [ -s "$fdfile" ]; then
       DISPLAY=":$(tr -dc 0-9 <"$fdfile")"

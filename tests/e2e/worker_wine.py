@@ -69,14 +69,11 @@ class WorkerWine:
 
     @staticmethod
     def _end_xvfb(pid_file: Path) -> None:
-        """Ends the Xvfb the pid file names by its pid and start time (wine-env.sh writes both),
-        only when that very process still runs."""
         try:
-            pid, started = pid_file.read_text().split()
-            stat = Path(f"/proc/{pid}/stat").read_text()
+            pid = int(pid_file.read_text())
             command = Path(f"/proc/{pid}/cmdline").read_bytes()
         except (OSError, ValueError):
             return
-        if stat.rsplit(")", 1)[1].split()[19] == started and command.startswith(b"Xvfb\0-displayfd"):
-            os.kill(int(pid), signal.SIGTERM)
+        if command.startswith(b"Xvfb\0-displayfd"):  # ours, not a process that took its number
+            os.kill(pid, signal.SIGTERM)
         pid_file.unlink(missing_ok=True)
