@@ -12,4 +12,10 @@ foreach(source ${ZEMOK_FUZZ_SOURCES})
   target_link_libraries(${name} PRIVATE zemok_dry)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  list(APPEND ZEMOK_FUZZ_TARGETS ${name})
 endforeach()
+# The targets this build defines, one a line, for scripts/fuzz.sh: an executable of a target that
+# is gone stays in the build folder, and must not be run. The glob above is checked at every
+# build, so the list follows a new or removed target.
+list(JOIN ZEMOK_FUZZ_TARGETS "\n" ZEMOK_FUZZ_TARGET_LINES)
+file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${ZEMOK_FUZZ_TARGET_LINES}\n")

@@ -27,6 +27,13 @@ foreach(program zemok zemok-test)
   target_link_options(${program} PRIVATE -static -static-libgcc -static-libstdc++)
 endforeach()
 set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
+# The same sources give the same zemok.exe on every machine: no link time in its header and no
+# path of the machine's folders in what the compiler writes (__FILE__, debug information).
+target_link_options(zemok PRIVATE -Wl,--no-insert-timestamp)
+foreach(target zemok zemok_win32 zemok_core)
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+                                           -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+endforeach()
 
 include(cmake/ZemokDry.cmake)
 target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)

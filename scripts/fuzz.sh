@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of tests/fuzz (libFuzzer with ASan and UBSan, preset "fuzz"), each for
-# SECONDS (default 600), one after the other, and fails on the first finding.
+# Runs the fuzz targets the build defines (one for each tests/fuzz/fuzz_*.cpp; libFuzzer with ASan
+# and UBSan, preset "fuzz"), each for SECONDS (default 600), one after the other, and fails on the
+# first finding.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 30 fuzz_parse_line
 # Each target starts from its seeds (tests/fuzz/seeds/NAME, NAME without "fuzz_") and the
 # corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict.
@@ -16,11 +17,10 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${ZEMOK_JOBS:-2}" >/dev/null
 
+# The targets the build defines (not every build/fuzz/fuzz_* file: a removed target's stays).
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for exe in build/fuzz/fuzz_*; do
-    [ -x "$exe" ] && targets+=("$(basename "$exe")")
-  done
+  mapfile -t targets < <(grep . build/fuzz/fuzz-targets.txt)
 fi
 
 # Line-level targets take one line; a whole script and a file's head take more.

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs what building and testing ZEMOK needs on Debian: the native tool chain with GoogleTest
-# and Google Benchmark, the JSON library of the debug adapter (nlohmann-json3-dev), libFuzzer
-# (libclang-rt-14-dev), the mingw-w64 cross compiler, Wine, Xvfb,
-# the print server the printing tests print to (CUPS), the small tools the end-to-end tests use,
-# zip and unzip for the release (scripts/release.sh), and Node with npm for the grammar tests of the
-# editor extension.
+# and Google Benchmark, the JSON library of the debug adapter (nlohmann-json3-dev), libFuzzer (the
+# clang runtime of the machine's clang), the mingw-w64 cross compiler, Wine with its own fonts, Xvfb,
+# the print server the printing tests print to (CUPS), pytest with pytest-xdist and the small tools
+# the end-to-end tests use, zip and unzip for the release (scripts/release.sh), and Node with npm for
+# the grammar tests of the editor extension.
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-      g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine xvfb x11-apps
-      imagemagick netpbm mscompress xdotool python3 cups zip unzip)
+# libFuzzer comes with the clang runtime of clang's own version (libclang-rt-14-dev for clang 14);
+# before clang is installed, the runtime of Debian's default clang, which comes with it.
+clang_runtime() {
+  local major
+  major=$(clang -dumpversion 2>/dev/null | cut -d. -f1)
+  if [ -n "$major" ]; then echo "libclang-rt-$major-dev"; else echo libclang-rt-dev; fi
+}
+pkgs=(cmake ninja-build g++ clang "$(clang_runtime)" clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
+      nlohmann-json3-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine fonts-wine xvfb x11-apps
+      imagemagick netpbm mscompress xdotool python3 python3-pytest python3-pytest-xdist cups zip unzip)
 # Node and npm: the machine's own when there are, else Debian's.
 command -v npm >/dev/null || pkgs+=(nodejs npm)
 missing=()

@@ -7,8 +7,14 @@
 # The version is the CMake project version (CMakeLists.txt); it reaches this script through the
 # header the build generates from it, so the zip's name, the file's version resource, $VER and the
 # About box cannot disagree. Installs what is missing (as root), like the other scripts.
+# The zip is the same byte for byte whenever it is made from the same commit: its files carry the
+# commit's time (or SOURCE_DATE_EPOCH when it is set), in a fixed order and with fixed modes, and
+# zemok.exe carries the commit's time as its time stamp and no path of the machine that built it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Not handed to the build: the linker would write it into zemok.exe, which then would differ from
+# an exe an earlier build left (time stamp 0).
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 bash scripts/install-deps.sh
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
@@ -27,12 +33,16 @@ stage="dist/$name"
 zipfile="dist/$name.zip"
 rm -rf "$stage" "$zipfile"
 mkdir -p "$stage/examples"
-x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
+# strip writes a new time stamp into the exe's header: the commit's, not the clock's.
+SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
 cp docs/language.md "$stage/LANGUAGE.md"
 cp examples/*.scr "$stage/examples/"
 
-# -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads.
-(cd dist && zip -q -X -r "$name.zip" "$name")
+# -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads. Zip
+# writes local times: in UTC they are the same on every machine.
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$epoch" {} +
+(cd dist && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip")
 rm -rf "$stage"
 echo "release: $zipfile"
 sha256sum "$zipfile"

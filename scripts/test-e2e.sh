@@ -1,14 +1,44 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: builds zemok.exe, its test build zemok-test.exe and the test tools
-# (tests/e2e/tools) with the win32 preset, then runs tests/e2e/run.py under Wine on our own Xvfb
-# (see scripts/wine-env.sh).
-# Arguments go to run.py: -v, -x, -k PATTERN, test names (test_about.AboutBoxTest).
+# (tests/e2e/tools) with the win32 preset, then runs tests/e2e under pytest, each worker with a Wine prefix, a wineserver and an
+# Xvfb of its own (tests/e2e/conftest.py, scripts/wine-env.sh). The tests that must run alone
+# (marker serial) run after the others, in one process. The slowest tests are listed at the end.
+#   scripts/test-e2e.sh [pytest arguments]    e.g. -x, -k SPLIT, test_about.py, -m "not slow"
+# Test files are named relative to tests/e2e. ZEMOK_E2E_WORKERS sets the number of workers
+# (default ZEMOK_JOBS, else the number of processors, at most 8); 0 runs everything in one process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 [ -f build/win32/build.ninja ] || cmake --preset win32 >/dev/null
 cmake --build --preset win32
 
-source scripts/wine-env.sh
-trap zemok_wine_down EXIT
-python3 tests/e2e/run.py "$@"
+# Debian's pytest belongs to Debian's Python, which a python3 of another origin on PATH may hide.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+if ! "$python" -c 'import pytest, xdist' 2>/dev/null; then
+  echo "test-e2e: pytest and pytest-xdist are missing (scripts/install-deps.sh installs them)" >&2
+  exit 1
+fi
+
+workers=${ZEMOK_E2E_WORKERS:-${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}}
+[ "$workers" -gt 8 ] && workers=8
+
+cd tests/e2e
+# pytest's exit code 5 says the selection held no test: the other pass may have had them all.
+run_pass() {
+  local rc=0
+  "$python" -m pytest "$@" || rc=$?
+  [ "$rc" = 5 ] && rc=0
+  return "$rc"
+}
+started=$SECONDS
+if [ "$workers" = 0 ]; then
+  run_pass "$@"
+else
+  status=0
+  run_pass -n "$workers" --dist loadscope -m "not serial" "$@" || status=$?
+  echo "test-e2e: the tests that run alone"
+  run_pass -p no:xdist -m serial "$@" || status=$?
+  [ "$status" = 0 ] || exit "$status"
+fi
+echo "test-e2e: end-to-end tests done in $((SECONDS - started)) s"

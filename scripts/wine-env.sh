@@ -1,6 +1,7 @@
 # Sourced by the scripts that run zemok.exe under Wine. It brings up a quiet, reproducible Wine:
 #   - a prefix of our own, build/wineprefix (made once with `wineboot -i`, remade when it is
-#     half-made or was made by another Wine version),
+#     half-made or was made by another Wine version), with Wine's own Marlett and Tahoma fonts in
+#     its Fonts folder (Wine draws caption buttons and menu marks with Marlett),
 #   - WINEDEBUG=-all and no Mono/Gecko prompts,
 #   - a 1024x768 virtual desktop,
 #   - our own Xvfb on a free display when DISPLAY is unset,
@@ -17,18 +18,30 @@
 #   trap zemok_wine_down EXIT        # ends this prefix's wineserver and our Xvfb (by pid)
 #   zemok_screenshot build/screenshots/x.png
 #
-# Wine's output always goes to files under build/wine-logs: the background services Wine starts
-# inherit the output handles, so a pipe read would not end until they do.
+# ZEMOK_WINE_HOME (default build) is the folder that holds the prefix (wineprefix), its claim and
+# Wine's logs (wine-logs): each end-to-end test worker has a folder of its own, so workers never
+# share a prefix, a wineserver or a desktop. ZEMOK_WINE_OWNER_PID (default this shell) is the
+# process whose life holds the claim: a test worker that sources this file from a short-lived
+# shell names itself.
+#
+# Wine's output always goes to files under $ZEMOK_WINE_HOME/wine-logs: the background services
+# Wine starts inherit the output handles, so a pipe read would not end until they do.
 
 ZEMOK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export ZEMOK_ROOT
-export WINEPREFIX="$ZEMOK_ROOT/build/wineprefix"
+ZEMOK_WINE_HOME=${ZEMOK_WINE_HOME:-$ZEMOK_ROOT/build}
+export ZEMOK_WINE_HOME
+export WINEPREFIX="$ZEMOK_WINE_HOME/wineprefix"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export ZEMOK_WINE_LOGS="$ZEMOK_ROOT/build/wine-logs"
+export ZEMOK_WINE_LOGS="$ZEMOK_WINE_HOME/wine-logs"
 ZEMOK_DESKTOP_SIZE=1024x768
-ZEMOK_OWNER_FILE="$ZEMOK_ROOT/build/wineprefix.owner"
+ZEMOK_OWNER_FILE="$ZEMOK_WINE_HOME/wineprefix.owner"
+ZEMOK_WINE_ME=${ZEMOK_WINE_OWNER_PID:-$$}
+# Wine's own fonts (Debian's fonts-wine): Marlett draws the caption buttons and menu marks.
+ZEMOK_WINE_FONT_DIRS="/usr/share/wine/fonts /usr/lib/x86_64-linux-gnu/wine/fonts"
+ZEMOK_WINE_FONTS="marlett.ttf tahoma.ttf tahomabd.ttf"
 ZEMOK_XVFB_PID_FILE="$ZEMOK_WINE_LOGS/xvfb.pid"
 ZEMOK_XVFB_PID=""
 ZEMOK_WINE_OWNER=""
@@ -65,7 +78,7 @@ zemok_is_ancestor() {
 zemok_inside_a_run() {
   local owner
   owner=$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null || true)
-  [ -n "$owner" ] && [ "$owner" != "$$" ] && [ -n "${DISPLAY:-}" ] && zemok_is_ancestor "$owner"
+  [ -n "$owner" ] && [ "$owner" != "$ZEMOK_WINE_ME" ] && [ -n "${DISPLAY:-}" ] && zemok_is_ancestor "$owner"
 }
 
 # Claims the prefix for this shell: the owner file names the shell's pid. An owner that no longer
@@ -73,13 +86,13 @@ zemok_inside_a_run() {
 zemok_claim_prefix() {
   local waited=0 limit=${ZEMOK_WINE_WAIT:-900} owner lockfd
   while :; do
-    exec {lockfd}>"$ZEMOK_ROOT/build/wineprefix.lock"
+    exec {lockfd}>"$ZEMOK_WINE_HOME/wineprefix.lock"
     flock "$lockfd"
     owner=$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null || true)
-    if [ -z "$owner" ] || [ "$owner" = "$$" ] || ! zemok_running "$owner"; then
-      echo "$$" >"$ZEMOK_OWNER_FILE"
+    if [ -z "$owner" ] || [ "$owner" = "$ZEMOK_WINE_ME" ] || ! zemok_running "$owner"; then
+      echo "$ZEMOK_WINE_ME" >"$ZEMOK_OWNER_FILE"
       exec {lockfd}>&-
-      ZEMOK_WINE_OWNER=$$
+      ZEMOK_WINE_OWNER=$ZEMOK_WINE_ME
       return 0
     fi
     exec {lockfd}>&-
@@ -156,6 +169,25 @@ zemok_make_prefix() {
   zemok_wine_say "prefix made in $(zemok_since "$t0") s"
 }
 
+# Copies Wine's own Marlett and Tahoma into the prefix's Fonts folder when one is missing or
+# differs: Wine's fonts-wine package puts them where Wine itself does not look for them, so without
+# the copy programs in the prefix find neither, and caption buttons come out as letters.
+zemok_install_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font dir source
+  mkdir -p "$fonts" || return 1
+  for font in $ZEMOK_WINE_FONTS; do
+    source=""
+    for dir in $ZEMOK_WINE_FONT_DIRS; do
+      [ -f "$dir/$font" ] && { source="$dir/$font"; break; }
+    done
+    if [ -z "$source" ]; then
+      zemok_wine_say "Wine's font $font is not installed (scripts/install-deps.sh installs fonts-wine)"
+      continue
+    fi
+    cmp -s "$source" "$fonts/$font" || cp "$source" "$fonts/$font" || return 1
+  done
+}
+
 # Brings everything up. Called when this file is sourced.
 zemok_wine_up() {
   local t0
@@ -174,6 +206,7 @@ zemok_wine_up() {
   if ! zemok_prefix_ready; then
     zemok_make_prefix || { zemok_wine_down; return 1; }
   fi
+  zemok_install_fonts || { zemok_wine_say "could not copy fonts into $WINEPREFIX"; zemok_wine_down; return 1; }
   t0=$(zemok_now)
   wineserver -p >"$ZEMOK_WINE_LOGS/wineserver.log" 2>&1 </dev/null
   # The warm-up starts the services and the desktop; its output handles are files.
@@ -184,7 +217,7 @@ zemok_wine_up() {
 # Ends this prefix's wineserver (and with it every program of ours still running) and our Xvfb,
 # and gives up the claim on the prefix.
 zemok_wine_down() {
-  [ "$ZEMOK_WINE_OWNER" = "$$" ] || return 0
+  [ "$ZEMOK_WINE_OWNER" = "$ZEMOK_WINE_ME" ] || return 0
   wineserver -k >/dev/null 2>&1 || true
   if [ -n "$ZEMOK_XVFB_PID" ]; then
     kill "$ZEMOK_XVFB_PID" 2>/dev/null || true
@@ -192,7 +225,7 @@ zemok_wine_down() {
     rm -f "$ZEMOK_XVFB_PID_FILE"
     ZEMOK_XVFB_PID=""
   fi
-  [ "$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null)" = "$$" ] && rm -f "$ZEMOK_OWNER_FILE"
+  [ "$(cat "$ZEMOK_OWNER_FILE" 2>/dev/null)" = "$ZEMOK_WINE_ME" ] && rm -f "$ZEMOK_OWNER_FILE"
   ZEMOK_WINE_OWNER=""
   return 0
 }

@@ -9,10 +9,12 @@ import subprocess
 import time
 import unittest
 
+import pytest
+
 import print_server
 from leftovers import NOTEPAD
 from messages import press_keys, type_text, wait_until
-from test_printing import PrinterSettingsGuard
+from printer_settings import PrinterSettingsGuard
 from zemok_e2e import (
     ROOT, ZemokTestCase, find_windows, ini_file, ini_sections, wait_gone, wait_window, window_rect, wineprefix,
 )
@@ -34,6 +36,9 @@ def cups_default() -> str | None:
     return found.group(1) if found else None
 
 
+# The print server and its default queue belong to the whole machine.
+@pytest.mark.root
+@pytest.mark.print_server
 class PrinterExampleTestCase(ZemokTestCase):
     """A print queue of its own whose jobs land in capture.bin, made the print server's default:
     Wine makes that queue the default printer whenever a program loads its spooler."""

@@ -72,3 +72,6 @@ def test_name(example: Example) -> str:
     """A test method's name: test_CD_1, test_slashes_1 for ///, test_Program_lines_1."""
     words = re.findall(r"[A-Za-z0-9]+", example.heading) or ["slashes"]
     return "test_" + "_".join(words) + f"_{example.number}"
+
+
+test_name.__test__ = False  # a helper that names tests, not a test of its own

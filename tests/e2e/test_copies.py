@@ -8,8 +8,7 @@ import sys
 import time
 import unittest
 
-from zemok_e2e import ZemokTestCase
-from test_variables import ini_file, ini_sections
+from zemok_e2e import ZemokTestCase, ini_file, ini_sections
 
 COPIES = 8
 # Every copy waits until all are running (or it has looked 3000 times), so their work overlaps.

@@ -10,7 +10,7 @@ import unittest
 
 from example_scripts import EXAMPLES, PrinterExampleTestCase, dialog_closed, replace_answer, windows_ini
 from messages import press_keys, read_dialog, wait_until
-from test_printing import win_ini
+from printer_settings import win_ini
 from zemok_e2e import find_windows, linux_path, windows_path
 
 

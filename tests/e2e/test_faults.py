@@ -7,8 +7,7 @@ scratch file stays behind."""
 import os
 import unittest
 
-from zemok_e2e import Results, ZemokTestCase
-from test_variables import ini_file, ini_sections
+from zemok_e2e import Results, ZemokTestCase, ini_file, ini_sections
 
 
 class FaultsTest(ZemokTestCase):

@@ -12,41 +12,12 @@ import struct
 import time
 import unittest
 
+import pytest
+
 import print_server
-from zemok_e2e import TOOLS_DIR, WINE_START, WM_CLOSE, HarnessError, Results, WineProcess, ZemokTestCase, post
-
-PRINTPROBE = TOOLS_DIR / "printprobe.exe"
-
-
-def printprobe(*args: str) -> tuple[int, list[list[str]]]:
-    """Runs printprobe; its exit code and its records, each a list of fields."""
-    proc = WineProcess(PRINTPROBE, list(args), "printprobe-" + args[0])
-    rc = proc.wait(WINE_START)
-    if rc == 2:
-        raise HarnessError(f"printprobe {' '.join(args)}: wrong use\n{proc.logs()}")
-    records = [line.split("\t") for line in proc.stdout().splitlines() if line]
-    proc.stdout_path.unlink(missing_ok=True)
-    proc.stderr_path.unlink(missing_ok=True)
-    return rc, records
-
-
-def win_ini(section: str, key: str) -> str | None:
-    rc, records = printprobe("get", section, key)
-    return records[0][1] if rc == 0 else None
-
-
-def win_ini_keys(section: str) -> list[str]:
-    return [r[1] for r in printprobe("get", section, "*")[1] if r[0] == "key"]
-
-
-def set_win_ini(section: str, key: str, value: str | None) -> None:
-    printprobe("set", section, key, "-" if value is None else value)
-
-
-def default_printer() -> str | None:
-    rc, records = printprobe("default")
-    return records[0][1] if rc == 0 else None
-
+from messages import wait_until
+from printer_settings import PrinterSettingsGuard, default_printer, set_win_ini, win_ini
+from zemok_e2e import WM_CLOSE, HarnessError, Results, ZemokTestCase, post
 
 def wave(samples: bytes, rate: int = 22050) -> bytes:
     """A mono 16-bit PCM WAV file of these samples."""
@@ -65,27 +36,6 @@ POSTSCRIPT_JOB = (b"%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n/Helvetica findfo
                   b"72 720 moveto (ZEMOK prints PostScript) show\nshowpage\n%%EOF\n")
 
 
-class PrinterSettingsGuard:
-    """Puts Wine's printer settings (in the registry behind WIN.INI) back as they were: the default
-    printer, the spooler switch and [ports]; the entries of the tests' own queues go."""
-
-    def __init__(self) -> None:
-        self.device = win_ini("windows", "device")
-        self.spooler = win_ini("windows", "spooler")
-        self.ports = {key.upper() for key in win_ini_keys("ports")}
-        self.printers: list[str] = []
-
-    def restore(self) -> None:
-        set_win_ini("windows", "device", self.device)
-        set_win_ini("windows", "spooler", self.spooler)
-        for key in win_ini_keys("ports"):
-            if key.upper() not in self.ports:
-                set_win_ini("ports", key, None)
-        for name in self.printers:
-            set_win_ini("PrinterPorts", name, None)
-            set_win_ini("devices", name, None)
-
-
 SERVER: print_server.PrintServer | None = None
 
 
@@ -102,6 +52,9 @@ def tearDownModule() -> None:
         SERVER.stop()
 
 
+# The print server and its default queue belong to the whole machine.
+@pytest.mark.root
+@pytest.mark.print_server
 class PrintingTestCase(ZemokTestCase):
     def setUp(self) -> None:
         super().setUp()
@@ -214,17 +167,21 @@ class PlayCommandTest(PrintingTestCase):
         self.work.write_bytes("LONG.WAV", wave(long_sound))
         self.work.write_bytes("NOTES.TXT", b"not a sound")
         env, capture = self.sound_home("long.raw")
-        started = time.monotonic()
-        levels = self.run_script([
+        # The program stays while its sound starts: a program that ends at once may end before
+        # the sound reaches ALSA, the more so on a loaded machine.
+        script = self.work.write_script("T.SCR", [
             f"PLAY {self.work.win}\\LONG.WAV", self.level(),
             f"PLAY {self.work.win}\\NONE.WAV", self.level(),
             "PLAY", self.level(),
             f"PLAY {self.work.win}\\NOTES.TXT", self.level(),  # not a sound: still 0
-        ], env=env)
-        elapsed = time.monotonic() - started
-        self.assertEqual(levels, ["0", "2", "2", "0"])
-        self.assertLess(elapsed, 15, "PLAY waited for the 30-second sound")
-        self.assertTrue(capture.exists(), "the sound never reached ALSA")
+            "WAIT 60"])
+        started = time.monotonic()
+        run = self.zemok(script.win, env=env)
+        wait_until(lambda: len(self.results.values()) == 4, 15, "the four error levels")  # not 30 s
+        self.assertEqual(self.results.values(), ["0", "2", "2", "0"])
+        self.assertLess(time.monotonic() - started, 15, "PLAY waited for the 30-second sound")
+        wait_until(capture.exists, 20, "the sound reaching ALSA")
+        run.kill()
 
         tone = square_wave(0.5)
         self.work.write_bytes("TONE.WAV", wave(tone))

@@ -6,6 +6,7 @@ import os
 import time
 from pathlib import Path
 
+from processes import cpu_ticks, unix_pids_of
 from zemok_e2e import (
     SC_CLOSE, WM_CLOSE, WM_QUIT, WM_SYSCOMMAND, HarnessError, WineProcess, ZemokTestCase, answer_box,
     drop_files, find_windows, post, probe, wait_gone, wait_window, window_rect,
@@ -19,27 +20,6 @@ def no_box_for(seconds: float) -> bool:
     """True when no TRACE box appears within that time."""
     rc, _ = probe("msgbox", TRACE, int(seconds * 1000), wait_ms=int(seconds * 1000))
     return rc != 0
-
-
-def unix_pids_of(text: str) -> list[int]:
-    """The Linux processes (winprobe's aside) whose command line holds the text."""
-    pids = []
-    for entry in Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            cmdline = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode("latin-1")
-        except OSError:
-            continue
-        if text.lower() in cmdline.lower() and "winprobe" not in cmdline.lower():
-            pids.append(int(entry.name))
-    return pids
-
-
-def cpu_ticks(pid: int) -> int:
-    """utime + stime of a process, in clock ticks."""
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
 
 
 class NotepadTestCase(ZemokTestCase):

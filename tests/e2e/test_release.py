@@ -1,7 +1,8 @@
 """The release: scripts/release.sh makes dist/zemok-<version>.zip; unpacked, it holds a stripped,
 statically linked zemok.exe with the project's version in its version resource, the language
 reference and the examples, and the zemok.exe from it runs an example from it. That zemok.exe
-holds no test hook: the test build's switches are not in it, and setting them changes nothing."""
+holds no test hook: the test build's switches are not in it, and setting them changes nothing.
+Two fresh clones of the commit, in folders of different names, make the same zip byte for byte."""
 
 from __future__ import annotations
 
@@ -9,8 +10,12 @@ import hashlib
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 import zipfile
+from pathlib import Path
+
+import pytest
 
 import menus
 from leftovers import close_notepads
@@ -35,6 +40,7 @@ def project_version() -> str:
     return re.search(r"project\(zemok VERSION (\d+\.\d+)", text).group(1)
 
 
+@pytest.mark.slow
 class ReleaseTest(ZemokTestCase):
     @classmethod
     def setUpClass(cls) -> None:
@@ -117,6 +123,44 @@ class ReleaseTest(ZemokTestCase):
         run = self._track(ProgramRun(self.unpacked / "zemok.exe",
                                      [windows_path(self.unpacked / "examples" / "notepad.scr"), today.win, "2"]))
         notepad_example_shows(self, run, "TODAY.TXT", 2)
+
+
+def zip_entries(path: Path) -> list[tuple]:
+    """What tells two zips apart: each entry's name, time, modes and contents' checksum."""
+    with zipfile.ZipFile(path) as archive:
+        return [(i.filename, i.date_time, i.external_attr, i.create_system, i.CRC, i.extra)
+                for i in archive.infolist()]
+
+
+@pytest.mark.slow
+class ReproducibleReleaseTest(unittest.TestCase):
+    def test_two_fresh_clones_of_the_commit_make_the_same_zip(self):
+        commit = subprocess.run(["git", "rev-parse", "HEAD"], cwd=ROOT, capture_output=True, text=True,
+                                check=True).stdout.strip()
+        with tempfile.TemporaryDirectory(prefix="zemok-release-") as temporary:
+            # Folders of different lengths: a path of the build machine in the exe would show.
+            clones = [Path(temporary) / "one", Path(temporary) / "the-second-clone"]
+            for clone in clones:
+                subprocess.run(["git", "clone", "-q", "--no-checkout", str(ROOT), str(clone)], check=True)
+                subprocess.run(["git", "checkout", "-q", commit], cwd=clone, check=True)
+            # Both at once; each with half the build jobs.
+            jobs = str(max(1, int(os.environ.get("ZEMOK_JOBS", os.cpu_count() or 2)) // 2))
+            logs = [open(clone.parent / (clone.name + ".log"), "w+") for clone in clones]
+            builds = [subprocess.Popen(["bash", "scripts/release.sh"], cwd=clone, stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, ZEMOK_JOBS=jobs))
+                      for clone, log in zip(clones, logs)]
+            for build, log in zip(builds, logs):
+                rc = build.wait(900)
+                log.seek(0)
+                self.assertEqual(rc, 0, log.read()[-3000:])
+                log.close()
+            zips = [clone / "dist" / f"zemok-{project_version()}.zip" for clone in clones]
+            digests = [hashlib.sha256(z.read_bytes()).hexdigest() for z in zips]
+            if digests[0] != digests[1]:
+                first, second = (zip_entries(z) for z in zips)
+                differ = [(a, b) for a, b in zip(first, second) if a != b]
+                self.fail(f"the zips differ: {digests}; entries that differ: {differ[:5]}; "
+                          f"entries {len(first)} and {len(second)}")
 
 
 if __name__ == "__main__":

@@ -4,12 +4,17 @@ and the program sleeps while it waits."""
 import os
 import time
 
-from test_programs_windows import cpu_ticks, unix_pids_of
+import pytest
+
+from processes import cpu_ticks, unix_pids_of
 from zemok_e2e import HarnessError, ZemokTestCase
 
 WAITS = (1, 2, 5)
+FILE_TIME_GRAIN = 0.010  # seconds
 
 
+# Its 50 ms bound holds only while no other test of ours competes for the processors.
+@pytest.mark.serial
 class WaitTimingTest(ZemokTestCase):
     def test_wait_1_2_and_5_end_within_50_ms_after_their_time_and_use_no_processor_time(self):
         # An INI write before and after each wait: the files' change times time the waits.
@@ -33,7 +38,9 @@ class WaitTimingTest(ZemokTestCase):
             used = (cpu[i + 1] - cpu[i]) / os.sysconf("SC_CLK_TCK")
             print(f"\nWAIT {n}: {took:.3f} s, {used:.2f} s of processor time", end="", flush=True)
             with self.subTest(wait=n):
-                self.assertGreater(took, n)
+                # A file's change time comes from the kernel's coarse clock, which lags by up to
+                # one tick (at most 10 ms): a wait of exactly n seconds may read a little short.
+                self.assertGreater(took, n - FILE_TIME_GRAIN)
                 self.assertLess(took, n + 0.050)
                 self.assertLess(used / took, 0.05)
 

@@ -1,7 +1,8 @@
 """Helpers for the end-to-end tests: zemok.exe under Wine, watched and driven from outside.
 
 The Wine environment (WINEPREFIX, DISPLAY, a running wineserver) comes from
-scripts/wine-env.sh; scripts/test-e2e.sh sets it up and runs tests/e2e/run.py.
+scripts/wine-env.sh; scripts/test-e2e.sh runs the tests under pytest, whose conftest.py brings up a
+Wine of its own for each worker (worker_wine).
 
     with Workdir() as work:
         script = work.write_script("DEMO.SCR", ["TRACE", "REM hello", "EXIT"])
@@ -348,6 +349,14 @@ def _probe_server() -> ProbeServer:
             atexit.register(lambda: _server and _server.close())
         _server = ProbeServer()
     return _server
+
+
+def stop_probe_server() -> None:
+    """Ends the run's server, if one runs (the next probe starts a new one)."""
+    global _server
+    if _server is not None:
+        _server.close()
+        _server = None
 
 
 def probe_once(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "font_families.h"
 #include "menu_items.h"
 #include "message_dialog.h"
 #include "text.h"
@@ -236,6 +237,7 @@ constexpr Command kCommands[] = {
     {"pick", pick, true},
     {"close", closeWindow, true},
     {"text-extent", textExtent, true},
+    {"font-family", fontFamily, true},
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 //   winprobe pick         <dialog-handle> <control-id> <index>  (see message_dialog.h)
 //   winprobe close        <dialog-handle>   (WM_CLOSE: a dialog takes it as Cancel)
 //   winprobe text-extent  <stock-font> <text>
+//   winprobe font-family  <face name>   (see font_families.h)
 //   winprobe serve        <directory>
 //
 // Output is one record a line, fields separated by tabs; a tab, CR, LF or backslash inside a
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
                          "       dialog CAPTION MS | post CLASS CAPTION MSG WPARAM LPARAM | drop CAPTION FILE... |\n"
                          "       run EXITCODE-FILE COMMAND-LINE | kill PID | rect CAPTION | layout CAPTION MS |\n"
                          "       set-text HANDLE ID TEXT | pick HANDLE ID INDEX | close HANDLE |\n"
-                         "       text-extent FONT TEXT | menu CLASS CAPTION |\n"
+                         "       text-extent FONT TEXT | font-family NAME | menu CLASS CAPTION |\n"
                          "       serve DIRECTORY\n");
     return kUsage;
 }
