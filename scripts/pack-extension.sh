@@ -2,16 +2,24 @@
 # Packs the editor extension (editors/vscode: the grammar, the language settings and the problem
 # matcher for zemok-check) as OUTDIR/zemok-<version>.vsix. A .vsix is a zip: the manifest
 # extension.vsixmanifest and [Content_Types].xml at its top, the extension's files under
-# extension/. Only the files the extension needs go in; its tests and node_modules do not.
-#   scripts/pack-extension.sh VERSION [OUTDIR]     (OUTDIR: dist)
+# extension/. Only the files the extension needs go in; its tests and node_modules do not. With
+# BINDIR, the Windows programs the extension starts (zemok-dry.exe, its debug adapter, and
+# zemok-check.exe) go in as extension/bin/. Its files carry the commit's time (or
+# SOURCE_DATE_EPOCH), so one commit gives one package.
+#   scripts/pack-extension.sh VERSION [OUTDIR [BINDIR]]     (OUTDIR: dist)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=${1:?usage: scripts/pack-extension.sh VERSION [OUTDIR]}
 outdir=${2:-dist}
+bindir=${3:-}
 source=editors/vscode
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 # The extension's version is the project's, with a third part for the marketplace's form.
-ext_version=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["version"])' "$source/package.json")
+field() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$source/package.json" "$1"; }
+ext_version=$(field version)
+engine=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["engines"]["vscode"])' "$source/package.json")
+description=$(field description)
 if [ "$ext_version" != "$version.0" ]; then
   echo "pack-extension: $source/package.json has version $ext_version, the project $version (want $version.0)" >&2
   exit 1
@@ -22,6 +30,14 @@ trap 'rm -rf "$stage"' EXIT
 mkdir -p "$stage/extension/syntaxes"
 cp "$source/package.json" "$source/language-configuration.json" "$source/README.md" "$stage/extension/"
 cp "$source/syntaxes/zemok.tmLanguage.json" "$stage/extension/syntaxes/"
+programs=()
+if [ -n "$bindir" ]; then
+  mkdir -p "$stage/extension/bin"
+  for program in zemok-dry.exe zemok-check.exe; do
+    cp "$bindir/$program" "$stage/extension/bin/"
+    programs+=("extension/bin/$program")
+  done
+fi
 
 cat > "$stage/extension.vsixmanifest" <<XML
 <?xml version="1.0" encoding="utf-8"?>
@@ -29,12 +45,12 @@ cat > "$stage/extension.vsixmanifest" <<XML
   <Metadata>
     <Identity Language="en-US" Id="zemok" Version="$ext_version" Publisher="zemok" />
     <DisplayName>ZEMOK scripts</DisplayName>
-    <Description xml:space="preserve">The ZEMOK script language: highlighting, and the findings of zemok-check in the Problems view.</Description>
+    <Description xml:space="preserve">$description</Description>
     <Tags>zemok,__ext_scr</Tags>
-    <Categories>Programming Languages</Categories>
+    <Categories>Programming Languages,Debuggers</Categories>
     <GalleryFlags>Public</GalleryFlags>
     <Properties>
-      <Property Id="Microsoft.VisualStudio.Code.Engine" Value="^1.60.0" />
+      <Property Id="Microsoft.VisualStudio.Code.Engine" Value="$engine" />
     </Properties>
   </Metadata>
   <Installation>
@@ -50,14 +66,16 @@ XML
 
 cat > "$stage/[Content_Types].xml" <<'XML'
 <?xml version="1.0" encoding="utf-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension=".json" ContentType="application/json" /><Default Extension=".md" ContentType="text/markdown" /><Default Extension=".vsixmanifest" ContentType="text/xml" /></Types>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension=".json" ContentType="application/json" /><Default Extension=".md" ContentType="text/markdown" /><Default Extension=".vsixmanifest" ContentType="text/xml" /><Default Extension=".exe" ContentType="application/octet-stream" /></Types>
 XML
 
 mkdir -p "$outdir"
 vsix="$(cd "$outdir" && pwd)/zemok-$version.vsix"
 rm -f "$vsix"
 # -X leaves out the Unix owners and extra times; the manifest comes first, as the packer writes it.
-(cd "$stage" && zip -q -X "$vsix" extension.vsixmanifest '[Content_Types].xml' \
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$epoch" {} +
+(cd "$stage" && TZ=UTC zip -q -X "$vsix" extension.vsixmanifest '[Content_Types].xml' \
   extension/package.json extension/language-configuration.json extension/README.md \
-  extension/syntaxes/zemok.tmLanguage.json)
+  extension/syntaxes/zemok.tmLanguage.json "${programs[@]}")
 echo "pack-extension: $outdir/zemok-$version.vsix"

@@ -19,7 +19,7 @@ epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 bash scripts/install-deps.sh
 jobs=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}  # ZEMOK_JOBS=2 on a shared machine
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target zemok -j "$jobs"
+cmake --build --preset win32 --target zemok zemok-dry zemok-check -j "$jobs"
 
 header=build/win32/generated/zemok_version.h
 version=$(sed -n 's/^#define ZEMOK_VERSION_STRING "\(.*\)"$/\1/p' "$header")
@@ -47,5 +47,10 @@ rm -rf "$stage"
 echo "release: $zipfile"
 sha256sum "$zipfile"
 
-# The editor extension, beside the zip.
-bash scripts/pack-extension.sh "$version" dist
+# The editor extension, beside the zip, with the dry run (its debug adapter) and the checker.
+bin=$(mktemp -d)
+trap 'rm -rf "$bin"' EXIT
+for program in zemok-dry zemok-check; do
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$bin/$program.exe" "build/win32/$program.exe"
+done
+SOURCE_DATE_EPOCH=$epoch bash scripts/pack-extension.sh "$version" dist "$bin"

@@ -7,6 +7,7 @@ Two fresh clones of the commit, in folders of different names, make the same zip
 from __future__ import annotations
 
 import hashlib
+import json
 import os
 import re
 import subprocess
@@ -63,6 +64,11 @@ class ReleaseTest(ZemokTestCase):
         self.assertIn(f"pack-extension: dist/{vsix.name}", self.output)
         with zipfile.ZipFile(vsix) as package:
             self.assertIn("extension/syntaxes/zemok.tmLanguage.json", package.namelist())
+            # F5 starts the debug adapter the package declares, so the program must be in it
+            declared = json.loads(package.read("extension/package.json"))["contributes"]["debuggers"][0]
+            adapter = "extension/" + declared["windows"]["program"].removeprefix("./")
+            self.assertTrue(package.read(adapter).startswith(b"MZ"), adapter)
+            self.assertTrue(package.read("extension/bin/zemok-check.exe").startswith(b"MZ"))
 
     def test_prints_the_zips_sha256(self):
         digest = hashlib.sha256(self.zip.read_bytes()).hexdigest()
