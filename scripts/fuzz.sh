@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets the build defines (one for each tests/fuzz/fuzz_*.cpp; libFuzzer with ASan
-# and UBSan, preset "fuzz"), each for SECONDS (default 600), one after the other, and fails on the
-# first finding.
+# and UBSan, preset "fuzz"), each for SECONDS (default 600), side by side (as many at once as
+# ZEMOK_JOBS, default the number of processors), and fails when any of them finds a fault.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 30 fuzz_parse_line
 # Each target starts from its seeds (tests/fuzz/seeds/NAME, NAME without "fuzz_") and the
 # corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict.
@@ -32,9 +32,9 @@ max_len() {
   esac
 }
 
-status=0
-for target in "${targets[@]}"; do
-  name=${target#fuzz_}
+# One target's run; its result goes to build/fuzz/logs/NAME.result (0: no finding).
+fuzz_one() {
+  local target=$1 name=${1#fuzz_} corpus findings log rc=0 runs
   corpus=build/fuzz/corpus/$name
   if [ "${ZEMOK_FUZZ_FRESH:-0}" = 1 ]; then
     corpus=build/fuzz/fresh/$name
@@ -43,18 +43,44 @@ for target in "${targets[@]}"; do
   findings=build/fuzz/findings/$name
   log=build/fuzz/logs/$name.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  rc=0
   "build/fuzz/$target" "$corpus" "tests/fuzz/seeds/$name" -dict=tests/fuzz/zemok.dict \
     -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [ "$rc" -ne 0 ]; then
-    echo "fuzz: $target FOUND A FAULT after ${runs:-?} executions (exit $rc); see $log and $findings/" >&2
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*broken promise|artifact_prefix|Test unit written)' "$log" >&2 || true
-    status=1
+    {
+      echo "fuzz: $target FOUND A FAULT after ${runs:-?} executions (exit $rc); see $log and $findings/"
+      grep -E '^(==[0-9]+==ERROR|SUMMARY|.*broken promise|artifact_prefix|Test unit written)' "$log" || true
+    } >"build/fuzz/logs/$name.report"
   else
-    echo "fuzz: $target ${runs:-?} executions in ${seconds} s, no finding"
+    echo "fuzz: $target ${runs:-?} executions in ${seconds} s, no finding" >"build/fuzz/logs/$name.report"
     [ "${ZEMOK_FUZZ_FRESH:-0}" = 1 ] && rm -rf "$corpus"
+  fi
+  echo "$rc" >"build/fuzz/logs/$name.result"
+}
+
+parallel=${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}
+mkdir -p build/fuzz/logs
+running=0
+for target in "${targets[@]}"; do
+  rm -f "build/fuzz/logs/${target#fuzz_}.result"
+  fuzz_one "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  if [ "$(cat "build/fuzz/logs/$name.result" 2>/dev/null)" = 0 ]; then
+    cat "build/fuzz/logs/$name.report"
+  else
+    cat "build/fuzz/logs/$name.report" >&2 2>/dev/null || echo "fuzz: $target did not report" >&2
+    status=1
   fi
 done
 exit $status

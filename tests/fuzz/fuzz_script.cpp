@@ -2,7 +2,8 @@
 // line, set up, run and closed. The input's first byte chooses streaming, memory or command
 // mode; the rest is the script (in command mode its first line is the command). Each run is
 // bounded: after 1000 lines the run ends, and the user closes the icon at 60 virtual seconds
-// (a WM_QUIT follows at 600), so no script can hang the target. Drive C: is a host folder as a
+// (a Close that a dialog of ours drops, as its owner is disabled while it is open; a WM_QUIT
+// follows at 600 and ends any dialog), so no script can hang the target. Drive C: is a host folder as a
 // dry run maps it; after the run, every name its write-back would touch must lie inside that
 // folder (the write-back is planned, never made).
 #include "FuzzCheck.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr std::uint64_t lineBudget = 1000;
 constexpr std::uint64_t closeAtMs = 60'000, quitAtMs = 600'000;
+// The WM_QUIT is taken on the program's next pass over its queue, and each pass costs a
+// millisecond of virtual time: a few passes past the quit the program has ended.
+constexpr std::uint64_t quitPassesMs = 10;
 
 std::string commandLine(std::uint8_t mode, const std::string& script) {
     switch (mode % 3) {
@@ -88,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         process.runMessageLoop();
     }
     FUZZ_CHECK(process.exitCode.has_value());
-    FUZZ_CHECK(desktop.nowMs <= quitAtMs);
+    FUZZ_CHECK(desktop.nowMs <= quitAtMs + quitPassesMs);
     for (const zemok::dry::HostDrives::Change& change : drives.plannedChanges(desktop)) {
         FUZZ_CHECK(change.refusal.empty()); // the folder holds no link, and no stored name climbs
         FUZZ_CHECK(insideFolder(change.hostPath));
