@@ -8,7 +8,8 @@ must show:
     ```
 
 errorlevel=N   the error level after the example's last line; `none` when the example ends the
-               script itself (EXIT) so that no line after it runs
+               script itself (EXIT) so that no line after it runs; `0|2` when either may come
+               (a WAITCLOSE right after CLOSE finds the window gone when the program was quick)
 boxes=N        how many message boxes the example shows (default 0)
 check=RULE,... the findings of zemok-check the example is there to show (a native test checks them)
 """
@@ -28,7 +29,7 @@ class Example:
     number: int  # its number under that heading, from 1
     line: int  # the line of the doc its block begins on
     lines: list[str]
-    errorlevel: str | None  # None: the example must end the script before its end
+    errorlevel: str | None  # None: the example must end the script before its end; "0|2": either
     boxes: int
 
 

@@ -56,8 +56,12 @@ class LanguageExamplesTest(ZemokTestCase):
         where = f"example at docs/language.md:{example.line}"
         self.assertNotIn("Error loading script file.", [box.text for box in boxes], where)
         self.assertEqual(len(boxes), example.boxes, f"{where}: boxes {boxes}")
-        expected = [] if example.errorlevel is None else [example.errorlevel]
-        self.assertEqual(results.values(), expected, f"{where}: the error level after its last line")
+        if example.errorlevel is None:
+            self.assertEqual(results.values(), [], f"{where}: a line after the example ran")
+        else:
+            self.assertEqual(len(results.values()), 1, f"{where}: the error level after its last line")
+            self.assertIn(results.values()[0], example.errorlevel.split("|"),
+                          f"{where}: the error level after its last line")
 
 
 def _add_tests() -> None:
