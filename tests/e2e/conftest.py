@@ -33,7 +33,7 @@ MARKERS = {
     "slow": "takes half a minute or more (a release build, a timing measured over seconds)",
     "print_server": "changes the print server's queues or its default queue, which the whole machine "
                     "shares: never runs at the same time as another such test, of this run or another",
-    "serial": "needs the machine to itself (a timing within milliseconds): runs alone, after the tests "
+    "serial": "needs the machine to itself (a timing within milliseconds, a sound): runs alone, after the tests "
               "that run in parallel",
 }
 # One lock for every test run on the machine, as the print server is one for the machine.

@@ -151,6 +151,9 @@ class PrintCommandTest(PrintingTestCase):
         self.assertEqual(self.queue.captured(), b"")
 
 
+# Alone, this test has always found its sound; beside the other workers' tests it twice found no
+# sound reaching ALSA within 20 s (PLAY had given 0). The cause is not known, so it runs alone.
+@pytest.mark.serial
 class PlayCommandTest(PrintingTestCase):
     def sound_home(self, capture_name: str) -> tuple[dict[str, str], str]:
         """An environment whose HOME makes ALSA's file plugin the default sound device."""
