@@ -4,13 +4,12 @@
 include(cmake/SimDesktop.cmake)
 
 file(GLOB ZEMOK_CHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/check/*.cpp)
-list(REMOVE_ITEM ZEMOK_CHECK_SOURCES ${CMAKE_SOURCE_DIR}/src/check/CheckMain.cpp)
 add_library(zemok_check STATIC ${ZEMOK_CHECK_SOURCES})
 target_link_libraries(zemok_check PUBLIC zemok_sim)
 target_compile_options(zemok_check PRIVATE ${ZEMOK_WARNINGS})
 # A fuzz build links only its fuzz targets (the fuzzer's run-time comes with them).
 if(NOT ZEMOK_FUZZ)
-  add_executable(zemok-check ${CMAKE_SOURCE_DIR}/src/check/CheckMain.cpp)
+  add_executable(zemok-check ${CMAKE_SOURCE_DIR}/src/entry/CheckMain.cpp)
   target_link_libraries(zemok-check PRIVATE zemok_check)
   target_compile_options(zemok-check PRIVATE ${ZEMOK_WARNINGS})
 endif()
