@@ -2,8 +2,7 @@
 # Runs the end-to-end tests: builds zemok.exe, its test build zemok-test.exe and the test tools
 # (tests/e2e/tools) with the win32 preset, then runs tests/e2e under pytest, each worker with a
 # Wine prefix, a wineserver and an Xvfb of its own (tests/e2e/conftest.py, scripts/wine-env.sh). The tests that must run alone
-# (marker serial) run after the others, in one process; a test that failed runs once more, alone,
-# and is named FLAKY when it then passes. The slowest tests are listed at the end.
+# (marker serial) run after the others, in one process. The slowest tests are listed at the end.
 #   scripts/test-e2e.sh [pytest arguments]    e.g. -x, -k SPLIT, test_about.py, -m "not slow"
 # Test files are named relative to tests/e2e. ZEMOK_E2E_WORKERS sets the number of workers
 # (default ZEMOK_JOBS, else the number of processors, at most 8); 0 runs everything in one process.
@@ -37,20 +36,9 @@ if [ "$workers" = 0 ]; then
   run_pass "$@"
 else
   status=0
-  run_pass -n "$workers" --dist loadscope -m "not serial" --cache-clear "$@" || status=$?
+  run_pass -n "$workers" --dist loadscope -m "not serial" "$@" || status=$?
   echo "test-e2e: the tests that run alone"
   run_pass -p no:xdist -m serial "$@" || status=$?
-  # A test that failed is run once more, alone, on its worker's Wine brought up anew, and named
-  # as flaky: it passes the run only when it passes alone, and the output says it failed first.
-  failed=../../build/pytest-cache/v/cache/lastfailed
-  if [ "$status" != 0 ] && "$python" -c 'import json,sys; sys.exit(not json.load(open(sys.argv[1])))' "$failed" 2>/dev/null; then
-    names=$("$python" -c 'import json,sys; print(" ".join(sorted(json.load(open(sys.argv[1])))))' "$failed")
-    echo "test-e2e: once more, alone: $names"
-    if run_pass -p no:xdist --last-failed --last-failed-no-failures none "$@"; then
-      echo "test-e2e: FLAKY (failed beside the other tests, passed alone): $names"
-      status=0
-    fi
-  fi
   [ "$status" = 0 ] || exit "$status"
 fi
 echo "test-e2e: end-to-end tests done in $((SECONDS - started)) s"

@@ -73,6 +73,11 @@ def bring_up_wine(config: pytest.Config) -> None:
     except RuntimeError as error:
         raise pytest.UsageError(str(error)) from None
     config.zemok_wine = wine
+    # The probe server starts now and stays for the run, a program on the worker's desktop from
+    # the first moment: Wine closes a desktop shortly after its last program has ended, and the
+    # worker's next program could start into one that is closing (the likeliest cause, not yet
+    # proven, of a worker that lost every window in fresh clones).
+    zemok_e2e.list_windows()
 
 
 def pytest_collection_modifyitems(config: pytest.Config, items: list[pytest.Item]) -> None:

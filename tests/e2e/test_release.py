@@ -139,6 +139,9 @@ def zip_entries(path: Path) -> list[tuple]:
 
 
 @pytest.mark.slow
+# Two release builds from scratch at once take every processor for half a minute: they run alone,
+# so the other workers' waits keep their time limits.
+@pytest.mark.serial
 class ReproducibleReleaseTest(unittest.TestCase):
     def test_two_fresh_clones_of_the_commit_make_the_same_zip(self):
         commit = subprocess.run(["git", "rev-parse", "HEAD"], cwd=ROOT, capture_output=True, text=True,
