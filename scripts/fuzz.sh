@@ -15,7 +15,7 @@ seconds=${1:-600}
 shift || true
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${ZEMOK_JOBS:-2}" >/dev/null
+cmake --build --preset fuzz -j "${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
 
 # The targets the build defines (not every build/fuzz/fuzz_* file: a removed target's stays).
 targets=("$@")

@@ -36,7 +36,8 @@ mkdir -p "$stage/examples"
 # strip writes a new time stamp into the exe's header: the commit's, not the clock's.
 SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$stage/zemok.exe" build/win32/zemok.exe
 cp docs/language.md "$stage/LANGUAGE.md"
-cp examples/*.scr "$stage/examples/"
+# The scripts, and the compressed files of the installer's setup disk beside install.scr.
+cp examples/*.scr examples/*_ "$stage/examples/"
 
 # -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads. Zip
 # writes local times: in UTC they are the same on every machine.

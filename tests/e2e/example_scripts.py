@@ -5,6 +5,7 @@ printer, and a user's answers to their dialogs."""
 from __future__ import annotations
 
 import re
+from pathlib import Path
 import subprocess
 import time
 import unittest
@@ -28,6 +29,13 @@ def windows_ini(name: str, section: str) -> dict[str, str]:
     directory; nothing when there is no such file or section."""
     sections = ini_sections(ini_file(wineprefix() / "drive_c" / "windows", name + ".INI"))
     return next((dict(keys) for found, keys in sections.items() if found.lower() == section.lower()), {})
+
+
+def expanded(packed: Path) -> bytes:
+    """A file compressed for a setup disk, expanded by mscompress's own msexpand: what COPY must
+    make of it."""
+    with open(packed, "rb") as source:
+        return subprocess.run(["msexpand"], stdin=source, capture_output=True, check=True).stdout
 
 
 def cups_default() -> str | None:

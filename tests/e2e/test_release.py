@@ -76,7 +76,8 @@ class ReleaseTest(ZemokTestCase):
 
     def test_holds_the_program_the_reference_and_the_examples(self):
         names = sorted(p.relative_to(self.unpacked).as_posix() for p in self.unpacked.rglob("*") if p.is_file())
-        examples = sorted("examples/" + p.name for p in (ROOT / "examples").glob("*.scr"))
+        examples = sorted("examples/" + p.name for pattern in ("*.scr", "*_") for p in (ROOT / "examples").glob(pattern))
+        self.assertIn("examples/NOTES.SC_", examples)
         self.assertEqual(names, sorted(["LANGUAGE.md", "zemok.exe", *examples]))
         reference = (ROOT / "docs" / "language.md").read_bytes()
         self.assertEqual((self.unpacked / "LANGUAGE.md").read_bytes(), reference)

@@ -2,12 +2,13 @@
 Xvfb, answers each box the script shows and ends when the script ends."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
 
-from example_scripts import EXAMPLES, windows_ini
-from zemok_e2e import LOG_DIR, ROOT, ZemokTestCase
+from example_scripts import EXAMPLES, expanded, windows_ini
+from zemok_e2e import LOG_DIR, ROOT, ZemokTestCase, wineprefix
 
 
 class RunScriptTest(ZemokTestCase):
@@ -45,40 +46,33 @@ class RunScriptTest(ZemokTestCase):
                                      text=True, check=True).stdout
             self.assertGreater(int(colours), 1, f"{shot} shows nothing")
 
-    def make_disk(self) -> str:
-        """The installer's disk in the work directory: INSTALL.SCR and its compressed files (the
-        test's name is short: the disk's path and the target's share one line of 255 characters)."""
-        disk = self.work.path / "DISK"
-        disk.mkdir()
-        (disk / "INSTALL.SCR").write_bytes((EXAMPLES / "install.scr").read_bytes())
-        for name in ("NOTES.EXE", "README.TXT"):
-            (disk / name).write_bytes(b"Notes\r\n" * 50)
-            subprocess.run(["mscompress", str(disk / name)], check=True, capture_output=True)
-            (disk / name).unlink()
-            (disk / (name + "_")).rename(disk / (name[:-1] + "_"))
-        return str(disk / "INSTALL.SCR")
-
-    def test_dialogs_printed_and_answered(self):
-        installer = self.make_disk()
-        target = self.work.win + "\\NOTES"
-        ready = ['run: choice "Install Notes: ready?"', f"run:   | Install Notes in {target.upper()} now?",
-                 "run:   | Y = install    N = do not install"]
+    def test_the_installer_installs_with_the_default_answers_and_declines_when_told(self):
+        # The README's command: examples/install.scr from its own folder, beside its setup disk,
+        # installing in the suggested C:\NOTES of the worker's prefix.
+        target = wineprefix() / "drive_c" / "NOTES"
+        shutil.rmtree(target, ignore_errors=True)
+        self.addCleanup(shutil.rmtree, target, True)
+        installer = EXAMPLES / "install.scr"
+        ready = ['run: choice "Install Notes: ready?"', "run:   | Install Notes in C:\\NOTES now?",
+                 "run:   | Y = install    N = do not install    (Y in 60 seconds)",
+                 "run:   keys: - Esc                   C, N, Y"]
         where = ['run: question "Install Notes: where"', "run:   | Notes will be installed in this directory:"]
-        # The defaults: the suggested directory, then the choice's first item, N: nothing installed.
-        rc, _, lines = self.run_sh(installer, 120, parameters=(target,))
+        rc, _, lines = self.run_sh(installer, 120)
         printed = "\n".join(lines)
         said = [line for line in lines if line.startswith("run:") and not line.startswith(("run: screenshot", "run: zemok"))]
-        self.assertEqual(said, where + [f'run:   answered "{target.upper()}" (the default), OK'] + ready +
-                         ["run:   keys: - Esc                   C, N, Y", "run:   answered the first item (the default)"],
+        self.assertEqual(said, where + ['run:   answered "C:\\NOTES" (the default), OK'] + ready +
+                         ["run:   answered the first item (the default)", 'run: message "Install Notes: done"',
+                          "run:   | Notes is installed in C:\\NOTES.", "run:   button: OK", "run:   answered OK"],
                          printed)
         self.assertEqual(rc, 0, printed)
-        self.assertFalse((self.work.path / "NOTES").exists(), printed)
-        # The answers given, in order: the default directory kept, Y, then the last message pressed.
-        rc, _, lines = self.run_sh(installer, 120, "--answer", "", "--answer", "y", parameters=(target,))
+        for name, packed in (("NOTES.SCR", "NOTES.SC_"), ("DOCS/README.TXT", "README.TX_")):
+            self.assertEqual((target / name).read_bytes(), expanded(EXAMPLES / packed), name)
+        self.assertEqual(windows_ini("NOTES", "Setup")["Directory"], "C:\\NOTES")
+        # The answers given, in order: the suggested directory kept, then N: nothing more is done.
+        shutil.rmtree(target)
+        rc, _, lines = self.run_sh(installer, 120, "--answer", "", "--answer", "n")
         printed = "\n".join(lines)
-        self.assertIn("run:   answered y (--answer)", lines, printed)
-        self.assertIn(f"run:   | Notes is installed in {target.upper()}.", lines, printed)
-        self.assertIn("run:   answered OK", lines, printed)
+        self.assertIn("run:   answered n (--answer)", lines, printed)
+        self.assertNotIn('run: message "Install Notes: done"', lines, printed)
         self.assertEqual(rc, 0, printed)
-        self.assertEqual((self.work.path / "NOTES" / "NOTES.EXE").read_bytes(), b"Notes\r\n" * 50)
-        self.assertEqual(windows_ini("NOTES", "Setup")["Directory"], target.upper())
+        self.assertFalse(target.exists(), printed)
