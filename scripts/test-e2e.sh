@@ -20,6 +20,10 @@ if ! "$python" -c 'import pytest, xdist' 2>/dev/null; then
   exit 1
 fi
 
+# A worker whose prefix is missing copies the prefix of build/ (made first when it is missing).
+bash scripts/wine-prefix.sh </dev/null
+export ZEMOK_WINE_TEMPLATE=$PWD/build/wineprefix
+
 workers=${ZEMOK_E2E_WORKERS:-${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}}
 [ "$workers" -gt 8 ] && workers=8
 

@@ -11,6 +11,10 @@ step() { printf '\n=== %s (at %d s)\n' "$*" "$SECONDS"; }
 
 step "dependencies"
 bash scripts/install-deps.sh
+# The Wine prefix (build/wineprefix) is made meanwhile when it is missing, beside the builds: the
+# contract step waits for it, and the end-to-end workers copy it.
+mkdir -p build
+bash scripts/wine-prefix.sh >build/wine-prefix.log 2>&1 </dev/null &
 
 step "code layout (clang-format)"
 git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' | xargs -0 clang-format --dry-run -Werror

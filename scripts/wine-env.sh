@@ -17,6 +17,12 @@
 #   source scripts/wine-env.sh       # everything is up when this returns (nonzero on failure)
 #   trap zemok_wine_down EXIT        # ends this prefix's wineserver and our Xvfb (by pid)
 #   zemok_screenshot build/screenshots/x.png
+# or, to have the prefix made (when it is missing or stale) and nothing left running:
+#   bash scripts/wine-prefix.sh
+#
+# ZEMOK_WINE_TEMPLATE names a prefix to copy when this one must be made: a copy takes a second,
+# wineboot a quarter of a minute (and more when several run at once). The template is used only
+# when it was fully made by this Wine, and only while no run holds it.
 #
 # ZEMOK_WINE_HOME (default build) is the folder that holds the prefix (wineprefix), its claim and
 # Wine's logs (wine-logs): each end-to-end test worker has a folder of its own, so workers never
@@ -151,12 +157,34 @@ zemok_prefix_ready() {
     grep -q "\"Default\"=\"$ZEMOK_DESKTOP_SIZE\"" "$WINEPREFIX/user.reg" 2>/dev/null
 }
 
-# Makes the prefix from nothing. Anything left of an earlier, broken attempt is removed first.
+# Copies the template prefix (ZEMOK_WINE_TEMPLATE) into place, under the template's claim so no
+# run writes to it meanwhile; false when there is no usable template or the copy is incomplete.
+zemok_copy_template() {
+  local template=${ZEMOK_WINE_TEMPLATE:-} home lockfd owner t0 rc=1
+  [ -n "$template" ] && [ "$template" != "$WINEPREFIX" ] && [ -d "$template" ] || return 1
+  WINEPREFIX=$template zemok_prefix_ready || return 1
+  home=$(dirname "$template")
+  t0=$(zemok_now)
+  exec {lockfd}>"$home/wineprefix.lock"
+  flock "$lockfd"
+  owner=$(cat "$home/wineprefix.owner" 2>/dev/null || true)
+  if [ -z "$owner" ] || ! zemok_running "$owner"; then
+    rm -rf "$WINEPREFIX"
+    cp -a "$template" "$WINEPREFIX" && zemok_prefix_ready && rc=0
+  fi
+  exec {lockfd}>&-
+  [ "$rc" = 0 ] && zemok_wine_say "prefix copied from $template in $(zemok_since "$t0") s"
+  return $rc
+}
+
+# Makes the prefix from nothing (or as a copy of the template). Anything left of an earlier,
+# broken attempt is removed first.
 zemok_make_prefix() {
   local log="$ZEMOK_WINE_LOGS/wineboot.log" t0
+  wineserver -k >/dev/null 2>&1 || true
+  zemok_copy_template && return 0
   t0=$(zemok_now)
   zemok_wine_say "making the Wine prefix $WINEPREFIX (once)"
-  wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX"
   wineboot -i >"$log" 2>&1 </dev/null || { zemok_wine_say "wineboot failed (see $log)"; return 1; }
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$log" 2>&1 </dev/null &&
@@ -241,4 +269,26 @@ zemok_screenshot() {
   return $rc
 }
 
-zemok_wine_up
+# Has the prefix made when it is missing or stale (on our Xvfb, when there is no display), with its
+# fonts, and leaves nothing running: a run started later finds it ready.
+zemok_wine_prefix_only() {
+  mkdir -p "$ZEMOK_WINE_LOGS" || return 1
+  command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null ||
+    { zemok_wine_say "Wine or Xvfb is not installed (run scripts/install-deps.sh)"; return 1; }
+  zemok_claim_prefix || return 1
+  if ! zemok_prefix_ready; then
+    zemok_end_orphan_xvfb
+    if [ -z "${DISPLAY:-}" ]; then
+      zemok_start_xvfb || { zemok_wine_down; return 1; }
+    fi
+    zemok_make_prefix || { zemok_wine_down; return 1; }
+  fi
+  zemok_install_fonts || { zemok_wine_say "could not copy fonts into $WINEPREFIX"; zemok_wine_down; return 1; }
+  zemok_wine_down
+}
+
+if [ "${ZEMOK_WINE_PREFIX_ONLY:-0}" = 1 ]; then
+  zemok_wine_prefix_only
+else
+  zemok_wine_up
+fi

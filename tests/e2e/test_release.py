@@ -140,9 +140,6 @@ def zip_entries(path: Path) -> list[tuple]:
 
 
 @pytest.mark.slow
-# Two release builds from scratch at once take every processor for half a minute: they run alone,
-# so the other workers' waits keep their time limits.
-@pytest.mark.serial
 class ReproducibleReleaseTest(unittest.TestCase):
     def test_two_fresh_clones_of_the_commit_make_the_same_zip(self):
         commit = subprocess.run(["git", "rev-parse", "HEAD"], cwd=ROOT, capture_output=True, text=True,
@@ -153,10 +150,13 @@ class ReproducibleReleaseTest(unittest.TestCase):
             for clone in clones:
                 subprocess.run(["git", "clone", "-q", "--no-checkout", str(ROOT), str(clone)], check=True)
                 subprocess.run(["git", "checkout", "-q", commit], cwd=clone, check=True)
-            # Both at once; each with half the build jobs.
+            # Both at once, each with half the build jobs, and at the lowest priority: the two builds
+            # from scratch would take every processor for half a minute, and the other workers' tests
+            # run beside them with their time limits.
             jobs = str(max(1, int(os.environ.get("ZEMOK_JOBS", os.cpu_count() or 2)) // 2))
             logs = [open(clone.parent / (clone.name + ".log"), "w+") for clone in clones]
-            builds = [subprocess.Popen(["bash", "scripts/release.sh"], cwd=clone, stdin=subprocess.DEVNULL,
+            builds = [subprocess.Popen(["nice", "-n", "19", "bash", "scripts/release.sh"], cwd=clone,
+                                       stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, ZEMOK_JOBS=jobs))
                       for clone, log in zip(clones, logs)]
             for build, log in zip(builds, logs):
