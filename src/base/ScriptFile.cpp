@@ -72,8 +72,10 @@ bool ScriptFile::readUtf8Line(ShortString& line) {
             cut = true;
     });
     if (!ok) return false;
-    if (atFileStart_ && bytes.compare(0, utf8ByteOrderMark.size(), utf8ByteOrderMark) == 0)
+    if (atFileStart_ && bytes.compare(0, utf8ByteOrderMark.size(), utf8ByteOrderMark) == 0) {
         bytes.erase(0, utf8ByteOrderMark.size());
+        --lastLength_; // the mark is no character of the line
+    }
     atFileStart_ = false;
     if (cut) cutToWholeSequence(bytes);
     std::optional<std::string> ansi = utf8_->utf8ToAnsi(bytes);

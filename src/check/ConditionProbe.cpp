@@ -39,6 +39,8 @@ struct ConditionProbe::Desktop {
 ConditionProbe::ConditionProbe() : desktop_(std::make_unique<Desktop>()) {}
 ConditionProbe::~ConditionProbe() = default;
 
+Environment& ConditionProbe::environment() { return desktop_->process.platform().environment; }
+
 // Where a piece of the line stands: the condition table only takes text from the front of the
 // argument, so what it leaves is the end of the trimmed line.
 IfShape ConditionProbe::shapeOf(const Statement& statement) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "check/CheckedScript.h"
+#include "platform/Environment.h"
 
 #include <memory>
 
@@ -18,6 +19,9 @@ class ConditionProbe {
 
     // `statement` is an IF.
     IfShape shapeOf(const Statement& statement);
+    // The empty desktop's environment, whose ANSI code page (1252) turns a UTF-8 script's lines
+    // into what the interpreter reads.
+    Environment& environment();
 
   private:
     struct Desktop;

@@ -22,6 +22,11 @@ void checkFileRules(const CheckedScript& script, Findings& findings) {
                "the script does not load (\"Error loading script file.\"): " + whyNotLoaded(script.fileType) +
                    "; a script needs CR LF line ends",
                "file-load");
+    if (script.notInCodePage)
+        report(findings, script.lines.size() + 1, 1, Severity::error,
+               "the script does not load (\"Error loading script file.\"): this line of a UTF-8 script holds a "
+               "character the ANSI code page cannot hold (the checker reads code page 1252)",
+               "file-load");
     if (script.cutShort)
         report(findings, script.lines.size(), 1, Severity::warning,
                "the checker reads the first " + std::to_string(script.lines.size()) + " lines only", "file-load");

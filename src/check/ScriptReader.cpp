@@ -78,6 +78,17 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
     if (script.fileType != "TXT") return script;
     ScriptFile reader(std::move(file));
     ConditionProbe probe;
+    // A script saved as UTF-8 is read as the interpreter reads it: its byte-order mark skipped,
+    // its lines in the ANSI code page.
+    ScriptEncodingScan scan;
+    if (!reader.scanEncoding(scan)) {
+        script.readFailed = true;
+        return script;
+    }
+    if (scan.isUtf8()) {
+        script.utf8 = true;
+        reader.readAsUtf8(probe.environment());
+    }
     std::optional<std::size_t> block;
     ShortString text;
     while (!reader.atEnd()) {
@@ -86,7 +97,7 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
             break;
         }
         if (!reader.readLine(text)) {
-            script.readFailed = true;
+            (script.utf8 ? script.notInCodePage : script.readFailed) = true;
             break;
         }
         CheckedLine line;

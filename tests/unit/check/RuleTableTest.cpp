@@ -102,6 +102,7 @@ TEST(CheckerRules, AFileTheInterpreterRefusesIsOneErrorAndNothingElse) {
         {"no text", std::string("MZ\x90\0\x03\0\0\0\x04\0\r\n", 13)},
         {"too short", "X"},
         {"empty", ""},
+        {"UTF-8 with a character outside code page 1252", "REM \xe2\x82\xac\r\nMD C:\\\xe4\xb8\xad\r\n"},
     };
     for (const LoadCase& row : cases) {
         check::Findings found = checkBytes(row.bytes);
@@ -112,6 +113,21 @@ TEST(CheckerRules, AFileTheInterpreterRefusesIsOneErrorAndNothingElse) {
     }
     // Past the first line end, LF and CR alone end lines too, as the interpreter reads them.
     EXPECT_TRUE(checkBytes("WAIT 1\r\nWAIT 2\nWAIT 3\rWAIT 4").empty());
+}
+
+// A UTF-8 script is checked as the interpreter runs it: the byte-order mark is no part of line 1,
+// and a line's columns count characters, not bytes.
+TEST(CheckerRules, AUtf8ScriptIsCheckedAsItRuns) {
+    const std::string mark = "\xef\xbb\xbf";
+    for (const std::string& head : {mark, std::string()}) {
+        check::Findings found = checkBytes(head + "IF EXIST C:\\B\xc3\xbcro GOTO nowhere\r\n");
+        ASSERT_EQ(found.size(), 1u) << (head.empty() ? "without" : "with") << " the mark";
+        EXPECT_EQ(found[0].rule, "missing-label");
+        EXPECT_EQ(found[0].column, 18u); // the GOTO after the 17 characters of "IF EXIST C:\Büro "
+    }
+    check::Findings cut = checkBytes(mark + "REM " + std::string(250, 'x') + "\xc3\xbc\r\n");
+    EXPECT_TRUE(cut.empty()) << cut.front().rule << ": 255 characters, 256 bytes";
+    EXPECT_EQ(rulesOf(checkBytes(mark + "\xe4\xb8\xad\r\n")), std::set<std::string>{"file-load"});
 }
 
 TEST(CheckerRules, TheExitCodeIsTheWorstFinding) {
