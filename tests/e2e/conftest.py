@@ -73,10 +73,9 @@ def bring_up_wine(config: pytest.Config) -> None:
     except RuntimeError as error:
         raise pytest.UsageError(str(error)) from None
     config.zemok_wine = wine
-    # The probe server starts now and stays for the run, a program on the worker's desktop from
-    # the first moment: Wine closes a desktop shortly after its last program has ended, and the
-    # worker's next program could start into one that is closing (the likeliest cause, not yet
-    # proven, of a worker that lost every window in fresh clones).
+    # The probe server starts now and stays for the run. Wine may still close the desktop under it
+    # (a second after the last program it counts has ended); the server then ends and the next
+    # probe starts one on the new desktop (zemok_e2e.DesktopGone).
     zemok_e2e.list_windows()
 
 
@@ -114,7 +113,10 @@ def no_program_left(request: pytest.FixtureRequest, desktop_programs: set[int]):
     """After each test, ends every program with a visible window that the test's scripts started
     and nobody ended (a Notepad, a second zemok.exe): the next test must not find its windows."""
     yield
-    windows = [w for w in zemok_e2e.list_windows() if w.visible and w.pid not in desktop_programs]
+    windows = zemok_e2e.list_windows()
+    # A desktop made anew (see zemok_e2e.DesktopGone) has a window manager of its own.
+    wine_own = desktop_programs | {w.pid for w in windows if w.cls in zemok_e2e.DESKTOP_CLASSES}
+    windows = [w for w in windows if w.visible and w.pid not in wine_own]
     left = {w.pid for w in windows}
     if windows:  # named in the run's warnings summary
         warnings.warn(f"{request.node.nodeid} left {[(w.cls, w.caption) for w in windows]}; ended")

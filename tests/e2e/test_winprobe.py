@@ -1,7 +1,11 @@
 """winprobe, the window helper every other test leans on, against probefixture, a program whose
 behaviour is known: if these fail, the failures of the other tests say nothing about zemok.exe."""
 
+import time
+
+import zemok_e2e
 from zemok_e2e import (
+    DESKTOP_CLASSES,
     WINPROBE,
     WM_CLOSE,
     ZemokTestCase,
@@ -53,3 +57,18 @@ class WinprobeTest(ZemokTestCase):
         press("dropped", "OK")
         post("ProbeFixture", "drop here", WM_CLOSE)
         self.assertEqual(run.wait(), 3)
+
+    def test_follows_the_desktop_when_wine_makes_it_anew(self):
+        # Wine's window manager gone (as when Wine closes a desktop it takes to be unused): the
+        # programs started after that are on a new desktop, and the probe must see them there.
+        managers = {w.pid for w in zemok_e2e.list_windows() if w.cls in DESKTOP_CLASSES}
+        self.assertTrue(managers)
+        for pid in managers:
+            zemok_e2e.probe("kill", str(pid))
+        time.sleep(1)
+        script = self.work.write_script("T.SCR", ["WAIT 30"])
+        run = self.zemok(script.win)
+        wait_window("ZemokOwn", "T.SCR")
+        post("ZemokOwn", "T.SCR", WM_CLOSE)
+        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertFalse(managers & {w.pid for w in zemok_e2e.list_windows() if w.cls in DESKTOP_CLASSES})

@@ -311,6 +311,8 @@ class ProbeServer:
         deadline = asked + wait_ms / 1000 + WINE_START
         while not answer.exists():
             if not self.running():
+                if self.process.popen.returncode == DESKTOP_GONE:
+                    raise DesktopGone(self.process.logs())
                 raise HarnessError(f"winprobe serve ended ({self.process.popen.returncode})\n{self.process.logs()}")
             if time.monotonic() > deadline:
                 self.process.kill()
@@ -336,6 +338,18 @@ class ProbeServer:
         complaints = _tail(self.process.stderr_path).strip()
         if complaints:  # e.g. an answer file that could be written only at a second try
             print(f"winprobe serve said:\n{complaints}", file=sys.stderr)
+
+
+# winprobe's exit code when the desktop it ran on was closed before it took the request.
+DESKTOP_GONE = 3
+# The windows of the desktop's own window manager (Wine's explorer.exe /desktop).
+DESKTOP_CLASSES = {"Shell_TrayWnd", "Progman"}
+
+
+class DesktopGone(HarnessError):
+    """Wine closed the worker's desktop under the probe server (it does so a second after the last
+    program it counts has ended, at times with the server still on it): programs started since
+    are on a new desktop, which only a new server sees."""
 
 
 _server: ProbeServer | None = None
@@ -380,7 +394,14 @@ def probe(*args: str, wait_ms: int = 0) -> tuple[int, list[list[str]]]:
     if os.environ.get("ZEMOK_E2E_PROBE") == "once":
         return probe_once(*args, wait_ms=wait_ms)
     server = _probe_server()
-    rc, records = server.ask(tuple(str(a) for a in args), wait_ms)
+    try:
+        rc, records = server.ask(tuple(str(a) for a in args), wait_ms)
+    except DesktopGone as gone:
+        # The request was not taken: the server of the new desktop takes it.
+        print(f"winprobe serve: the desktop was closed under it; a new server asks again\n{gone}", file=sys.stderr)
+        stop_probe_server()
+        server = _probe_server()
+        rc, records = server.ask(tuple(str(a) for a in args), wait_ms)
     if rc == 2:
         raise HarnessError(f"winprobe {' '.join(map(str, args))}: wrong use\n{server.process.logs()}")
     return rc, records

@@ -10,6 +10,8 @@ namespace winprobe {
 constexpr int kDone = 0;
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
+// The desktop the probe runs on was closed (see endIfDesktopGone): nothing was done or answered.
+constexpr int kDesktopGone = 3;
 
 using Args = std::vector<std::string>;
 

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "text.h"
+#include "window_facts.h"
 
 #include <windows.h>
 
@@ -94,6 +95,7 @@ int serve(const std::string& directory) {
     for (unsigned long n = 1;; ++n) {
         const std::string base = directory + "\\" + std::to_string(n);
         if (!awaitRequest(directory, base + ".req", change)) break;
+        endIfDesktopGone(); // before the request is taken: the caller asks the next server
         const Args fields = splitFields(readRequest(base + ".req"));
         DeleteFileA((base + ".req").c_str());
         if (!writeAnswer(base, fields)) {

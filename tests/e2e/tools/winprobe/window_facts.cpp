@@ -1,5 +1,6 @@
 #include "window_facts.h"
 
+#include "commands.h"
 #include "text.h"
 
 #include <cstdio>
@@ -60,6 +61,15 @@ std::string windowRecord(HWND hwnd) {
     bool topmost = (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     return record({"window", handleText(hwnd), className(hwnd), caption(hwnd), IsWindowVisible(hwnd) ? "1" : "0",
                    IsIconic(hwnd) ? "1" : "0", std::to_string(processId(hwnd)), topmost ? "1" : "0"});
+}
+
+// A live desktop always shows the windows of its window manager (explorer's task bar and DDE
+// windows); none at all is a desktop that is gone.
+void endIfDesktopGone() {
+    if (IsWindow(GetDesktopWindow()) && !topLevelWindows().empty()) return;
+    std::fprintf(stderr, "winprobe: the desktop was closed\n");
+    std::fflush(stderr);
+    ExitProcess(kDesktopGone);
 }
 
 std::vector<HWND> topLevelWindows() {
