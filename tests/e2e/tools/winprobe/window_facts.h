@@ -34,8 +34,9 @@ HWND boxTextControl(HWND box);
 
 // Wine closes a desktop a second after the last program it counts has ended, at times while the
 // probe still runs on it, and its window manager may end; the programs started after that are on
-// a new desktop window, which a probe left on the old one never sees (it finds no window at all). The probe then ends at once with
-// kDesktopGone, and its caller starts it again, on the desktop programs start on now.
+// a new desktop window, which a probe left on the old one never sees (it finds no window at all).
+// The probe then ends at once with kDesktopGone, and its caller starts it again, on the desktop
+// programs start on now.
 void endIfDesktopGone();
 
 // Calls find until it gives a window or the time is up.
