@@ -11,8 +11,8 @@ step() { printf '\n=== %s (at %d s)\n' "$*" "$SECONDS"; }
 
 step "dependencies"
 bash scripts/install-deps.sh
-# The Wine prefix (build/wineprefix) is made meanwhile when it is missing, beside the builds: the
-# contract step waits for it, and the end-to-end workers copy it.
+# The template Wine prefix is made meanwhile when it is missing, beside the builds: the prefixes
+# of the contract step and of the end-to-end workers are copies of it.
 mkdir -p build
 bash scripts/wine-prefix.sh >build/wine-prefix.log 2>&1 </dev/null &
 

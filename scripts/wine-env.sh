@@ -17,12 +17,14 @@
 #   source scripts/wine-env.sh       # everything is up when this returns (nonzero on failure)
 #   trap zemok_wine_down EXIT        # ends this prefix's wineserver and our Xvfb (by pid)
 #   zemok_screenshot build/screenshots/x.png
-# or, to have the prefix made (when it is missing or stale) and nothing left running:
+# or, to have the template made (below) and nothing left running:
 #   bash scripts/wine-prefix.sh
 #
-# ZEMOK_WINE_TEMPLATE names a prefix to copy when this one must be made: a copy takes a second,
-# wineboot a quarter of a minute (and more when several run at once). The template is used only
-# when it was fully made by this Wine, and only while no run holds it.
+# A prefix that must be made is copied from the template, build/wine-template/wineprefix, when
+# that one was fully made by this Wine: a copy takes a second, wineboot a quarter of a minute
+# (and more, and now and then fails, when several run at once). The template is made by
+# scripts/wine-prefix.sh and nothing ever runs in it, so a copy holds nothing an earlier run
+# left (an INI file, an installed program). A template that is being made is waited for.
 #
 # ZEMOK_WINE_HOME (default build) is the folder that holds the prefix (wineprefix), its claim and
 # Wine's logs (wine-logs): each end-to-end test worker has a folder of its own, so workers never
@@ -51,6 +53,7 @@ ZEMOK_WINE_FONTS="marlett.ttf tahoma.ttf tahomabd.ttf"
 ZEMOK_XVFB_PID_FILE="$ZEMOK_WINE_LOGS/xvfb.pid"
 ZEMOK_XVFB_PID=""
 ZEMOK_WINE_OWNER=""
+ZEMOK_WINE_TEMPLATE_HOME="$ZEMOK_ROOT/build/wine-template"
 
 # Message to stderr with our prefix.
 zemok_wine_say() { printf 'wine-env: %s\n' "$*" >&2; }
@@ -157,18 +160,30 @@ zemok_prefix_ready() {
     grep -q "\"Default\"=\"$ZEMOK_DESKTOP_SIZE\"" "$WINEPREFIX/user.reg" 2>/dev/null
 }
 
-# Copies the template prefix (ZEMOK_WINE_TEMPLATE) into place, under the template's claim so no
-# run writes to it meanwhile; false when there is no usable template or the copy is incomplete.
+# The pid of the run that holds the template's claim (it is being made), or nothing.
+zemok_template_maker() {
+  local owner
+  owner=$(cat "$ZEMOK_WINE_TEMPLATE_HOME/wineprefix.owner" 2>/dev/null || true)
+  [ -n "$owner" ] && zemok_running "$owner" && echo "$owner"
+}
+
+# Copies the template prefix into place, waiting while it is being made; false when there is no
+# usable template or the copy is incomplete.
 zemok_copy_template() {
-  local template=${ZEMOK_WINE_TEMPLATE:-} home lockfd owner t0 rc=1
-  [ -n "$template" ] && [ "$template" != "$WINEPREFIX" ] && [ -d "$template" ] || return 1
+  local home=$ZEMOK_WINE_TEMPLATE_HOME template waited=0 lockfd t0 rc=1
+  template="$home/wineprefix"
+  [ "$template" != "$WINEPREFIX" ] || return 1
+  while [ -n "$(zemok_template_maker)" ] && [ "$waited" -lt "${ZEMOK_WINE_WAIT:-900}" ]; do
+    [ "$waited" = 0 ] && zemok_wine_say "waiting for the template prefix to be made"
+    sleep 1
+    waited=$((waited + 1))
+  done
   WINEPREFIX=$template zemok_prefix_ready || return 1
-  home=$(dirname "$template")
   t0=$(zemok_now)
+  # Under the template's lock, so it cannot be claimed (and remade) during the copy.
   exec {lockfd}>"$home/wineprefix.lock"
   flock "$lockfd"
-  owner=$(cat "$home/wineprefix.owner" 2>/dev/null || true)
-  if [ -z "$owner" ] || ! zemok_running "$owner"; then
+  if [ -z "$(zemok_template_maker)" ]; then
     rm -rf "$WINEPREFIX"
     cp -a "$template" "$WINEPREFIX" && zemok_prefix_ready && rc=0
   fi

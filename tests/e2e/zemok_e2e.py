@@ -652,7 +652,8 @@ class WindowsDirectoryGuard:
     def __init__(self) -> None:
         self.directory = wineprefix() / "drive_c" / "windows"
         self.files = {p.name for p in self.directory.iterdir() if p.is_file()}
-        self.ini = {p.name: p.read_bytes() for p in self.directory.glob("*.ini")}
+        # Wine keeps the letter case a program gave: NOTES.INI as well as win.ini.
+        self.ini = {p.name: p.read_bytes() for p in self.directory.iterdir() if p.suffix.lower() == ".ini"}
 
     def restore(self) -> None:
         for path in self.directory.iterdir():
