@@ -20,9 +20,8 @@ if ! "$python" -c 'import pytest, xdist' 2>/dev/null; then
   exit 1
 fi
 
-# A worker whose prefix is missing copies the prefix of build/ (made first when it is missing).
+# A worker whose prefix is missing copies the template prefix (made first when it is missing).
 bash scripts/wine-prefix.sh </dev/null
-export ZEMOK_WINE_TEMPLATE=$PWD/build/wineprefix
 
 workers=${ZEMOK_E2E_WORKERS:-${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}}
 [ "$workers" -gt 8 ] && workers=8
@@ -40,7 +39,9 @@ if [ "$workers" = 0 ]; then
   run_pass "$@"
 else
   status=0
-  run_pass -n "$workers" --dist loadscope -m "not serial" "$@" || status=$?
+  # Each test goes to a free worker, but those that share a set-up or the print server go
+  # together (tests/e2e/conftest.py, set_up_group).
+  run_pass -n "$workers" --dist loadgroup -m "not serial" "$@" || status=$?
   echo "test-e2e: the tests that run alone"
   run_pass -p no:xdist -m serial "$@" || status=$?
   [ "$status" = 0 ] || exit "$status"

@@ -15,6 +15,7 @@ import fcntl
 import os
 import shutil
 import time
+import unittest
 import warnings
 
 import pytest
@@ -79,13 +80,38 @@ def bring_up_wine(config: pytest.Config) -> None:
     zemok_e2e.list_windows()
 
 
+# First: xdist's own hook names each grouped test after its group, and must find the groups set.
+@pytest.hookimpl(tryfirst=True)
 def pytest_collection_modifyitems(config: pytest.Config, items: list[pytest.Item]) -> None:
+    # A worker is told of --dist loadgroup by this option (its own "dist" is "no").
+    if getattr(config.option, "loadgroup", False):
+        for item in items:
+            group = set_up_group(item)
+            if group:
+                item.add_marker(pytest.mark.xdist_group(group))
+        # Work is handed out largest group first, then in this order: the slow tests start first,
+        # so the run does not wait for one that started last.
+        items.sort(key=lambda item: not item.get_closest_marker("slow"))
     if os.geteuid() == 0:
         return
     skip = pytest.mark.skip(reason="needs root (the print server's backend directory)")
     for item in items:
         if item.get_closest_marker("root"):
             item.add_marker(skip)
+
+
+def set_up_group(item: pytest.Item) -> str | None:
+    """The tests that must run on one worker: those of the print server, one after the other
+    anyway (and so handed out first, as the largest group), and those of a class or a module with
+    a set-up of its own, which then runs once. Every other test goes to whichever worker is free."""
+    if item.get_closest_marker("print_server"):
+        return "print-server"
+    cls = getattr(item, "cls", None)
+    if cls is not None and getattr(cls.setUpClass, "__func__", None) is not unittest.TestCase.setUpClass.__func__:
+        return f"{item.module.__name__}.{cls.__qualname__}"
+    if hasattr(item.module, "setUpModule"):
+        return item.module.__name__
+    return None
 
 
 @pytest.fixture(scope="module", autouse=True)

@@ -5,7 +5,7 @@ import os
 import shutil
 from unittest import mock
 
-from zemok_e2e import TOOLS_DIR, ZemokTestCase, answer_box
+from zemok_e2e import TOOLS_DIR, ZemokTestCase, answer_box, wait_gone
 
 
 class LongPathTest(ZemokTestCase):
@@ -24,3 +24,5 @@ class LongPathTest(ZemokTestCase):
         box = answer_box("cmdline")
         self.assertIn("PROBEFIX.EXE", box.text.upper())
         self.assertEqual(run.wait(), 0)
+        # The console Wine gave the console program closes once the program has ended.
+        wait_gone("WineConsoleClass", "PROBEFIX.EXE", 10)
