@@ -96,7 +96,9 @@ class WindowWaitTest(NotepadTestCase):
         # 1024 x 768: a tenth is 102 x 76 pixels; 25 % is 255 x 190, 50 % is 510 x 380.
         self.assertEqual(window_rect(NOTEPAD), (255, 190, 255 + 510, 190 + 380))
         self.assertEqual(answer_box(TRACE, timeout=30).text, "TRACE OFF")
-        self.assertEqual(answer_box(TRACE, timeout=30).text, "REM closed 0")
+        # CLOSE asks Notepad to close and goes on: WAITCLOSE waits for it (0), or finds it gone
+        # already (2, nothing to wait for), as on a loaded machine.
+        self.assertIn(answer_box(TRACE, timeout=30).text, ("REM closed 0", "REM closed 2"))
         self.assertEqual(find_windows(NOTEPAD), [])
         self.assertEqual(run.wait(), 0)
 
