@@ -30,6 +30,8 @@ def answer_boxes(run: ProgramRun) -> list[MessageBox]:
             if time.monotonic() > deadline:
                 raise HarnessError(f"no box and no end within {BOX_GAP} s after {boxes}") from None
             continue
+        if "" in box.buttons:
+            continue  # read while its program still filled it in: read it again
         boxes.append(box)
         if box.buttons:
             press_box(box, box.buttons[0], BOX_GAP)
