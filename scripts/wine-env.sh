@@ -231,25 +231,38 @@ zemok_install_fonts() {
   done
 }
 
-# Brings everything up. Called when this file is sourced.
-zemok_wine_up() {
-  local t0
+# True when Wine and Xvfb are installed; makes the logs folder.
+zemok_wine_installed() {
   mkdir -p "$ZEMOK_WINE_LOGS" || return 1
   command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null ||
     { zemok_wine_say "Wine or Xvfb is not installed (run scripts/install-deps.sh)"; return 1; }
+}
+
+# Our own Xvfb, when there is no display.
+zemok_need_display() {
+  [ -z "${DISPLAY:-}" ] || return 0
+  zemok_start_xvfb || return 1
+  zemok_wine_say "Xvfb on $DISPLAY (pid $ZEMOK_XVFB_PID)"
+}
+
+# The prefix, made when it is missing or stale, with Wine's own fonts in it.
+zemok_ready_prefix() {
+  if ! zemok_prefix_ready; then
+    zemok_make_prefix || return 1
+  fi
+  zemok_install_fonts || { zemok_wine_say "could not copy fonts into $WINEPREFIX"; return 1; }
+}
+
+# Brings everything up. Called when this file is sourced.
+zemok_wine_up() {
+  local t0
+  zemok_wine_installed || return 1
   zemok_inside_a_run && return 0
   zemok_claim_prefix || return 1
   zemok_end_orphan_xvfb
   # A server a killed run left on this prefix may hold windows on a display that is gone.
   wineserver -k >/dev/null 2>&1 || true
-  if [ -z "${DISPLAY:-}" ]; then
-    zemok_start_xvfb || { zemok_wine_down; return 1; }
-    zemok_wine_say "Xvfb on $DISPLAY (pid $ZEMOK_XVFB_PID)"
-  fi
-  if ! zemok_prefix_ready; then
-    zemok_make_prefix || { zemok_wine_down; return 1; }
-  fi
-  zemok_install_fonts || { zemok_wine_say "could not copy fonts into $WINEPREFIX"; zemok_wine_down; return 1; }
+  zemok_need_display && zemok_ready_prefix || { zemok_wine_down; return 1; }
   t0=$(zemok_now)
   wineserver -p >"$ZEMOK_WINE_LOGS/wineserver.log" 2>&1 </dev/null
   # The warm-up starts the services and the desktop; its output handles are files.
@@ -287,18 +300,13 @@ zemok_screenshot() {
 # Has the prefix made when it is missing or stale (on our Xvfb, when there is no display), with its
 # fonts, and leaves nothing running: a run started later finds it ready.
 zemok_wine_prefix_only() {
-  mkdir -p "$ZEMOK_WINE_LOGS" || return 1
-  command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null ||
-    { zemok_wine_say "Wine or Xvfb is not installed (run scripts/install-deps.sh)"; return 1; }
+  zemok_wine_installed || return 1
   zemok_claim_prefix || return 1
   if ! zemok_prefix_ready; then
     zemok_end_orphan_xvfb
-    if [ -z "${DISPLAY:-}" ]; then
-      zemok_start_xvfb || { zemok_wine_down; return 1; }
-    fi
-    zemok_make_prefix || { zemok_wine_down; return 1; }
+    zemok_need_display || { zemok_wine_down; return 1; }
   fi
-  zemok_install_fonts || { zemok_wine_say "could not copy fonts into $WINEPREFIX"; zemok_wine_down; return 1; }
+  zemok_ready_prefix || { zemok_wine_down; return 1; }
   zemok_wine_down
 }
 

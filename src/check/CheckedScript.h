@@ -48,7 +48,6 @@ struct CheckedScript {
     std::string fileType; // what the interpreter's load check says: "TXT" loads
     std::vector<CheckedLine> lines;
     bool readFailed = false;
-    bool utf8 = false;                    // saved as UTF-8: the lines hold what it means in the ANSI code page
     bool notInCodePage = false;           // UTF-8 with a character the ANSI code page cannot hold: not loaded
     bool cutShort = false;                // more lines than the checker reads
     std::optional<std::size_t> openBlock; // the MESSAGE line whose block the script ends in

@@ -85,10 +85,8 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
         script.readFailed = true;
         return script;
     }
-    if (scan.isUtf8()) {
-        script.utf8 = true;
-        reader.readAsUtf8(probe.environment());
-    }
+    const bool utf8 = scan.isUtf8();
+    if (utf8) reader.readAsUtf8(probe.environment());
     std::optional<std::size_t> block;
     ShortString text;
     while (!reader.atEnd()) {
@@ -97,7 +95,7 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
             break;
         }
         if (!reader.readLine(text)) {
-            (script.utf8 ? script.notInCodePage : script.readFailed) = true;
+            (utf8 ? script.notInCodePage : script.readFailed) = true;
             break;
         }
         CheckedLine line;
