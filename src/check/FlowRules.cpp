@@ -51,7 +51,7 @@ void checkGotoTargets(const CheckedScript& script, const Labels& labels, Finding
 }
 
 bool endsTheWay(const CheckedLine& line) {
-    if (line.role != LineRole::statement || line.statements.empty()) return false;
+    if (!readAsCommandLine(line.role) || line.statements.empty()) return false;
     CommandId id = line.statements.front().parsed.command;
     return id == CommandId::EXIT || id == CommandId::GOTO;
 }
@@ -65,7 +65,7 @@ void checkReachable(const CheckedScript& script, Findings& findings) {
     std::size_t endedAt = 0; // the line that left the script; 0 while lines can run
     bool reported = false;
     for (const CheckedLine& line : script.lines) {
-        if (line.role == LineRole::statement && !line.statements.empty()) {
+        if (readAsCommandLine(line.role) && !line.statements.empty()) {
             const Statement& statement = line.statements.front();
             if (isLabel(statement)) endedAt = 0;
             if (endedAt && !reported && !doesNothing(statement.parsed.command)) {

@@ -3,6 +3,7 @@
 // apart from the commands.
 #pragma once
 
+#include "base/LineList.h"
 #include "check/CheckedScript.h"
 #include "platform/FileSystem.h"
 
@@ -11,7 +12,7 @@
 namespace zemok::check {
 
 // The checker reads at most as many lines as memory mode holds.
-constexpr std::size_t maxCheckedLines = 16380;
+constexpr std::size_t maxCheckedLines = LineList::maxEntries;
 
 CheckedScript readCheckedScript(std::unique_ptr<InputFile> file);
 

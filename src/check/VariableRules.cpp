@@ -1,6 +1,7 @@
 #include "check/Rules.h"
 
 #include "base/TextOps.h"
+#include "dialogs/EndLine.h"
 #include "variables/BuiltinNames.h"
 #include "variables/ReferenceScan.h"
 
@@ -37,8 +38,8 @@ SetNames collectSetNames(const CheckedScript& script) {
         set.names.emplace(name);
     for (const CheckedLine& line : script.lines) {
         if (line.role == LineRole::blockEnd) {
-            ShortString options = trimLeftChar(ShortString(std::string_view(line.text).substr(1)), ' ');
-            if (upperCase(options).startsWith("ASK ")) set.add(trimLeftChar(options.substr(4), ' ').str());
+            EndLine end = parseEndLine(ShortString(std::string_view(line.text).substr(1)));
+            if (end.kind == MessageKind::ask) set.add(end.askVariable.str());
         }
         for (const Statement& statement : line.statements)
             if (statement.parsed.command == CommandId::SET) {

@@ -28,6 +28,8 @@ ShowChoice takeShowKeyword(ParsedLine& parsed) {
     return keywordChoices[*entry];
 }
 
+bool isShowKeyword(std::string_view word) { return findTableEntry(keywordTable, upperCase(word)).has_value(); }
+
 void showWindowAs(Interpreter& interpreter, WindowHandle window, int showCommand) {
     WindowSystem& windows = interpreter.platform.windows;
     bool wasVisible = interpreter.platform.desktopWindows.isVisible(window);

@@ -17,6 +17,8 @@ struct ShowChoice {
 // Takes FULL, NORMAL, HIDE or ICON (any letter case) from the front of the argument; without
 // one the argument is left as it is and the show command is SW_RESTORE.
 ShowChoice takeShowKeyword(ParsedLine& parsed);
+// Whether takeShowKeyword takes `word` as its keyword.
+bool isShowKeyword(std::string_view word);
 
 // ShowWindow; a hidden window shown minimised is restored and minimised again, so it comes back
 // as an icon (the main window accepts that one restore).
