@@ -72,6 +72,19 @@ std::optional<ShortString> takeKeywordOperand(ParsedLine& line, const ConditionK
     return takeConditionOperand(line, row);
 }
 
+struct Comparison {
+    ShortString left, right;
+};
+
+// Everything before "==" is the left text; the right one ends at the next blank.
+std::optional<Comparison> takeComparison(ParsedLine& line, std::size_t equals) {
+    ShortString left = line.argument.substr(0, equals);
+    line.argument.erase(0, equals + comparisonOperator.size());
+    std::optional<ShortString> right = line.takeOperand();
+    if (!right) return std::nullopt;
+    return Comparison{left, *right};
+}
+
 } // namespace
 
 const std::vector<ConditionKeyword>& conditionKeywords() {
@@ -105,8 +118,7 @@ ConditionShape readCondition(const ShortString& argument) {
         operand = takeKeywordOperand(line, entry->row);
     } else if (std::size_t equals = comparisonAt(line.argument); equals != std::string_view::npos) {
         shape.comparison = true;
-        line.argument.erase(0, equals + comparisonOperator.size());
-        operand = line.takeOperand();
+        if (std::optional<Comparison> texts = takeComparison(line, equals)) operand = texts->right;
     }
     shape.wellFormed = operand.has_value();
     if (!operand) return shape;
@@ -124,11 +136,9 @@ ConditionOutcome evaluateCondition(CommandContext& ctx) {
     }
     std::size_t equals = comparisonAt(line.argument);
     if (equals == std::string_view::npos) return std::nullopt;
-    ShortString left = line.argument.substr(0, equals);
-    line.argument.erase(0, equals + comparisonOperator.size());
-    std::optional<ShortString> right = line.takeOperand();
-    if (!right) return std::nullopt;
-    return compareTexts(ctx, left, *right);
+    std::optional<Comparison> texts = takeComparison(line, equals);
+    if (!texts) return std::nullopt;
+    return compareTexts(ctx, texts->left, texts->right);
 }
 
 } // namespace zemok
