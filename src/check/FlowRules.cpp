@@ -1,5 +1,7 @@
 #include "check/Rules.h"
 
+#include "engine/ControlCommands.h"
+
 #include <map>
 
 namespace zemok::check {
@@ -17,11 +19,9 @@ struct Labels {
 Labels collectLabels(const CheckedScript& script, Findings& findings) {
     Labels labels;
     for (const CheckedLine& line : script.lines) {
-        ParsedLine parsed;
-        parsed.line = ShortString(line.text);
-        parsed.parseLine(true);
-        if (parsed.command != CommandId::LabelLine) continue;
-        std::string name = parsed.argument.str();
+        std::optional<ShortString> label = labelDefinedBy(ShortString(line.text));
+        if (!label) continue;
+        std::string name = label->str();
         if (holdsReference(name)) {
             labels.unknowable = true;
             continue;
@@ -41,7 +41,7 @@ void checkGotoTargets(const CheckedScript& script, const Labels& labels, Finding
     for (const CheckedLine& line : script.lines)
         for (const Statement& statement : line.statements) {
             if (statement.parsed.command != CommandId::GOTO) continue;
-            std::string target = statement.parsed.argumentUpper.str();
+            std::string target = labelTargetOf(statement.parsed).str();
             if (holdsReference(target) || labels.first.count(target)) continue;
             report(findings, line.number, statement.column, Severity::error,
                    "no line defines the label :" + target +

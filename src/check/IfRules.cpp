@@ -2,6 +2,7 @@
 
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
+#include "variables/ReferenceScan.h"
 
 #include <iterator>
 
@@ -59,10 +60,24 @@ void checkMalformed(const CheckedLine& line, const Statement& statement, const I
            "this IF never holds, also with NOT: " + whyMalformed(shape), "if-malformed");
 }
 
+// A text that is one parameter and nothing else ("%1"; %0, the program's own word, is never
+// empty), read as the expansion reads references.
+bool isOneParameter(std::string_view text) {
+    int names = 0;
+    bool parameter = false, otherText = false;
+    scanReferences(
+        text, [&](std::string_view piece) { otherText = otherText || !piece.empty(); },
+        [&](std::string_view name) {
+            ++names;
+            parameter = name.size() == 2 && name[0] == '=' && name[1] != '0';
+        });
+    return names == 1 && parameter && !otherText;
+}
+
 void checkComparison(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
     std::size_t equals = comparisonAt(shape.condition);
     std::string left = shape.condition.substr(0, equals);
-    if (left.size() == 2 && left[0] == '%' && left[1] >= '1' && left[1] <= '9')
+    if (isOneParameter(left))
         report(findings, line.number, statement.column, Severity::warning,
                "without a parameter this reads IF ==..., which is no comparison and false also with NOT; write IF x" +
                    left + "==x...",

@@ -4,6 +4,7 @@
 #include "dialogs/EndLine.h"
 #include "variables/BuiltinNames.h"
 #include "variables/ReferenceScan.h"
+#include "variables/SetVariable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,11 +52,10 @@ SetNames collectSetNames(const CheckedScript& script) {
     return set;
 }
 
-// A script variable by custom: "$NAME"; "$$" globals are left to other copies, the rest to the
-// environment.
+// A script variable by custom: "$NAME", kept in the store; globals are left to other copies, INI
+// references to their files, the rest to the environment.
 bool isScriptVariable(const std::string& upperName) {
-    return upperName.size() > 1 && upperName[0] == '$' && upperName[1] != '$' &&
-           upperName.find('|') == std::string::npos;
+    return upperName.size() > 1 && upperName[0] == '$' && kindOfName(upperName) == NameKind::stored;
 }
 
 struct Reads {
@@ -98,7 +98,7 @@ void checkSetOfBuiltins(const CheckedScript& script, Findings& findings) {
             if (statement.parsed.command != CommandId::SET) continue;
             std::string argument = statement.parsed.argumentUpper.str();
             std::string name = argument.substr(0, argument.find('='));
-            if (isBuiltin(name) && name != "$DATE" && name != "$TIME") // those two set the clock
+            if (isBuiltin(name) && kindOfName(name) != NameKind::clock)
                 report(findings, line.number, statement.column, Severity::warning,
                        name + " is a built-in name: the value is stored but never read back", "set-builtin");
         }

@@ -1,6 +1,7 @@
 #include "engine/ScriptEngine.h"
 
 #include "engine/CommandTable.h"
+#include "engine/ControlCommands.h"
 #include "engine/QueueWatch.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
@@ -91,8 +92,7 @@ Flow ScriptEngine::runOneLine() {
     expandInPlace(interpreter_, parsed_.line);
     parsed_.parseLine(control_.labelSearch);
     if (control_.labelSearch) {
-        if (parsed_.command == CommandId::LabelLine && parsed_.argument == control_.labelTarget)
-            control_.labelSearch = false;
+        if (isLabelFor(parsed_, control_.labelTarget)) control_.labelSearch = false;
         return Flow::Next;
     }
     for (LineObserver* observer : interpreter_.lineObservers)
