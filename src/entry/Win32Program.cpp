@@ -40,6 +40,9 @@ int runMessageLoop() {
 int runWin32Program(HINSTANCE instance, const char* commandLine, win32::Win32Calls& calls,
                     win32::ExtraWindowMessage extra) {
     using namespace zemok::win32;
+    // Every library loaded from here on (by the system's own libraries too) comes from the system
+    // directory, never from the program's folder, which Windows would search first.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     Win32Clock clock;
     Win32Profiles profiles(calls);
     Win32Atoms atoms(calls);
