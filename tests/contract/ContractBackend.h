@@ -21,6 +21,8 @@ class ContractBackend {
     // Whether the backend is the Win32 one, run under Wine: a row that Wine answers otherwise
     // than Windows is marked with it.
     virtual bool underWine() = 0;
+    // Another running copy of the program takes the globals' lock (true) or gives it back.
+    virtual void otherCopyHoldsGlobalsLock(bool hold) = 0;
 };
 
 std::unique_ptr<ContractBackend> makeBackend();

@@ -15,6 +15,13 @@ class SimContractBackend : public ContractBackend {
         return "C:\\CONTRACT";
     }
     bool underWine() override { return false; }
+    // Every copy on the desktop shares its one atom table and lock.
+    void otherCopyHoldsGlobalsLock(bool hold) override {
+        if (hold)
+            desktop_.atoms.lockGlobals(0);
+        else
+            desktop_.atoms.unlockGlobals();
+    }
 
   private:
     sim::SimDesktop desktop_;

@@ -17,7 +17,7 @@ class QuietHandlers : public MainWindowHandlers {
     IconHandle onQueryDragIcon() override { return 0; }
     void onDropFile(const std::string&) override {}
     bool onSysCommand(unsigned) override { return false; }
-    void onCloseQuery() override {}
+    int onClose() override { return 0; }
     void onDestroy() override {}
 };
 

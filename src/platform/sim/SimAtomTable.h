@@ -14,15 +14,18 @@
 
 namespace zemok::sim {
 
+class SimDesktop;
+
 class SimAtomTable : public Atoms {
   public:
-    explicit SimAtomTable(SimFaults& faults) : faults_(faults) {}
+    SimAtomTable(SimFaults& faults, SimDesktop& desktop) : faults_(faults), desktop_(desktop) {}
     Atom addAtom(const std::string& text) override;
     bool deleteAtom(Atom atom) override;
     std::string atomName(Atom atom) override;
-    // Every copy runs on the test's one thread, so the lock is never contended; it is held
-    // for real, and taking it while it is held (a missing unlock) is refused.
-    bool lockGlobals() override;
+    // Every copy runs on the test's one thread: a lock another copy holds (or a missing unlock)
+    // is waited for in virtual time, up to the time-out, while the scheduled actions run; then
+    // it is refused.
+    bool lockGlobals(unsigned timeoutMs) override;
     void unlockGlobals() override;
 
     int references(Atom atom) const; // 0 when the atom does not exist
@@ -41,6 +44,7 @@ class SimAtomTable : public Atoms {
         int references = 0;
     };
     SimFaults& faults_;
+    SimDesktop& desktop_;
     std::map<Atom, Entry> atoms_;
     Atom next_ = 0xC000;
     bool locked_ = false;

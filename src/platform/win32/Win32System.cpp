@@ -21,7 +21,7 @@ bool Win32Clock::setDate(int year, int month, int day) {
     t.wYear = static_cast<WORD>(year);
     t.wMonth = static_cast<WORD>(month);
     t.wDay = static_cast<WORD>(day);
-    return year > 0 && month > 0 && day > 0 && SetLocalTime(&t) != 0;
+    return SetLocalTime(&t) != 0;
 }
 
 bool Win32Clock::setTime(int hour, int minute, int second, int hundredths) {
@@ -31,7 +31,7 @@ bool Win32Clock::setTime(int hour, int minute, int second, int hundredths) {
     t.wMinute = static_cast<WORD>(minute);
     t.wSecond = static_cast<WORD>(second);
     t.wMilliseconds = static_cast<WORD>(hundredths * 10);
-    return hour >= 0 && minute >= 0 && second >= 0 && SetLocalTime(&t) != 0;
+    return SetLocalTime(&t) != 0;
 }
 
 std::uint32_t Win32Clock::tickCount() { return GetTickCount(); }
