@@ -26,6 +26,7 @@ class Contract : public ::testing::Test {
     bool exists(const std::string& name) { return platform.dos.fileAttributes(path(name)).has_value(); }
     bool underWine() { return backend_->underWine(); }
     void otherCopyHoldsGlobalsLock(bool hold) { backend_->otherCopyHoldsGlobalsLock(hold); }
+    std::string endingProgram() { return backend_->endingProgram(); }
 
     // What a row expects: the Windows answer, or under Wine the answer Wine gives instead, for
     // the reason given; the difference is printed, so a row is never passed over in silence.

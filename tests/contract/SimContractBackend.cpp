@@ -23,6 +23,14 @@ class SimContractBackend : public ContractBackend {
             desktop_.atoms.unlockGlobals();
     }
 
+    std::string endingProgram() override {
+        std::string name = desktop_.systemDirectory + "\\CMD.EXE";
+        sim::SimProgram program;
+        program.runsForMs = 30;
+        desktop_.programs.add(name, program);
+        return name;
+    }
+
   private:
     sim::SimDesktop desktop_;
     sim::SimProcess process_{desktop_};

@@ -98,6 +98,7 @@ class Win32ContractBackend : public ContractBackend {
         return dir_;
     }
     bool underWine() override { return runsUnderWine(); }
+    std::string endingProgram() override { return services_.platform().dos.systemDirectory() + "\\cmd.exe"; }
     void otherCopyHoldsGlobalsLock(bool hold) override {
         if (hold)
             otherCopy_ = std::make_unique<OtherCopy>(calls_);

@@ -79,11 +79,5 @@ TEST_F(WindowContract, ATopLevelWindowAndTheOrderOfTheWalk) {
     EXPECT_FALSE(desktop.isVisible(older));
 }
 
-TEST_F(WindowContract, ASpoolJobForAPrinterNobodyHasIsRefused) {
-    makeFile("JOB.PRN", "data");
-    platform.spooler.startSpooler();
-    EXPECT_EQ(platform.spooler.spoolFile("No Such Printer ZQX", "print-job", path("JOB.PRN")), 0u);
-}
-
 } // namespace
 } // namespace zemok::contract

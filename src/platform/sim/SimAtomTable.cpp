@@ -15,7 +15,7 @@ constexpr std::size_t maxAtomText = 255;
 Atom SimAtomTable::addAtom(const std::string& given) {
     std::string text = zeroTerminated(given);
     ++adds;
-    if (addFaults.fire() || faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
+    if (faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
     std::string folded = SimDesktop::fold(text);
     for (auto& [atom, entry] : atoms_)
         if (SimDesktop::fold(entry.text) == folded) {
@@ -46,7 +46,7 @@ std::string SimAtomTable::atomName(Atom atom) {
 }
 
 bool SimAtomTable::lockGlobals(unsigned timeoutMs) {
-    if (lockFaults.fire() || faults_.fire(SeamCall::lockGlobals)) return false;
+    if (faults_.fire(SeamCall::lockGlobals)) return false;
     std::uint64_t deadline = desktop_.nowMs + timeoutMs;
     while (locked_ && desktop_.nextScheduledMs() <= deadline)
         desktop_.advanceTo(desktop_.nextScheduledMs());

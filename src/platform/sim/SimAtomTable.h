@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/Atoms.h"
-#include "platform/sim/FaultCountdown.h"
 #include "platform/sim/SimFaults.h"
 
 #include <map>
@@ -32,10 +31,8 @@ class SimAtomTable : public Atoms {
     std::size_t count() const { return atoms_.size(); }
     bool locked() const { return locked_; }
 
-    FaultCountdown addFaults;  // an add that fires a fault creates nothing and gives 0
-    FaultCountdown lockFaults; // a lock that fires a fault is refused
-    int deleteCalls = 0;       // GlobalDeleteAtom calls, failed ones included
-    int adds = 0;              // GlobalAddAtom calls, failed ones included
+    int deleteCalls = 0; // GlobalDeleteAtom calls, failed ones included
+    int adds = 0;        // GlobalAddAtom calls, failed ones included
     int locksTaken = 0;
 
   private:

@@ -38,7 +38,7 @@ std::uint32_t Win32Clock::tickCount() { return GetTickCount(); }
 
 std::string Win32Profiles::readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                        const std::string& defaultValue) {
-    char buffer[256];
+    char buffer[privateValueLimit + 1];
     DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer, sizeof buffer,
                                        file.c_str());
     return std::string(buffer, n);
