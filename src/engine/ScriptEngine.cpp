@@ -35,13 +35,18 @@ void ScriptEngine::tellRunEnds(std::string_view how) {
         observer->runEnds(how);
 }
 
-// Only a text file is run; the found name replaces the name as given. Empty when the script is
-// ready to run, else why it is not.
+// Only a text file is run; the full name of the file found replaces the name as given, so that
+// a jump that opens the script again finds it after a CD too. Empty when the script is ready to
+// run, else why it is not.
 std::string_view ScriptEngine::loadScriptFile() {
     InterpreterState& state = interpreter_.state;
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
     FoundFile found = locateFile(interpreter_.platform, state.scriptName);
+    if (found.found) {
+        std::optional<std::string> full = files.existingFile(found.fullName.str()); // a CD cannot change it
+        if (full) found.fullName = ShortString(*full);
+    }
     tellRunStarts(found.found ? found.fullName : state.scriptName);
     if (!found.found) return "not found";
     if (detectFileType(files, found.fullName.str()) != "TXT") return "not a text file with CR LF line ends";
