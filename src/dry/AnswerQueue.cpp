@@ -61,6 +61,13 @@ std::optional<Answer> AnswerQueue::takeButton(std::string& problem) {
     return std::nullopt;
 }
 
+void AnswerQueue::replaceNext(const Answer& answer) {
+    if (answers_.empty())
+        answers_.push_back(answer);
+    else
+        answers_.front() = answer;
+}
+
 std::optional<Answer> AnswerQueue::take() {
     if (answers_.empty()) return std::nullopt;
     Answer answer = answers_.front();

@@ -32,6 +32,8 @@ class AnswerQueue {
     // The next answer when it is a button (for a dialog); nothing when none is left.
     std::optional<Answer> takeButton(std::string& problem);
     std::optional<Answer> take();
+    // The user's own answer, in place of the next one (added when none is left).
+    void replaceNext(const Answer& answer);
 
     std::size_t left() const { return answers_.size(); }
     const std::deque<Answer>& remaining() const { return answers_; }

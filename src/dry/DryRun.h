@@ -45,6 +45,8 @@ class DryRun {
     void attach(RunHooks hooks) { hooks_ = std::move(hooks); }
     // Ends a run that is under way as the time limit does: the program's icon is closed.
     void closeProgram();
+    // The answer the box or dialog open now gets, in place of the scenario's next one.
+    void answerNext(const Answer& answer) { answers_.replaceNext(answer); }
     // The text with every secret the run has met so far masked, as the transcript will show it.
     std::string masked(const std::string& text);
 

@@ -2,6 +2,8 @@
 
 #include "dry/MessageAnswers.h"
 
+#include <memory>
+
 namespace zemok::dry {
 
 namespace {
@@ -38,10 +40,27 @@ int ObservedDialogs::messageBox(WindowHandle owner, const std::string& text, con
 int ObservedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
     sim::SimProcess& process = recorder_.process;
     if (sim::SimDesktop::fold(resourceName) == "MSGBOX") {
-        ScheduledAnswer answer = scheduleMessageAnswer(process, answers_.take());
-        if (!answer.problem.empty()) recorder_.effect("scenario problem: " + answer.problem);
+        // The answer is taken once the dialog is open: a debugger stopped at the moment it opens
+        // (the first of these actions) may still give an answer of its own. A dialog that ended
+        // before it ran takes its answer off the queue all the same.
+        struct Pending {
+            bool open = true, taken = false;
+            ScheduledAnswer answer;
+        };
+        auto pending = std::make_shared<Pending>();
+        auto takeAnswer = [this, &process, pending] {
+            if (!pending->open || pending->taken) return;
+            pending->taken = true;
+            pending->answer = scheduleMessageAnswer(process, answers_.take());
+            if (!pending->answer.problem.empty()) recorder_.effect("scenario problem: " + pending->answer.problem);
+        };
+        std::uint64_t now = process.desktop().nowMs;
+        process.desktop().schedule(now, [] {});
+        process.desktop().schedule(now, takeAnswer);
         int result = inner_.runModal(owner, resourceName, handlers);
-        recorder_.effect(describeMessageDialog(process.dialogs.back()) + " answered: " + answer.description);
+        if (!pending->taken) answers_.take();
+        pending->open = false;
+        recorder_.effect(describeMessageDialog(process.dialogs.back()) + " answered: " + pending->answer.description);
         return result;
     }
     std::string problem;

@@ -10,6 +10,8 @@ match item by item, unless it begins with "...", when its items must appear in t
 "wallSeconds" bounds the wall time of the step. The last step may check the adapter's end:
 "exitCode", "stderr" (a text its standard error holds), the output events' text with
 "outputHolds" and "outputLacks", and "hostFilesKept" (fixture files and the text they still hold). "${fixtures}" in any text is the fixtures directory.
+A session's "editorDefaults" are launch defaults it relies on: each must be the default that the
+editor package (editors/vscode/package.json) declares for that launch argument.
 
     run_sessions.py ZEMOK_DRY [SESSION.json ...]   (all sessions without names)
 """
@@ -99,10 +101,22 @@ def check_end(client, step, code, err):
             raise Mismatch("the output holds %r:\n%s" % (text, output))
 
 
+def check_editor_defaults(expected):
+    with open(os.path.join(HERE, "..", "..", "editors", "vscode", "package.json")) as f:
+        package = json.load(f)
+    launch = package["contributes"]["debuggers"][0]["configurationAttributes"]["launch"]["properties"]
+    for name, value in expected.items():
+        if launch.get(name, {}).get("default") != value:
+            raise Mismatch("the editor package declares %s = %r, the session relies on %r"
+                           % (name, launch.get(name, {}).get("default"), value))
+
+
 def run_session(adapter, path):
     fixtures = os.path.join(HERE, "fixtures")
     with open(path) as f:
-        steps = substitute(json.load(f)["steps"], fixtures)
+        session = json.load(f)
+    steps = substitute(session["steps"], fixtures)
+    check_editor_defaults(session.get("editorDefaults", {}))
     client = DapClient(adapter, cwd=fixtures)
     index = 0
     try:

@@ -1,5 +1,6 @@
 #include "dry/dap/Breakpoints.h"
 
+#include "dry/dap/Arguments.h"
 #include "dry/dap/ScratchLine.h"
 #include "dry/dap/ScriptBytes.h"
 
@@ -42,10 +43,10 @@ std::optional<HitCondition> parseHitCondition(const std::string& text) {
 Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
     Breakpoint breakpoint;
     breakpoint.id = nextId_++;
-    breakpoint.requestedLine = request.value("line", 0);
-    breakpoint.condition = bytesFromUtf8(request.value("condition", ""));
-    breakpoint.logMessage = bytesFromUtf8(request.value("logMessage", ""));
-    std::string hits = request.value("hitCondition", "");
+    breakpoint.requestedLine = numberArgument(request, "line");
+    breakpoint.condition = bytesFromUtf8(textArgument(request, "condition"));
+    breakpoint.logMessage = bytesFromUtf8(textArgument(request, "logMessage"));
+    std::string hits = textArgument(request, "hitCondition");
     std::string problem = conditionProblem(breakpoint.condition);
     if (!breakpoint.condition.empty() && !problem.empty()) {
         breakpoint.message = problem;
@@ -71,11 +72,9 @@ Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
 }
 
 Json Breakpoints::set(const Json& arguments, const ScriptLines& lines, const std::string& refusal) {
-    list_.clear();
+    std::vector<Breakpoint> list; // the old ones stay when an argument is malformed
     Json answer = Json::array();
-    const Json requested = arguments.contains("breakpoints") && arguments["breakpoints"].is_array()
-                               ? arguments["breakpoints"]
-                               : Json::array();
+    const Json& requested = listArgument(arguments, "breakpoints");
     for (const Json& request : requested) {
         if (!request.is_object()) continue;
         Breakpoint breakpoint = make(request, lines);
@@ -84,8 +83,9 @@ Json Breakpoints::set(const Json& arguments, const ScriptLines& lines, const std
             breakpoint.message = refusal;
         }
         answer.push_back(breakpointJson(breakpoint));
-        if (breakpoint.line) list_.push_back(breakpoint);
+        if (breakpoint.line) list.push_back(breakpoint);
     }
+    list_ = std::move(list);
     return answer;
 }
 

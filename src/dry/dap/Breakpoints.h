@@ -39,6 +39,7 @@ class Breakpoints {
     Json set(const Json& arguments, const ScriptLines& lines, const std::string& refusal);
     std::vector<Breakpoint*> at(int line);
     void resetHits();
+    int& nextId() { return nextId_; } // shared with the data breakpoints: every id is one of a kind
 
   private:
     Breakpoint make(const Json& request, const ScriptLines& lines);

@@ -83,6 +83,8 @@ DryRunOutcome DapSession::runOnce() {
     windowsSeen_.clear();
     desktopChange();
     attachTo(*run_);
+    // A checkpoint of its own at the time asked, so that a wait stops there and not at its end.
+    if (launch_->runUntilMs) run_->desktop().schedule(*launch_->runUntilMs, [] {});
     DryRunOutcome outcome = run_->run(launch_->placed.commandLine);
     interpreter_ = nullptr;
     return outcome;
@@ -97,7 +99,9 @@ void DapSession::attachTo(DryRun& run) {
     run.attach(std::move(hooks));
     run.process().whileBoxOpen = [this](const sim::RecordedBox& box) {
         errorBox_ = (box.style & 0xF0u) == winapi::MB_ICONSTOP;
+        openBoxStyle_ = box.style;
         checkpoint(Checkpoint::boxOpen, "box " + quoted(box.caption) + ": " + quoted(box.text) + " is open");
+        openBoxStyle_.reset();
     };
 }
 
@@ -152,8 +156,10 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
     StopWhy why;
     bool breakpointHit =
         kind == Checkpoint::lineStarts && breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
+    breakpointHit = dataBreakpointsStop(why) || breakpointHit;
     for (const SetValue& set : setValues_)
         if (set.at == position_) setAsSetWould(*interpreter_, set.name, set.value);
+    giveAnswersAt(position_);
     if (mode_ == Mode::scouting) {
         if (position_ >= scoutLimit_) {
             replayTo(replayTarget_, replayReason_);
@@ -224,6 +230,27 @@ bool DapSession::breakpointsStop(StopWhy& why, bool quiet) {
     }
     why.reason = "breakpoint";
     return stops;
+}
+
+// The watched names that changed since the checkpoint before stop the script here; a line's
+// breakpoint stopping it too keeps its reason.
+bool DapSession::dataBreakpointsStop(StopWhy& why) {
+    if (dataBreakpoints_.empty()) return false;
+    std::vector<DataChange> changes = dataBreakpoints_.look(*interpreter_, position_ == 1);
+    if (changes.empty()) return false;
+    if (why.breakpointIds.empty()) why.reason = "data breakpoint";
+    for (const DataChange& change : changes) {
+        why.breakpointIds.push_back(change.id);
+        if (why.description.empty())
+            why.description = change.name + " changed from " + quoted(change.from) + " to " + quoted(change.to);
+    }
+    return true;
+}
+
+// A replay gives the open boxes the answers the user gave them where they were given.
+void DapSession::giveAnswersAt(std::uint64_t position) {
+    for (const GivenAnswer& given : givenAnswers_)
+        if (given.at == position) run_->answerNext(given.answer);
 }
 
 // Requests that come while the script runs: a pause, new breakpoints, a disconnect.
@@ -304,6 +331,10 @@ void DapSession::replayTo(std::uint64_t target, const std::string& reason) {
     for (const SetValue& set : setValues_)
         if (set.at <= target) kept.push_back(set);
     setValues_ = std::move(kept);
+    std::vector<GivenAnswer> answers;
+    for (const GivenAnswer& given : givenAnswers_)
+        if (given.at < target) answers.push_back(given);
+    givenAnswers_ = std::move(answers);
     abandonRun();
     pending_ = Mode::replaying;
     resume_ = true;

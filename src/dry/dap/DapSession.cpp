@@ -1,11 +1,16 @@
 #include "dry/dap/DapSession.h"
 
+#include "base/TextOps.h"
 #include "dry/IniText.h"
+#include "dry/dap/Arguments.h"
 #include "dry/dap/ScratchLine.h"
 #include "dry/dap/ScriptBytes.h"
 #include "dry/dap/VariableViews.h"
 #include "engine/LoggedLine.h"
+#include "variables/BuiltinNames.h"
+#include "variables/ClockVariables.h"
 #include "variables/Expansion.h"
+#include "variables/SetVariable.h"
 
 #include <filesystem>
 
@@ -24,6 +29,7 @@ Json capabilities() {
             {"supportsEvaluateForHovers", true},
             {"supportsSetVariable", true},
             {"supportsStepBack", true},
+            {"supportsDataBreakpoints", true},
             {"supportsTerminateRequest", true},
             {"exceptionBreakpointFilters",
              Json::array({filter("errorBox", "Error boxes", "Stop while a box with a stop sign is open"),
@@ -32,8 +38,8 @@ Json capabilities() {
                                  "Stop when a window of another program opens or closes")})}};
 }
 
-const char* const stoppedOnly[] = {"stackTrace", "scopes", "variables", "evaluate", "setVariable",    "continue",
-                                   "next",       "stepIn", "stepOut",   "stepBack", "reverseContinue"};
+const char* const stoppedOnly[] = {"stackTrace", "scopes", "variables", "evaluate", "setVariable",     "continue",
+                                   "next",       "stepIn", "stepOut",   "stepBack", "reverseContinue", "answerBox"};
 
 bool needsStop(const std::string& command) {
     for (const char* name : stoppedOnly)
@@ -41,22 +47,9 @@ bool needsStop(const std::string& command) {
     return false;
 }
 
-// A request's arguments; an empty object when it has none (or something else in their place).
-const Json& argumentsOf(const Json& request) {
-    static const Json none = Json::object();
-    auto found = request.find("arguments");
-    return found != request.end() && found->is_object() ? *found : none;
-}
+std::string arguments(const Json& request, const char* key) { return textArgument(argumentsOf(request), key); }
 
-std::string arguments(const Json& request, const char* key) {
-    const Json& args = argumentsOf(request);
-    return args.is_object() && args.contains(key) && args[key].is_string() ? args[key].get<std::string>() : "";
-}
-
-int number(const Json& request, const char* key) {
-    const Json& args = argumentsOf(request);
-    return args.is_object() && args.contains(key) && args[key].is_number_integer() ? args[key].get<int>() : 0;
-}
+int number(const Json& request, const char* key) { return numberArgument(argumentsOf(request), key); }
 
 // The request's number and command, as far as it has them (a malformed one may have neither).
 int requestSeq(const Json& request) {
@@ -156,6 +149,10 @@ void DapSession::handle(const Json& request) {
             setBreakpoints(request);
         else if (command == "setExceptionBreakpoints")
             setExceptionBreakpoints(request);
+        else if (command == "dataBreakpointInfo")
+            answer(request, DataBreakpoints::info(argumentsOf(request)));
+        else if (command == "setDataBreakpoints")
+            setDataBreakpoints(request);
         else if (command == "configurationDone") {
             configured_ = true;
             answer(request);
@@ -177,8 +174,10 @@ void DapSession::handle(const Json& request) {
                 handleStopped(command, request);
         } else
             refuse(request, "unknown request \"" + command + "\"");
-    } catch (const Json::exception& error) {
-        refuse(request, std::string("malformed arguments: ") + error.what());
+    } catch (const ArgumentError& error) {
+        refuse(request, "the arguments of \"" + command + "\" are malformed: " + error.what());
+    } catch (const Json::exception&) { // never the library's words: they name no argument
+        refuse(request, "the arguments of \"" + command + "\" are malformed");
     }
 }
 
@@ -198,6 +197,8 @@ void DapSession::handleStopped(const std::string& command, const Json& request) 
         stepBack(request);
     else if (command == "reverseContinue")
         reverseContinue(request);
+    else if (command == "answerBox")
+        answerOpenBox(request);
     else if (command == "stepOut")
         refuse(request, "a script has no routine to step out of");
     else {
@@ -234,6 +235,9 @@ void DapSession::launch(const Json& request) {
         if (!script) throw InputError(settings.placed.dosName, 0, "no such script on the simulated drives");
         scriptLines_ = ScriptLines(probe.openScript(settings.placed.dosName), probe.process().platform().environment);
         launch_ = std::move(settings);
+    } catch (const Json::exception&) {
+        refuse(request, "zemok-dry: the launch arguments are malformed");
+        return;
     } catch (const std::exception& error) {
         std::string message = error.what();
         refuse(request, message.rfind("zemok-dry:", 0) == 0 ? message : "zemok-dry: " + message);
@@ -249,7 +253,7 @@ void DapSession::setBreakpoints(const Json& request) {
     if (!launch_) {
         refusal = "launch the script first";
     } else {
-        std::string path = argumentsOf(request).value("source", Json::object()).value("path", "");
+        std::string path = textArgument(objectArgument(argumentsOf(request), "source"), "path");
         std::error_code error;
         std::string canonical = path.empty() ? "" : std::filesystem::weakly_canonical(path, error).string();
         if (canonical != launch_->hostPath || launch_->hostPath.empty())
@@ -263,7 +267,7 @@ void DapSession::setExceptionBreakpoints(const Json& request) {
     exceptionFilters_.clear();
     Json states = Json::array();
     const Json& args = argumentsOf(request);
-    for (const Json& filter : args.value("filters", Json::array())) {
+    for (const Json& filter : listArgument(args, "filters")) {
         std::string name = filter.is_string() ? filter.get<std::string>() : "";
         bool known = name == "errorBox" || name == "anyBox" || name == "windowChange";
         if (known) exceptionFilters_.insert(name);
@@ -272,6 +276,53 @@ void DapSession::setExceptionBreakpoints(const Json& request) {
         states.push_back(state);
     }
     answer(request, {{"breakpoints", states}});
+}
+
+void DapSession::setDataBreakpoints(const Json& request) {
+    Json states = dataBreakpoints_.set(argumentsOf(request), interpreter_, breakpoints_.nextId());
+    answer(request, {{"breakpoints", states}});
+}
+
+// The answer to the box or message dialog open now, given in place of the scenario's next one:
+// {"button": "Retry"}, {"text": "C:\\NOTES"} (typed, then Enter), {"key": "Y"}.
+void DapSession::answerOpenBox(const Json& request) {
+    const Json& args = argumentsOf(request);
+    bool dialogOpen = !run_->process().openDialogs.empty();
+    if (!openBoxStyle_ && !dialogOpen) {
+        refuse(request, "no box is open: answerBox answers the box or message the script shows now");
+        return;
+    }
+    Answer reply;
+    int kinds = 0;
+    const std::pair<const char*, AnswerKind> keys[] = {
+        {"button", AnswerKind::button}, {"text", AnswerKind::text}, {"key", AnswerKind::key}};
+    for (const auto& [key, kind] : keys)
+        if (given(args, key)) {
+            reply.kind = kind;
+            reply.value = bytesFromUtf8(textArgument(args, key));
+            ++kinds;
+        }
+    if (kinds != 1) {
+        refuse(request, "answerBox takes one of \"button\", \"text\" and \"key\"");
+        return;
+    }
+    if (openBoxStyle_) {
+        std::vector<std::string> buttons = boxButtons(*openBoxStyle_);
+        std::string list;
+        bool fits = false;
+        for (const std::string& button : buttons) {
+            list += (list.empty() ? "" : ", ") + button;
+            fits = fits || (reply.kind == AnswerKind::button && lowerCase(button) == lowerCase(reply.value));
+        }
+        if (!fits) {
+            refuse(request,
+                   "this box has the buttons " + list + ": answer with {\"button\": \"" + buttons.front() + "\"}");
+            return;
+        }
+    }
+    run_->answerNext(reply);
+    givenAnswers_.push_back({position_, reply});
+    answer(request);
 }
 
 Json DapSession::stackTrace() {
@@ -285,18 +336,37 @@ Json DapSession::stackTrace() {
     return {{"stackFrames", Json::array({frame})}, {"totalFrames", 1}};
 }
 
-// A text with "%" is expanded as a script line would be; any other is a name's value. Nothing
-// is changed either way.
+// A command line (a command word with its argument) is shown expanded and not run (a program's
+// line cannot be told from a text, and is expanded as one);
+// any other text with "%" is expanded as a script line would be; any other is a name's value. A
+// hover asks only for values. Nothing is changed either way.
 void DapSession::evaluate(const Json& request) {
     std::string expression = bytesFromUtf8(arguments(request, "expression"));
     std::size_t first = expression.find_first_not_of(' '), last = expression.find_last_not_of(' ');
     std::string trimmed = first == std::string::npos ? "" : expression.substr(first, last - first + 1);
-    std::string value = expression.find('%') != std::string::npos
-                            ? expandLine(*interpreter_, ShortString(expression)).str()
-                            : evaluateName(*interpreter_, trimmed).str();
+    std::string value;
+    if (std::optional<std::string> line = commandLine(trimmed); line && arguments(request, "context") != "hover")
+        value = *line + "  (a command line: evaluate shows it expanded and runs nothing)";
+    else if (expression.find('%') != std::string::npos)
+        value = expandLine(*interpreter_, ShortString(expression)).str();
+    else
+        value = evaluateName(*interpreter_, trimmed).str();
     answer(request, {{"result", mask(value)}, {"variablesReference", 0}});
 }
 
+// The text expanded, when it is a command's line that would do something if it ran.
+std::optional<std::string> DapSession::commandLine(const std::string& text) {
+    ParsedLine parsed;
+    parsed.line = expandLine(*interpreter_, ShortString(text));
+    parsed.parseLine(false);
+    if (parsed.firstBlank == 0 || parsed.command == CommandId::ProgramLine ||
+        parsed.command == CommandId::CommentLine || parsed.command == CommandId::LabelLine)
+        return std::nullopt;
+    return parsed.line.str();
+}
+
+// SET's own rules give the value; a built-in name that SET cannot change, or a time or date the
+// clock refuses, is refused here instead of being dropped without a word.
 void DapSession::setVariable(const Json& request) {
     if (!scopeTakesValues(number(request, "variablesReference"))) {
         refuse(request, "the desktop is read only here: change it in the scenario");
@@ -307,7 +377,22 @@ void DapSession::setVariable(const Json& request) {
         refuse(request, "no such name: \"" + name + "\"");
         return;
     }
-    setAsSetWould(*interpreter_, name, value);
+    NameKind kind = kindOfName(name);
+    if (kind == NameKind::stored && builtinValue(*interpreter_, upperCase(name))) {
+        refuse(request, mask(name) + " is a built-in name: a script cannot set it");
+        return;
+    }
+    if (kind == NameKind::clock) {
+        std::string text = trimRightChar(trimLeftChar(ShortString(value), ' '), ' ').str();
+        bool time = equalsIgnoringCase(name, "$TIME");
+        if (!(time ? setClockTime(interpreter_->platform, text) : setClockDate(interpreter_->platform, text))) {
+            refuse(request, std::string(time ? "$TIME takes a time h:m:s" : "$DATE takes a date month/day/year") +
+                                ", which the clock accepts: not \"" + mask(text) + "\"");
+            return;
+        }
+    } else {
+        setAsSetWould(*interpreter_, name, value);
+    }
     setValues_.push_back({position_, name, value});
     answer(request, {{"value", mask(evaluateName(*interpreter_, name).str())}, {"variablesReference", 0}});
 }

@@ -10,6 +10,7 @@
 #include "dry/DryRun.h"
 #include "dry/dap/Breakpoints.h"
 #include "dry/dap/DapChannel.h"
+#include "dry/dap/DataBreakpoints.h"
 #include "dry/dap/LaunchSettings.h"
 
 #include <cstdint>
@@ -38,6 +39,10 @@ class DapSession {
         std::uint64_t at; // the checkpoint where the user set it
         std::string name, value;
     };
+    struct GivenAnswer {
+        std::uint64_t at; // the checkpoint where the user gave it
+        Answer answer;
+    };
     struct StopWhy {
         std::string reason, description;
         std::vector<int> breakpointIds;
@@ -57,8 +62,11 @@ class DapSession {
     void terminate(const Json& request);
     void setBreakpoints(const Json& request);
     void setExceptionBreakpoints(const Json& request);
+    void setDataBreakpoints(const Json& request);
+    void answerOpenBox(const Json& request);
     Json stackTrace();
     void evaluate(const Json& request);
+    std::optional<std::string> commandLine(const std::string& text);
     void setVariable(const Json& request);
     std::string mask(const std::string& text);
 
@@ -70,6 +78,8 @@ class DapSession {
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
     bool breakpointsStop(StopWhy& why, bool quiet);
+    bool dataBreakpointsStop(StopWhy& why);
+    void giveAnswersAt(std::uint64_t position);
     std::string desktopChange();
     void waitWhileStopped(const StopWhy& why);
     void lookAtInput();
@@ -90,6 +100,7 @@ class DapSession {
     ScriptLines scriptLines_;
     Breakpoints breakpoints_;
     std::set<std::string> exceptionFilters_;
+    DataBreakpoints dataBreakpoints_;
 
     // The run under way and where it is.
     std::unique_ptr<Scenario> scenario_; // each run's own copy: a run keeps a reference to it
@@ -106,9 +117,10 @@ class DapSession {
     std::size_t sentLines_ = 0;             // transcript lines sent as output
     std::map<WindowHandle, std::string> windowsSeen_;
     std::size_t dialogsSeen_ = 0;
-    std::string dialogOpened_;    // a dialog opened since the last checkpoint, described
-    bool errorBox_ = false;       // the box open now shows a stop sign
-    std::optional<Mode> pending_; // the mode of the next run, when another one is to come
+    std::string dialogOpened_;             // a dialog opened since the last checkpoint, described
+    bool errorBox_ = false;                // the box open now shows a stop sign
+    std::optional<unsigned> openBoxStyle_; // the style of the message box open now
+    std::optional<Mode> pending_;          // the mode of the next run, when another one is to come
 
     // Replays: a stop to reach, or a scout for the last breakpoint before a checkpoint.
     std::uint64_t replayTarget_ = 0;
@@ -116,6 +128,7 @@ class DapSession {
     std::uint64_t scoutLimit_ = 0;
     std::uint64_t scoutFound_ = 0;
     std::vector<SetValue> setValues_;
+    std::vector<GivenAnswer> givenAnswers_; // answers to open boxes, given again in a replay
 };
 
 } // namespace zemok::dry::dap

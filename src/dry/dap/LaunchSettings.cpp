@@ -2,6 +2,7 @@
 
 #include "dry/ScenarioReader.h"
 #include "dry/ScenarioValues.h"
+#include "dry/dap/Arguments.h"
 #include "dry/dap/ScriptBytes.h"
 
 #include <filesystem>
@@ -13,18 +14,9 @@ namespace zemok::dry::dap {
 
 namespace {
 
-std::string text(const Json& arguments, const char* key) {
-    if (!arguments.contains(key) || arguments[key].is_null()) return "";
-    if (!arguments[key].is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is no text");
-    return arguments[key].get<std::string>();
-}
+std::string text(const Json& arguments, const char* key) { return textArgument(arguments, key); }
 
-bool flag(const Json& arguments, const char* key) {
-    if (!arguments.contains(key) || arguments[key].is_null()) return false;
-    if (!arguments[key].is_boolean())
-        throw std::invalid_argument(std::string("\"") + key + "\" is neither true nor false");
-    return arguments[key].get<bool>();
-}
+bool flag(const Json& arguments, const char* key) { return flagArgument(arguments, key); }
 
 std::string parameters(const Json& arguments) {
     if (!arguments.contains("args") || !arguments["args"].is_array()) return text(arguments, "args");
@@ -97,7 +89,7 @@ LaunchSettings readLaunchSettings(const Json& arguments) {
         settings.hostPath = fs::canonical(script, error).string();
     else
         settings.hostPath = hostFileOf(settings.scenario, settings.placed.dosName);
-    settings.stopOnEntry = flag(arguments, "stopOnEntry");
+    settings.stopOnEntry = flagArgument(arguments, "stopOnEntry", stopOnEntryDefault);
     std::string until = text(arguments, "runUntil");
     if (!until.empty()) {
         IniEntry entry{"runUntil", until, 0};

@@ -14,11 +14,15 @@
 
 namespace zemok::dry::dap {
 
+// What the editor package declares as the default of "stopOnEntry": a launch without it stops
+// before the first line, as one made from the package's configurations does.
+inline constexpr bool stopOnEntryDefault = true;
+
 struct LaunchSettings {
     Scenario scenario; // the script's drive added when it lies outside the mapped ones
     PlacedScript placed;
     std::string hostPath; // the script on this machine; "" when it lies on the simulated drives only
-    bool stopOnEntry = false;
+    bool stopOnEntry = stopOnEntryDefault;
     std::optional<std::uint64_t> runUntilMs; // stop once the virtual clock has reached it
 };
 
