@@ -30,6 +30,12 @@ class DapChannel {
     void write(const Json& message);
     // A message (or part of one) is there to be read without waiting.
     bool inputWaiting();
+    // What was read and not yet taken as messages, to hand to the process that serves next.
+    std::string unread() const { return buffer_.substr(at_); }
+    void setUnread(std::string bytes) {
+        buffer_ = std::move(bytes);
+        at_ = 0;
+    }
 
   private:
     bool fill(); // false at the end of the input

@@ -68,7 +68,9 @@ int DapSession::serve() {
         std::optional<Json> request = nextRequest();
         if (request) handle(*request);
     }
-    return garbage_ ? exitBadInput : exitDone;
+    int code = garbage_ ? exitBadInput : exitDone;
+    if (snapshots_.handedOver()) snapshots_.sessionEnds(code);
+    return code;
 }
 
 DryRunOutcome DapSession::runOnce() {
@@ -152,6 +154,10 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
     if (!interpreter_ || mode_ == Mode::abandoning) return;
     ++position_;
     if (kind == Checkpoint::lineStarts) lineStarts_.push_back(position_);
+    // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
+    if (kind == Checkpoint::lineStarts &&
+        (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying))
+        if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
     std::string change = desktopChange();
     StopWhy why;
     bool breakpointHit =
@@ -335,9 +341,79 @@ void DapSession::replayTo(std::uint64_t target, const std::string& reason) {
     for (const GivenAnswer& given : givenAnswers_)
         if (given.at < target) answers.push_back(given);
     givenAnswers_ = std::move(answers);
+    if (std::optional<Snapshots::Copy> copy = snapshots_.before(target)) snapshots_.handOver(*copy, handOverMessage());
     abandonRun();
     pending_ = Mode::replaying;
     resume_ = true;
+}
+
+namespace {
+
+// Texts of the script's bytes travel as hex: the message is JSON, which takes UTF-8 only.
+std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+std::string unhex(const std::string& text) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < text.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16));
+    return bytes;
+}
+
+} // namespace
+
+// What a woken copy needs that changed since it was made: the replay's goal, the values and
+// answers the user gave, the filters, the copies there are, the protocol's numbering and the
+// input read but not yet taken. The breakpoints are the copy's own: a change forgets the copies.
+std::string DapSession::handOverMessage() {
+    Json values = Json::array(), answers = Json::array(), filters = Json::array();
+    for (const SetValue& set : setValues_)
+        values.push_back({{"at", set.at}, {"name", hex(set.name)}, {"value", hex(set.value)}});
+    for (const GivenAnswer& given : givenAnswers_)
+        answers.push_back(
+            {{"at", given.at}, {"kind", static_cast<int>(given.answer.kind)}, {"value", hex(given.answer.value)}});
+    for (const std::string& filter : exceptionFilters_)
+        filters.push_back(filter);
+    Json message = {{"target", replayTarget_},
+                    {"reason", replayReason_},
+                    {"seq", seq_},
+                    {"values", values},
+                    {"answers", answers},
+                    {"filters", filters},
+                    {"copies", snapshots_.list()},
+                    {"unread", hex(channel_.unread())},
+                    {"runUntilDone", runUntilDone_}};
+    return message.dump();
+}
+
+void DapSession::takeOver(const std::string& text) {
+    Json message = Json::parse(text);
+    replayTarget_ = message["target"].get<std::uint64_t>();
+    replayReason_ = message["reason"].get<std::string>();
+    seq_ = message["seq"].get<int>();
+    setValues_.clear();
+    for (const Json& set : message["values"])
+        setValues_.push_back({set["at"].get<std::uint64_t>(), unhex(set["name"]), unhex(set["value"])});
+    givenAnswers_.clear();
+    for (const Json& given : message["answers"])
+        givenAnswers_.push_back({given["at"].get<std::uint64_t>(),
+                                 {static_cast<AnswerKind>(given["kind"].get<int>()), unhex(given["value"]), 0}});
+    exceptionFilters_.clear();
+    for (const Json& filter : message["filters"])
+        exceptionFilters_.insert(filter.get<std::string>());
+    snapshots_.adopt(message["copies"]);
+    channel_.setUnread(unhex(message["unread"]));
+    runUntilDone_ = message["runUntilDone"].get<bool>();
+    mode_ = Mode::replaying;
+    pending_.reset();
+    pauseAsked_ = stopped_ = resume_ = false;
 }
 
 } // namespace zemok::dry::dap

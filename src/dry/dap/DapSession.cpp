@@ -260,7 +260,9 @@ void DapSession::setBreakpoints(const Json& request) {
             refusal = "this session debugs " +
                       (launch_->hostPath.empty() ? launch_->placed.dosName : launch_->hostPath) + " only";
     }
-    answer(request, {{"breakpoints", breakpoints_.set(argumentsOf(request), scriptLines_, refusal)}});
+    Json states = breakpoints_.set(argumentsOf(request), scriptLines_, refusal);
+    snapshots_.forgetAll(); // their hits were counted for the old breakpoints
+    answer(request, {{"breakpoints", states}});
 }
 
 void DapSession::setExceptionBreakpoints(const Json& request) {
@@ -279,6 +281,7 @@ void DapSession::setExceptionBreakpoints(const Json& request) {
 }
 
 void DapSession::setDataBreakpoints(const Json& request) {
+    snapshots_.forgetAll(); // their hits were counted for the old ones
     Json states = dataBreakpoints_.set(argumentsOf(request), interpreter_, breakpoints_.nextId());
     answer(request, {{"breakpoints", states}});
 }
@@ -322,6 +325,7 @@ void DapSession::answerOpenBox(const Json& request) {
     }
     run_->answerNext(reply);
     givenAnswers_.push_back({position_, reply});
+    snapshots_.forgetAfter(position_);
     answer(request);
 }
 
@@ -394,6 +398,7 @@ void DapSession::setVariable(const Json& request) {
         setAsSetWould(*interpreter_, name, value);
     }
     setValues_.push_back({position_, name, value});
+    snapshots_.forgetAfter(position_);
     answer(request, {{"value", mask(evaluateName(*interpreter_, name).str())}, {"variablesReference", 0}});
 }
 

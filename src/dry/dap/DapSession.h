@@ -12,6 +12,7 @@
 #include "dry/dap/DapChannel.h"
 #include "dry/dap/DataBreakpoints.h"
 #include "dry/dap/LaunchSettings.h"
+#include "dry/dap/Snapshots.h"
 
 #include <cstdint>
 #include <map>
@@ -88,6 +89,8 @@ class DapSession {
     void stepBack(const Json& request);
     void reverseContinue(const Json& request);
     void replayTo(std::uint64_t target, const std::string& reason);
+    std::string handOverMessage();
+    void takeOver(const std::string& message);
 
     DapChannel& channel_;
     std::ostream& err_;
@@ -129,6 +132,7 @@ class DapSession {
     std::uint64_t scoutFound_ = 0;
     std::vector<SetValue> setValues_;
     std::vector<GivenAnswer> givenAnswers_; // answers to open boxes, given again in a replay
+    Snapshots snapshots_;
 };
 
 } // namespace zemok::dry::dap
