@@ -7,7 +7,8 @@
 #   - how long after its time each of WAIT 1, WAIT 2 and WAIT 5 ends, timed from inside the
 #     script by the change times of INI files written before and after it (the latest of the runs).
 # Each figure is the best of several runs (-r, default 3). Then the native benchmark of the run
-# loop on the simulated desktop is built (preset bench) and run, unless --no-native is given.
+# loop on the simulated desktop is built (preset bench) and run, and the debug adapter is timed
+# stepping forward and back after 40,000 lines, unless --no-native is given.
 #
 #   scripts/bench.sh [-r RUNS] [--memory N] [--stream N] [--cmd N] [--before EXE] [--no-native]
 #
@@ -251,4 +252,7 @@ for name, rate in best.items():
     unit = "expansions" if name.startswith("expansion") else "lines"
     print("| %-40s | %18s |" % (name, "{:,.0f} {}".format(rate, unit)))
 '
+  echo
+  cmake --build --preset bench -j2 --target zemok-dry >/dev/null
+  python3 tests/bench/dap_step_back.py build/bench/zemok-dry 40000 "$runs"
 fi
