@@ -118,6 +118,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     outcome.linesRun = static_cast<int>(writer.linesRun);
     outcome.stoppedAtLimit = writer.stopped || timeLimitReached_;
     outcome.loadFailed = window.engine().loadFailed();
+    outcome.loadFailure = window.engine().loadFailure();
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
     transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())

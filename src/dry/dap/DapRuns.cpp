@@ -103,9 +103,8 @@ void DapSession::attachTo(DryRun& run) {
 
 void DapSession::finish(const DryRunOutcome& outcome) {
     sendTranscript(true);
-    if (run_->scriptType(launch_->placed.dosName) != "TXT")
-        output("zemok-dry: " + launch_->placed.dosName +
-                   ": ZEMOK cannot load it: it is no text file with CR LF line ends\n",
+    if (outcome.loadFailed)
+        output("zemok-dry: " + launch_->placed.dosName + ": ZEMOK cannot load it: " + outcome.loadFailure + "\n",
                "stderr");
     if (outcome.stoppedAtLimit) output("zemok-dry: the run was stopped at its limit\n", "stderr");
     if (scenario_->run.writeBack) {
