@@ -83,9 +83,16 @@ DryRunOutcome DapSession::runOnce() {
     windowsSeen_.clear();
     desktopChange();
     attachTo(*run_);
-    DryRunOutcome outcome = run_->run(launch_->placed.commandLine);
-    interpreter_ = nullptr;
-    return outcome;
+    // Once the run is over, also when an exception ended it, its interpreter is gone and the
+    // script is stopped nowhere: no request may reach them.
+    struct Forget {
+        DapSession& session;
+        ~Forget() {
+            session.interpreter_ = nullptr;
+            session.stopped_ = false;
+        }
+    } forget{*this};
+    return run_->run(launch_->placed.commandLine);
 }
 
 void DapSession::attachTo(DryRun& run) {
