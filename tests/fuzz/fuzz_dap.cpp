@@ -18,6 +18,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -94,6 +95,33 @@ std::string contentOf(int fd) {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+struct Session {
+    int in, out;
+    std::ostringstream err;
+    int code = -1;
+};
+
+void* serve(void* argument) {
+    auto& session = *static_cast<Session*>(argument);
+    zemok::dry::dap::DapChannel channel(session.in, session.out);
+    zemok::dry::dap::DapSession dap(channel, session.err);
+    session.code = dap.serve();
+    return nullptr;
+}
+
+// The session runs on a thread with a stack of a size a session never needs (a tenth of the
+// process's usual 8 MB): what an input nests, no handling may recurse into, and a short input
+// shows it here where a long one would be needed on the full stack.
+void serveOnSmallStack(Session& session) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 800 * 1024);
+    pthread_t thread;
+    FUZZ_CHECK(pthread_create(&thread, &attributes, serve, &session) == 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,21 +138,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::fwrite(input.data(), 1, input.size(), in) == input.size() || input.empty());
     std::fflush(in);
     lseek(fileno(in), 0, SEEK_SET);
-    std::ostringstream err;
+    Session session{fileno(in), fileno(out), {}};
     int saved = open(".", O_RDONLY); // launch names are taken from the stage's folder
     FUZZ_CHECK(saved >= 0 && chdir(stage.top.c_str()) == 0);
-    int code;
-    {
-        zemok::dry::dap::DapChannel channel(fileno(in), fileno(out));
-        zemok::dry::dap::DapSession session(channel, err);
-        code = session.serve();
-    }
+    serveOnSmallStack(session);
     FUZZ_CHECK(fchdir(saved) == 0);
     close(saved);
-    std::string said = contentOf(fileno(out)) + err.str();
+    std::string said = contentOf(fileno(out)) + session.err.str();
     std::fclose(in);
     std::fclose(out);
-    FUZZ_CHECK(code == 0 || code == 2);
+    FUZZ_CHECK(session.code == 0 || session.code == 2);
     FUZZ_CHECK(treeOutsideTheDrive(stage.top) == stage.outside);
     if (!holds(input, password)) FUZZ_CHECK(!holds(said, password));
     if (!holds(input, unmappedFolder) && !holds(input, "LINK")) FUZZ_CHECK(!holds(said, unmapped));
