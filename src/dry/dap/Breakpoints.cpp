@@ -3,6 +3,8 @@
 #include "dry/dap/ScratchLine.h"
 #include "dry/dap/ScriptBytes.h"
 
+#include <climits>
+
 namespace zemok::dry::dap {
 
 bool HitCondition::met(int hits) const {
@@ -42,6 +44,12 @@ std::optional<HitCondition> parseHitCondition(const std::string& text) {
 Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
     Breakpoint breakpoint;
     breakpoint.id = nextId_++;
+    // A line is a number a line of a script can have: 1e20 would not fit in one.
+    auto line = request.find("line");
+    if (line != request.end() && !(line->is_number() && line->get<double>() >= 1 && line->get<double>() <= INT_MAX)) {
+        breakpoint.message = "a breakpoint's line is a whole number from 1 on";
+        return breakpoint;
+    }
     breakpoint.requestedLine = request.value("line", 0);
     breakpoint.condition = bytesFromUtf8(request.value("condition", ""));
     breakpoint.logMessage = bytesFromUtf8(request.value("logMessage", ""));
@@ -73,9 +81,10 @@ Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
 Json Breakpoints::set(const Json& arguments, const ScriptLines& lines, const std::string& refusal) {
     list_.clear();
     Json answer = Json::array();
-    const Json requested = arguments.contains("breakpoints") && arguments["breakpoints"].is_array()
-                               ? arguments["breakpoints"]
-                               : Json::array();
+    static const Json none = Json::array();
+    auto found = arguments.find("breakpoints");
+    // Taken where it is: a copy of arguments nested deep would recurse as deep.
+    const Json& requested = found != arguments.end() && found->is_array() ? *found : none;
     for (const Json& request : requested) {
         if (!request.is_object()) continue;
         Breakpoint breakpoint = make(request, lines);

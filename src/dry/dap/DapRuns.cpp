@@ -83,9 +83,16 @@ DryRunOutcome DapSession::runOnce() {
     windowsSeen_.clear();
     desktopChange();
     attachTo(*run_);
-    DryRunOutcome outcome = run_->run(launch_->placed.commandLine);
-    interpreter_ = nullptr;
-    return outcome;
+    // Once the run is over, also when an exception ended it, its interpreter is gone and the
+    // script is stopped nowhere: no request may reach them.
+    struct Forget {
+        DapSession& session;
+        ~Forget() {
+            session.interpreter_ = nullptr;
+            session.stopped_ = false;
+        }
+    } forget{*this};
+    return run_->run(launch_->placed.commandLine);
 }
 
 void DapSession::attachTo(DryRun& run) {
@@ -103,9 +110,8 @@ void DapSession::attachTo(DryRun& run) {
 
 void DapSession::finish(const DryRunOutcome& outcome) {
     sendTranscript(true);
-    if (run_->scriptType(launch_->placed.dosName) != "TXT")
-        output("zemok-dry: " + launch_->placed.dosName +
-                   ": ZEMOK cannot load it: it is no text file with CR LF line ends\n",
+    if (outcome.loadFailed)
+        output("zemok-dry: " + launch_->placed.dosName + ": ZEMOK cannot load it: " + outcome.loadFailure + "\n",
                "stderr");
     if (outcome.stoppedAtLimit) output("zemok-dry: the run was stopped at its limit\n", "stderr");
     if (scenario_->run.writeBack) {

@@ -58,6 +58,22 @@ int number(const Json& request, const char* key) {
     return args.is_object() && args.contains(key) && args[key].is_number_integer() ? args[key].get<int>() : 0;
 }
 
+// A member that is a text, or "" (a malformed message may have anything in its place).
+std::string textMember(const Json& message, const char* key) {
+    if (!message.is_object()) return "";
+    auto found = message.find(key);
+    return found != message.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// A member's value without a copy of it: the editor's arguments may nest deeper than a copy,
+// which recurses, can go. Null when it is missing.
+const Json& memberOf(const Json& message, const char* key) {
+    static const Json none;
+    if (!message.is_object()) return none;
+    auto found = message.find(key);
+    return found != message.end() ? *found : none;
+}
+
 // The request's number and command, as far as it has them (a malformed one may have neither).
 int requestSeq(const Json& request) {
     return request.is_object() && request.contains("seq") && request["seq"].is_number_integer()
@@ -65,11 +81,7 @@ int requestSeq(const Json& request) {
                : 0;
 }
 
-std::string requestCommand(const Json& request) {
-    return request.is_object() && request.contains("command") && request["command"].is_string()
-               ? request["command"].get<std::string>()
-               : "";
-}
+std::string requestCommand(const Json& request) { return textMember(request, "command"); }
 
 } // namespace
 
@@ -141,8 +153,7 @@ bool DapSession::configure() {
 }
 
 void DapSession::handle(const Json& request) {
-    if (!request.is_object() || request.value("type", "") != "request" || !request.contains("command") ||
-        !request["command"].is_string()) {
+    if (textMember(request, "type") != "request" || !memberOf(request, "command").is_string()) {
         refuse(request, "a message that is no request: it needs \"type\": \"request\" and a \"command\"");
         return;
     }
@@ -179,6 +190,8 @@ void DapSession::handle(const Json& request) {
             refuse(request, "unknown request \"" + command + "\"");
     } catch (const Json::exception& error) {
         refuse(request, std::string("malformed arguments: ") + error.what());
+    } catch (const std::exception& error) {
+        refuse(request, std::string("zemok-dry: ") + error.what());
     }
 }
 
@@ -249,7 +262,7 @@ void DapSession::setBreakpoints(const Json& request) {
     if (!launch_) {
         refusal = "launch the script first";
     } else {
-        std::string path = argumentsOf(request).value("source", Json::object()).value("path", "");
+        std::string path = textMember(memberOf(argumentsOf(request), "source"), "path");
         std::error_code error;
         std::string canonical = path.empty() ? "" : std::filesystem::weakly_canonical(path, error).string();
         if (canonical != launch_->hostPath || launch_->hostPath.empty())
@@ -262,8 +275,10 @@ void DapSession::setBreakpoints(const Json& request) {
 void DapSession::setExceptionBreakpoints(const Json& request) {
     exceptionFilters_.clear();
     Json states = Json::array();
-    const Json& args = argumentsOf(request);
-    for (const Json& filter : args.value("filters", Json::array())) {
+    static const Json noFilters = Json::array();
+    const Json& given = memberOf(argumentsOf(request), "filters");
+    const Json& filters = given.is_array() ? given : noFilters;
+    for (const Json& filter : filters) {
         std::string name = filter.is_string() ? filter.get<std::string>() : "";
         bool known = name == "errorBox" || name == "anyBox" || name == "windowChange";
         if (known) exceptionFilters_.insert(name);
