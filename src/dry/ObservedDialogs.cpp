@@ -1,5 +1,6 @@
 #include "dry/ObservedDialogs.h"
 
+#include "dialogs/MessageDialog.h"
 #include "dry/MessageAnswers.h"
 
 namespace zemok::dry {
@@ -37,7 +38,7 @@ int ObservedDialogs::messageBox(WindowHandle owner, const std::string& text, con
 // (the About box) has its button pressed.
 int ObservedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
     sim::SimProcess& process = recorder_.process;
-    if (sim::SimDesktop::fold(resourceName) == "MSGBOX") {
+    if (sim::SimDesktop::fold(resourceName) == sim::SimDesktop::fold(MessageDialog::resource)) {
         ScheduledAnswer answer = scheduleMessageAnswer(process, answers_.take());
         if (!answer.problem.empty()) recorder_.effect("scenario problem: " + answer.problem);
         int result = inner_.runModal(owner, resourceName, handlers);

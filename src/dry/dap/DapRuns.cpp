@@ -1,5 +1,6 @@
 #include "dry/dap/DapSession.h"
 
+#include "dialogs/MessageDialog.h"
 #include "dry/DryProgram.h"
 #include "dry/dap/ScratchLine.h"
 #include "platform/WinApiValues.h"
@@ -143,9 +144,10 @@ std::string DapSession::desktopChange() {
     windowsSeen_ = std::move(now);
     dialogOpened_.clear();
     if (process.dialogs.size() > dialogsSeen_)
-        dialogOpened_ = sim::SimDesktop::fold(process.dialogs.back().resource) == "MSGBOX"
-                            ? "the message dialog is open"
-                            : "dialog " + process.dialogs.back().resource + " is open";
+        dialogOpened_ =
+            sim::SimDesktop::fold(process.dialogs.back().resource) == sim::SimDesktop::fold(MessageDialog::resource)
+                ? "the message dialog is open"
+                : "dialog " + process.dialogs.back().resource + " is open";
     dialogsSeen_ = process.dialogs.size();
     return change;
 }
