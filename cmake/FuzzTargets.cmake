@@ -1,7 +1,7 @@
 # Fuzz build: each tests/fuzz/fuzz_*.cpp is one libFuzzer target, linked with the simulated
 # desktop, the checker and the dry run. scripts/fuzz.sh runs them with their seeds
 # (tests/fuzz/seeds/NAME) and the dictionary of the script language (tests/fuzz/zemok.dict).
-# The dry run's library brings the checker and the simulated desktop with it.
+# The debug adapter's library brings the dry run, the checker and the simulated desktop with it.
 include(cmake/ZemokDry.cmake)
 
 file(GLOB ZEMOK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
@@ -9,7 +9,7 @@ foreach(source ${ZEMOK_FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
-  target_link_libraries(${name} PRIVATE zemok_dry)
+  target_link_libraries(${name} PRIVATE zemok_dap)
   target_compile_options(${name} PRIVATE ${ZEMOK_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   list(APPEND ZEMOK_FUZZ_TARGETS ${name})

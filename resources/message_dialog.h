@@ -7,6 +7,9 @@
 #ifndef ZEMOK_MESSAGE_DIALOG_H
 #define ZEMOK_MESSAGE_DIALOG_H
 
+/* the dialog's resource name; Windows reads it in any letter case */
+#define ZEMOK_MSGBOX_RESOURCE "MSGBOX"
+
 #define ZEMOK_MSGBOX_ID_BUTTON 1
 #define ZEMOK_MSGBOX_ID_LIST 101
 #define ZEMOK_MSGBOX_ID_EDIT 102

@@ -4,7 +4,8 @@
 # ZEMOK_JOBS, default the number of processors), and fails when any of them finds a fault.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 30 fuzz_parse_line
 # Each target starts from its seeds (tests/fuzz/seeds/NAME, NAME without "fuzz_") and the
-# corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict.
+# corpus its earlier runs grew (build/fuzz/corpus/NAME), with the dictionary tests/fuzz/zemok.dict
+# (the debug adapter's target with tests/fuzz/dap.dict, the protocol's).
 # A finding is written to build/fuzz/findings/NAME/ and named in the output. The executions
 # each target reached are printed at its end. ZEMOK_FUZZ_FRESH=1 starts from the seeds alone (in a
 # corpus thrown away afterwards), so a short run takes its fixed time however large the corpus of
@@ -23,13 +24,19 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(grep . build/fuzz/fuzz-targets.txt)
 fi
 
-# Line-level targets take one line; a whole script and a file's head take more.
+# Line-level targets take one line; a whole script and a file's head take more, and a debugging
+# session (its seeds nest arguments thousands deep) more still.
 max_len() {
   case "$1" in
     fuzz_parse_line | fuzz_expand_line) echo 600 ;;
     fuzz_file_type) echo 2048 ;;
+    fuzz_dap) echo 16384 ;;
     *) echo 4096 ;;
   esac
+}
+
+dictionary() {
+  if [ -f "tests/fuzz/${1#fuzz_}.dict" ]; then echo "tests/fuzz/${1#fuzz_}.dict"; else echo tests/fuzz/zemok.dict; fi
 }
 
 # One target's run; its result goes to build/fuzz/logs/NAME.result (0: no finding).
@@ -43,9 +50,10 @@ fuzz_one() {
   findings=build/fuzz/findings/$name
   log=build/fuzz/logs/$name.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  "build/fuzz/$target" "$corpus" "tests/fuzz/seeds/$name" -dict=tests/fuzz/zemok.dict \
+  # The finding's folder is named in full: a target may change its working folder while it runs.
+  "build/fuzz/$target" "$corpus" "tests/fuzz/seeds/$name" -dict="$(dictionary "$target")" \
     -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || rc=$?
+    -artifact_prefix="$PWD/$findings/" -print_final_stats=1 >"$log" 2>&1 || rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [ "$rc" -ne 0 ]; then
     {

@@ -62,8 +62,7 @@ void ParsedLine::parseLine(bool labelSearch) {
     }
     if (labelSearch) return;
 
-    std::size_t pos = findByte(text, ' ');
-    if (pos == std::string_view::npos) pos = findByte(text, '=');
+    std::size_t pos = commandWordEnd(text);
     std::string_view word = text;
     if (pos != std::string_view::npos) {
         std::string_view rest = withoutLeading(withoutLeading(text.substr(pos), ' '), '=');

@@ -9,6 +9,13 @@
 
 namespace zemok {
 
+// Where a trimmed line's first word ends: at its first blank, else at its first "="; npos for a
+// line that is one word. The command is looked up by that word.
+inline std::size_t commandWordEnd(std::string_view line) {
+    std::size_t pos = findByte(line, ' ');
+    return pos == std::string_view::npos ? findByte(line, '=') : pos;
+}
+
 struct ParsedLine {
     ShortString line; // the expanded line, trimmed of blanks and tabs at both ends
     CommandId command = CommandId::CommentLine;

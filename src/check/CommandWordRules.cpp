@@ -28,12 +28,8 @@ bool lettersOnly(std::string_view word) {
     return !word.empty();
 }
 
-// The first word of a program line as the parser cut it: up to the first blank, else the first "=".
-std::string_view programWord(std::string_view line) {
-    std::size_t end = line.find(' ');
-    if (end == std::string_view::npos) end = line.find('=');
-    return line.substr(0, end);
-}
+// The first word of a program line as the parser cut it.
+std::string_view programWord(std::string_view line) { return line.substr(0, commandWordEnd(line)); }
 
 // A program name is rarely this close to a command; two-letter commands are left out, since
 // three-letter programs (CMD) lie one letter from them.

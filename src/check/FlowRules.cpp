@@ -36,8 +36,9 @@ Labels collectLabels(const CheckedScript& script, Findings& findings) {
     return labels;
 }
 
+// A script cut short at the lines the checker reads may define the label past them.
 void checkGotoTargets(const CheckedScript& script, const Labels& labels, Findings& findings) {
-    if (labels.unknowable) return;
+    if (labels.unknowable || script.cutShort) return;
     for (const CheckedLine& line : script.lines)
         for (const Statement& statement : line.statements) {
             if (statement.parsed.command != CommandId::GOTO) continue;

@@ -39,7 +39,7 @@ std::string commandWordOf(const Statement& statement) {
     CommandId id = statement.parsed.command;
     if (id == CommandId::ProgramLine || id == CommandId::CommentLine || id == CommandId::LabelLine) return "";
     std::string line = statement.parsed.line.str();
-    return line.substr(0, line.find_first_of(" ="));
+    return line.substr(0, commandWordEnd(line));
 }
 
 CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {

@@ -18,7 +18,7 @@ bool isKind(const InterpreterState& state, MessageKind kind) {
 
 void MessageDialog::show(Interpreter& interpreter, MessageRequest& request) {
     MessageDialog dialog(interpreter, request);
-    interpreter.platform.dialogs.runModal(interpreter.mainWindow, "MsgBox", dialog);
+    interpreter.platform.dialogs.runModal(interpreter.mainWindow, resource, dialog);
 }
 
 void MessageDialog::onInit(DialogControls& controls) {

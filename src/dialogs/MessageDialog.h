@@ -13,7 +13,8 @@ namespace zemok {
 
 class MessageDialog : public DialogHandlers {
   public:
-    // The controls of its template (message_dialog.h).
+    // Its template (message_dialog.h) and the controls of it.
+    static constexpr const char* resource = ZEMOK_MSGBOX_RESOURCE;
     static constexpr int idButton = ZEMOK_MSGBOX_ID_BUTTON, idList = MessageListBox::id, idEdit = ZEMOK_MSGBOX_ID_EDIT,
                          idCombo = ChoiceComboBox::id;
 

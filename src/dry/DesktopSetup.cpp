@@ -7,6 +7,7 @@
 #include "variables/GlobalsText.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zemok::dry {
 
@@ -43,30 +44,40 @@ void setUpNetwork(const Scenario& scenario, sim::SimDesktop& desktop) {
         desktop.network.connect(connection.first, connection.second);
 }
 
+// A variable of the scenario replaces the desktop's of that name and comes after the others, in
+// one pass over the environment however many the scenario names.
+void setUpEnvironment(const Scenario& scenario, sim::SimDesktop& desktop) {
+    std::unordered_set<std::string> named; // "NAME=" of each variable of the scenario
+    for (const auto& variable : scenario.environment)
+        named.insert(variable.first + "=");
+    auto& env = desktop.environment;
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [&](const std::string& e) {
+                                 std::size_t equals = e.find('=');
+                                 return equals != std::string::npos && named.count(e.substr(0, equals + 1));
+                             }),
+              env.end());
+    for (const auto& variable : scenario.environment)
+        env.push_back(variable.first + "=" + variable.second);
+}
+
 void setUpClockAndEnvironment(const Scenario& scenario, sim::SimDesktop& desktop) {
     const DateTime& start = scenario.start;
     desktop.setDate(start.year, start.month, start.day);
     desktop.setTime(start.hour, start.minute, start.second, 0);
     desktop.refusesClockChanges = scenario.refusesClockChanges;
     desktop.runningCopies += scenario.otherCopies;
-    for (const auto& variable : scenario.environment) {
-        std::string prefix = variable.first + "=";
-        auto& env = desktop.environment;
-        env.erase(std::remove_if(env.begin(), env.end(),
-                                 [&](const std::string& e) { return e.compare(0, prefix.size(), prefix) == 0; }),
-                  env.end());
-        env.push_back(prefix + variable.second);
-    }
+    setUpEnvironment(scenario, desktop);
 }
 
 // A window there from the start is part of the stage, not an event of the run.
-void openWindowNow(sim::SimDesktop& desktop, const WindowSetting& setting) {
+sim::SimWindow windowOpenNow(const WindowSetting& setting) {
     sim::SimWindow window;
     window.caption = setting.caption;
     window.className = setting.className;
     window.visible = true;
     window.rect = {10, 10, 410, 310};
-    desktop.addWindow(window);
+    return window;
 }
 
 unsigned menuCommand(const std::string& argument) { return static_cast<unsigned>(std::stoul(argument)); }
@@ -76,8 +87,10 @@ unsigned menuCommand(const std::string& argument) { return static_cast<unsigned>
 void setUpDesktop(const Scenario& scenario, sim::SimDesktop& desktop, HostDrives& drives) {
     drives.load(scenario, desktop);
     setUpFiles(scenario, desktop);
+    std::vector<sim::SimProfiles::Setting> settings;
     for (const IniSetting& setting : scenario.iniSettings)
-        desktop.profiles.set(setting.file, setting.section, setting.key, setting.value);
+        settings.push_back({setting.file, setting.section, setting.key, setting.value});
+    desktop.profiles.set(settings);
     setUpGlobals(scenario, desktop);
     for (const ProgramSetting& program : scenario.programs)
         desktop.programs.add(program.file, program.program);
@@ -96,13 +109,15 @@ void setUpDesktop(const Scenario& scenario, sim::SimDesktop& desktop, HostDrives
 void scheduleEvents(const Scenario& scenario, Recorder& recorder) {
     sim::SimDesktop& desktop = recorder.desktop;
     sim::SimProcess& process = recorder.process;
+    std::vector<sim::SimWindow> openNow;
     for (const WindowSetting& window : scenario.windows) {
         if (window.opensAtMs == 0)
-            openWindowNow(desktop, window);
+            openNow.push_back(windowOpenNow(window));
         else
             sim::openWindowAt(desktop, window.opensAtMs, window.caption, window.className);
         if (window.closesAtMs) sim::closeWindowAt(desktop, *window.closesAtMs, window.caption);
     }
+    desktop.addWindows(std::move(openNow));
     for (const TimedEvent& event : scenario.events) {
         switch (event.kind) {
         case EventKind::drop:

@@ -53,12 +53,11 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
     Scenario scenario = options.scenarioFile ? readScenarioFile(*options.scenarioFile) : Scenario();
     if (options.writeBack) scenario.run.writeBack = true;
     std::optional<Expectations> expectations;
-    if (options.expectFile) expectations = readExpectations(*options.expectFile);
+    if (options.expectFile) expectations = readExpectations(*options.expectFile, scenario.drives);
     PlacedScript placed = placeScript(scenario, options);
     DryRun run(scenario);
     if (!placed.dosName.empty() && !run.desktop().file(placed.dosName))
         throw InputError(placed.dosName, 0, "no such script on the simulated drives");
-    bool text = placed.dosName.empty() || run.scriptType(placed.dosName) == "TXT";
     std::size_t findings = 0;
     if (options.check || scenario.run.checkClean) findings = printFindings(run, placed, options, out, err);
     DryRunOutcome outcome = run.run(placed.commandLine);
@@ -74,10 +73,7 @@ int runDry(const DryOptions& options, std::ostream& out, std::ostream& err) {
         throw *transcriptFailure;
     }
     if (outcome.loadFailed) {
-        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: "
-            << (text ? "it holds more lines than memory mode (/M) takes, or cannot be read"
-                     : "it is no text file with CR LF line ends")
-            << '\n';
+        err << "zemok-dry: " << placed.dosName << ": ZEMOK cannot load it: " << outcome.loadFailure << '\n';
         return exitBadInput;
     }
     if (scenario.run.writeBack && !reportWriteBack(run.writeBack(), err)) return exitBadInput;

@@ -105,12 +105,19 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     if (hooks_.lines) window.interpreter().lineObservers.push_back(hooks_.lines);
     writer_ = &writer;
     interpreter_ = &window.interpreter();
+    // The writer and the interpreter live no longer than this call, also when it is left by an
+    // exception: masked() must not reach them afterwards.
+    struct Forget {
+        DryRun& run;
+        ~Forget() {
+            run.writer_ = nullptr;
+            run.interpreter_ = nullptr;
+        }
+    } forget{*this};
     if (hooks_.runStarts) hooks_.runStarts(window.interpreter());
     window.createAndSetUp();
     process_->runMessageLoop();
     observed_->watch().look();
-    writer_ = nullptr;
-    interpreter_ = nullptr;
     if (writer.linesRun == 0) transcript_.flushEffects(); // a script that never ran: all belongs to the start
     DryRunOutcome outcome;
     outcome.exitCode = process_->exitCode.value_or(0);
@@ -118,6 +125,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     outcome.linesRun = static_cast<int>(writer.linesRun);
     outcome.stoppedAtLimit = writer.stopped || timeLimitReached_;
     outcome.loadFailed = window.engine().loadFailed();
+    outcome.loadFailure = window.engine().loadFailure();
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
     transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())

@@ -30,6 +30,7 @@ struct DryRunOutcome {
     int linesRun = 0;
     bool stoppedAtLimit = false; // the time or line limit ended the run
     bool loadFailed = false;     // the program could not load the script ("Error loading script file.")
+    std::string loadFailure;     // why, as the program says it ("a line the ANSI code page cannot hold")
 };
 
 class DryRun {

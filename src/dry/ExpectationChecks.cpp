@@ -95,7 +95,8 @@ const std::map<std::string, Check>& checks() {
          [](const CheckInput& in) { return transcriptHas(in.run, in.assertion.value) ? "is in the transcript" : ""; }},
         {"transcript",
          [](const CheckInput& in) {
-             return transcriptDiff(in.run, in.assertion.value, textLines(readWholeFile(in.assertion.value)));
+             return transcriptDiff(in.run, in.assertion.value,
+                                   textLines(readWholeFile(in.assertion.value, maxExpectationBytes)));
          }},
     };
     return table;

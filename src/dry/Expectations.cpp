@@ -2,6 +2,7 @@
 
 #include "dry/ScenarioValues.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -9,6 +10,8 @@
 namespace zemok::dry {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::set<std::string> kindsWithSubject = {"contains", "ini", "global", "connected"};
 const std::set<std::string> kindsWithoutSubject = {"exists", "missing", "errorlevel", "exit code",
@@ -43,6 +46,30 @@ Assertion readAssertion(const std::string& file, const IniEntry& entry) {
     return assertion;
 }
 
+bool liesBelow(const fs::path& path, const fs::path& folder) {
+    auto mismatch = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return mismatch.first == folder.end() && mismatch.second != path.end();
+}
+
+// A transcript named by an assertion is taken from beside the expectations file (or below it),
+// or from a mapped drive's directory, with links resolved: the run's output shows its lines, so
+// an expectations file from someone else must not make it show any other file of the host.
+std::string placeTranscript(const std::string& fileName, const Assertion& assertion,
+                            const std::vector<HostDrive>& drives) {
+    std::error_code error;
+    fs::path beside = fs::weakly_canonical(fs::absolute(fileName), error).parent_path();
+    fs::path named = fs::weakly_canonical(beside / assertion.value, error);
+    if (error) throw InputError(fileName, assertion.line, "transcript " + assertion.value + " cannot be reached");
+    bool allowed = liesBelow(named, beside);
+    for (const HostDrive& drive : drives)
+        allowed = allowed || liesBelow(named, drive.hostDirectory);
+    if (!allowed)
+        throw InputError(fileName, assertion.line,
+                         "transcript " + assertion.value +
+                             ": a transcript is read only from beside the expectations file or from a mapped drive");
+    return named.string();
+}
+
 } // namespace
 
 std::vector<std::string> textLines(const std::string& text) {
@@ -73,12 +100,10 @@ Expectations parseExpectations(const std::string& fileName, const std::string& t
     return expectations;
 }
 
-Expectations readExpectations(const std::string& fileName) {
+Expectations readExpectations(const std::string& fileName, const std::vector<HostDrive>& drives) {
     Expectations expectations = parseExpectations(fileName, readWholeFile(fileName, maxExpectationBytes));
-    // A transcript named by an assertion lies beside the expectations file.
     for (Assertion& assertion : expectations.assertions)
-        if (assertion.kind == "transcript" && std::filesystem::path(assertion.value).is_relative())
-            assertion.value = (std::filesystem::absolute(fileName).parent_path() / assertion.value).string();
+        if (assertion.kind == "transcript") assertion.value = placeTranscript(fileName, assertion, drives);
     return expectations;
 }
 

@@ -30,8 +30,9 @@ struct Expectations {
 
 // An expectations file may be an expected transcript of a long run: at most 256 MB.
 constexpr std::uintmax_t maxExpectationBytes = 256u << 20;
-// Throws InputError for an unknown assertion or a malformed value.
-Expectations readExpectations(const std::string& fileName);
+// Throws InputError for an unknown assertion or a malformed value, and for a transcript file
+// that lies neither beside the expectations file nor on one of the mapped `drives`.
+Expectations readExpectations(const std::string& fileName, const std::vector<HostDrive>& drives);
 Expectations parseExpectations(const std::string& fileName, const std::string& text);
 
 // The lines to show for every expectation that does not hold; empty when all hold.

@@ -20,12 +20,21 @@ std::string dosNameOf(char letter, const fs::path& relative) {
     return sim::SimDesktop::fold(name);
 }
 
+// A name beside `path` that nothing on the host has, short whatever the target's name is: a
+// target's name may take all the bytes a host name can have.
+fs::path temporaryBeside(const fs::path& path) {
+    for (unsigned n = 0;; ++n) {
+        fs::path temporary = path.parent_path() / (".zemok-dry-" + std::to_string(n) + ".tmp");
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(temporary, error))) return temporary;
+    }
+}
+
 // Written beside the target and renamed over it, so a failure leaves the host file as it was.
 // Whatever stood under the temporary name is removed first: a link there is not followed.
 void writeHostFile(const fs::path& path, const std::string& data) {
     fs::create_directories(path.parent_path());
-    fs::path temporary = path;
-    temporary += ".zemok-dry.tmp";
+    fs::path temporary = temporaryBeside(path);
     fs::remove(temporary);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -1,5 +1,6 @@
 #include "dry/ObservedDialogs.h"
 
+#include "dialogs/MessageDialog.h"
 #include "dry/MessageAnswers.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ int ObservedDialogs::messageBox(WindowHandle owner, const std::string& text, con
 // (the About box) has its button pressed.
 int ObservedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
     sim::SimProcess& process = recorder_.process;
-    if (sim::SimDesktop::fold(resourceName) == "MSGBOX") {
+    if (sim::SimDesktop::fold(resourceName) == sim::SimDesktop::fold(MessageDialog::resource)) {
         // The answer is taken once the dialog is open: a debugger stopped at the moment it opens
         // (the first of these actions) may still give an answer of its own. A dialog that ended
         // before it ran takes its answer off the queue all the same.

@@ -2,6 +2,7 @@
 // the environment, INI files and globals.
 #include "dry/ScenarioSections.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -26,6 +27,35 @@ std::string unusableBecause(const std::filesystem::path& host, const std::error_
         return " is a link to nothing that exists";
     if (std::filesystem::exists(host, ignored)) return " is not a directory";
     return " does not exist";
+}
+
+bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto mismatch = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return mismatch.first == folder.end();
+}
+
+// A link on the way to a drive's directory, as written in the scenario, may lead only below the
+// folder it stands in: a drive is read and written back without following links, and one at its
+// root would otherwise take the run anywhere on the host. The link that leaves, or "".
+std::string linkLeavingItsFolder(const std::filesystem::path& base, const std::filesystem::path& written) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path at = written.is_absolute() ? written.root_path() : fs::canonical(base, error);
+    for (const fs::path& part : written.relative_path()) {
+        if (part == "." || part.empty()) continue;
+        if (part == "..") {
+            at = at.parent_path();
+            continue;
+        }
+        fs::path next = at / part;
+        if (fs::is_symlink(fs::symlink_status(next, error))) {
+            fs::path target = fs::canonical(next, error);
+            if (error || !liesIn(target, at)) return next.string();
+            next = target;
+        }
+        at = next;
+    }
+    return "";
 }
 
 } // namespace
@@ -91,6 +121,11 @@ void readDrivesSection(SectionInput& input, Scenario& scenario) {
         std::error_code error;
         if (!std::filesystem::is_directory(host, error))
             throw InputError(input.file, entry.line, "host directory " + host.string() + unusableBecause(host, error));
+        std::string link = linkLeavingItsFolder(scenario.baseDirectory, entry.value);
+        if (!link.empty())
+            throw InputError(input.file, entry.line,
+                             "host directory " + host.string() + " goes through the link " + link +
+                                 ", which leads out of its folder; name the directory it leads to");
         scenario.drives.push_back({letter[0], std::filesystem::canonical(host, error).string(), entry.line});
     }
 }

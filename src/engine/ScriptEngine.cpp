@@ -54,7 +54,8 @@ std::string_view ScriptEngine::loadScriptFile() {
     if (!source_.openFile()) return "a read failure";
     std::string_view encoding = source_.decideEncoding();
     if (!encoding.empty()) return encoding;
-    if (state.memoryMode && !source_.readWholeFile()) return "a read failure";
+    if (state.memoryMode && !source_.readWholeFile())
+        return state.capacityOk ? "a read failure" : "more lines than memory mode holds";
     return {};
 }
 
@@ -62,6 +63,7 @@ std::string_view ScriptEngine::loadScriptFile() {
 // then-part), as the source has no line after it.
 bool ScriptEngine::load() {
     InterpreterState& state = interpreter_.state;
+    loadFailure_.clear();
     if (state.commandMode) {
         parsed_.line = state.scriptName;
         rawLine_ = state.scriptName;
@@ -70,10 +72,9 @@ bool ScriptEngine::load() {
         tellRunStarts(state.scriptName);
         return true;
     }
-    std::string_view failure = loadScriptFile();
-    loadFailed_ = !failure.empty();
-    if (loadFailed_) {
-        tellRunEnds(std::string("load failed: ") + std::string(failure));
+    loadFailure_ = std::string(loadScriptFile());
+    if (!loadFailure_.empty()) {
+        tellRunEnds("load failed: " + loadFailure_);
         reportLoadFailure();
         return false;
     }

@@ -11,6 +11,7 @@
 #include "engine/ScriptSource.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zemok {
 
@@ -24,8 +25,10 @@ class ScriptEngine {
     // set; the fuzz target sets one so that no script can keep it from its next input.
     void limitLines(std::uint64_t lines) { lineBudget_ = lines; }
 
-    // The last run could not load its script (it showed "Error loading script file.").
-    bool loadFailed() const { return loadFailed_; }
+    // The last run could not load its script (it showed "Error loading script file."), and why:
+    // "not found", "not a text file with CR LF line ends" ...; empty when it loaded.
+    bool loadFailed() const { return !loadFailure_.empty(); }
+    const std::string& loadFailure() const { return loadFailure_; }
 
   private:
     enum class Take { Line, ScriptEnd, Failed };
@@ -47,7 +50,7 @@ class ScriptEngine {
     bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
     int lineNumber_ = 0;   // of the line that runs now; a then-part keeps its IF's
     std::uint64_t lineBudget_ = UINT64_MAX;
-    bool loadFailed_ = false;
+    std::string loadFailure_;
 };
 
 } // namespace zemok

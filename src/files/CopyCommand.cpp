@@ -8,9 +8,10 @@ namespace zemok {
 namespace {
 
 // The directory a destination name lies in, as a name the platform can create a file in:
-// "C:\DATA\" for "C:\DATA\A.TXT", "D:." for "D:A.TXT" (the current directory of D:), "." for "A.TXT".
+// "C:\DATA\" for "C:\DATA\A.TXT" (or "C:\DATA/A.TXT": the system takes "/" as "\"), "D:." for
+// "D:A.TXT" (the current directory of D:), "." for "A.TXT".
 std::string directoryOf(const std::string& destination) {
-    std::size_t at = destination.find_last_of("\\:");
+    std::size_t at = destination.find_last_of("\\/:");
     if (at == std::string::npos) return ".";
     if (destination[at] == ':') return destination.substr(0, at + 1) + ".";
     return destination.substr(0, at + 1);

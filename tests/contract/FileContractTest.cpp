@@ -106,6 +106,30 @@ TEST_F(FileContract, RenameAnswers) {
     EXPECT_FALSE(exists("A.TXT"));
 }
 
+// The copier's replacement puts a whole copy in place: into a directory that is there, "/" and
+// "\\" alike, never into one that is missing (the copy would be lost).
+TEST_F(FileContract, ReplaceAnswers) {
+    makeFile("OLD.TXT", "old");
+    platform.dos.makeDirectory(path("SUB"));
+    struct Row {
+        std::string to;
+        bool replaced;
+    } const rows[] = {
+        {path("NODIR\\X.TXT"), false}, {path("NODIR/X.TXT"), false}, {path("SUB"), false},
+        {path("SUB/NEW.TXT"), true},   {path("OLD.TXT"), true},
+    };
+    for (const Row& row : rows) {
+        std::optional<std::string> scratch = platform.copier.createScratchFile(dir + "\\");
+        ASSERT_TRUE(scratch) << row.to;
+        EXPECT_EQ(platform.copier.replaceFile(*scratch, row.to), row.replaced) << row.to;
+        if (!row.replaced) {
+            EXPECT_EQ(platform.dos.deleteFile(*scratch), 0) << row.to;
+        }
+    }
+    EXPECT_TRUE(exists("SUB\\NEW.TXT"));
+    EXPECT_FALSE(exists("NODIR"));
+}
+
 // A file this program reads is held open: it can be neither deleted nor renamed meanwhile.
 TEST_F(FileContract, AnOpenFileIsNeitherDeletedNorRenamed) {
     makeFile("OPEN.TXT");

@@ -9,7 +9,9 @@ An expected message is a partial one: its keys must be there with equal values; 
 match item by item, unless it begins with "...", when its items must appear in that order.
 "wallSeconds" bounds the wall time of the step. The last step may check the adapter's end:
 "exitCode", "stderr" (a text its standard error holds), the output events' text with
-"outputHolds" and "outputLacks", and "hostFilesKept" (fixture files and the text they still hold). "${fixtures}" in any text is the fixtures directory.
+"outputHolds" and "outputLacks", and "hostFilesKept" (fixture files and the text they still hold).
+"${fixtures}" in any text is the fixtures directory: a copy of tests/dap/fixtures made for the
+session, so a session whose script writes back never changes the files of the source tree.
 A session's "editorDefaults" are launch defaults it relies on: each must be the default that the
 editor package (editors/vscode/package.json) declares for that launch argument.
 
@@ -19,7 +21,9 @@ editor package (editors/vscode/package.json) declares for that launch argument.
 import glob
 import json
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -83,13 +87,13 @@ def run_step(client, step):
         raise Mismatch("took %.3f s of wall time, more than %s" % (took, step["wallSeconds"]))
 
 
-def check_end(client, step, code, err):
+def check_end(client, step, code, err, fixtures):
     if "exitCode" in step and code != step["exitCode"]:
         raise Mismatch("exit code %s, expected %s; standard error: %s" % (code, step["exitCode"], err))
     if "stderr" in step and step["stderr"] not in err:
         raise Mismatch("standard error lacks %r: %r" % (step["stderr"], err))
     for name, text in step.get("hostFilesKept", {}).items():
-        with open(os.path.join(HERE, "fixtures", name), "rb") as f:
+        with open(os.path.join(fixtures, name), "rb") as f:
             if f.read() != text.encode():
                 raise Mismatch("the host file %s was changed" % name)
     output = client.outputs()
@@ -112,7 +116,13 @@ def check_editor_defaults(expected):
 
 
 def run_session(adapter, path):
-    fixtures = os.path.join(HERE, "fixtures")
+    with tempfile.TemporaryDirectory(prefix="zemok-dap-") as scratch:
+        fixtures = os.path.join(scratch, "fixtures")
+        shutil.copytree(os.path.join(HERE, "fixtures"), fixtures, symlinks=True)
+        run_session_in(adapter, path, fixtures)
+
+
+def run_session_in(adapter, path, fixtures):
     with open(path) as f:
         session = json.load(f)
     steps = substitute(session["steps"], fixtures)
@@ -123,7 +133,7 @@ def run_session(adapter, path):
         for index, step in enumerate(steps, 1):
             run_step(client, step)
         code, err = client.close()
-        check_end(client, steps[-1], code, err)
+        check_end(client, steps[-1], code, err, fixtures)
     except Exception as error:  # the step's number and the session name the failure
         if client.proc.poll() is None:
             client.proc.kill()

@@ -4,6 +4,8 @@
 #include "dry/dap/ScratchLine.h"
 #include "dry/dap/ScriptBytes.h"
 
+#include <climits>
+
 namespace zemok::dry::dap {
 
 bool HitCondition::met(int hits) const {
@@ -43,7 +45,14 @@ std::optional<HitCondition> parseHitCondition(const std::string& text) {
 Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
     Breakpoint breakpoint;
     breakpoint.id = nextId_++;
-    breakpoint.requestedLine = numberArgument(request, "line");
+    // A line is a number that fits one (1e20 would not); one below 1 is refused below, by name.
+    auto line = request.find("line");
+    if (line != request.end() &&
+        !(line->is_number() && line->get<double>() >= INT_MIN && line->get<double>() <= INT_MAX)) {
+        breakpoint.message = "a breakpoint's line is a whole number from 1 on";
+        return breakpoint;
+    }
+    breakpoint.requestedLine = request.value("line", 0);
     breakpoint.condition = bytesFromUtf8(textArgument(request, "condition"));
     breakpoint.logMessage = bytesFromUtf8(textArgument(request, "logMessage"));
     std::string hits = textArgument(request, "hitCondition");

@@ -1,5 +1,6 @@
 #include "dry/dap/DapSession.h"
 
+#include "dialogs/MessageDialog.h"
 #include "dry/DryProgram.h"
 #include "dry/dap/ScratchLine.h"
 #include "platform/WinApiValues.h"
@@ -87,9 +88,16 @@ DryRunOutcome DapSession::runOnce() {
     attachTo(*run_);
     // A checkpoint of its own at the time asked, so that a wait stops there and not at its end.
     if (launch_->runUntilMs) run_->desktop().schedule(*launch_->runUntilMs, [] {});
-    DryRunOutcome outcome = run_->run(launch_->placed.commandLine);
-    interpreter_ = nullptr;
-    return outcome;
+    // Once the run is over, also when an exception ended it, its interpreter is gone and the
+    // script is stopped nowhere: no request may reach them.
+    struct Forget {
+        DapSession& session;
+        ~Forget() {
+            session.interpreter_ = nullptr;
+            session.stopped_ = false;
+        }
+    } forget{*this};
+    return run_->run(launch_->placed.commandLine);
 }
 
 void DapSession::attachTo(DryRun& run) {
@@ -109,9 +117,8 @@ void DapSession::attachTo(DryRun& run) {
 
 void DapSession::finish(const DryRunOutcome& outcome) {
     sendTranscript(true);
-    if (run_->scriptType(launch_->placed.dosName) != "TXT")
-        output("zemok-dry: " + launch_->placed.dosName +
-                   ": ZEMOK cannot load it: it is no text file with CR LF line ends\n",
+    if (outcome.loadFailed)
+        output("zemok-dry: " + launch_->placed.dosName + ": ZEMOK cannot load it: " + outcome.loadFailure + "\n",
                "stderr");
     if (outcome.stoppedAtLimit) output("zemok-dry: the run was stopped at its limit\n", "stderr");
     if (scenario_->run.writeBack) {
@@ -143,9 +150,10 @@ std::string DapSession::desktopChange() {
     windowsSeen_ = std::move(now);
     dialogOpened_.clear();
     if (process.dialogs.size() > dialogsSeen_)
-        dialogOpened_ = sim::SimDesktop::fold(process.dialogs.back().resource) == "MSGBOX"
-                            ? "the message dialog is open"
-                            : "dialog " + process.dialogs.back().resource + " is open";
+        dialogOpened_ =
+            sim::SimDesktop::fold(process.dialogs.back().resource) == sim::SimDesktop::fold(MessageDialog::resource)
+                ? "the message dialog is open"
+                : "dialog " + process.dialogs.back().resource + " is open";
     dialogsSeen_ = process.dialogs.size();
     return change;
 }

@@ -51,6 +51,22 @@ std::string arguments(const Json& request, const char* key) { return textArgumen
 
 int number(const Json& request, const char* key) { return numberArgument(argumentsOf(request), key); }
 
+// A member that is a text, or "" (a malformed message may have anything in its place).
+std::string textMember(const Json& message, const char* key) {
+    if (!message.is_object()) return "";
+    auto found = message.find(key);
+    return found != message.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// A member's value without a copy of it: the editor's arguments may nest deeper than a copy,
+// which recurses, can go. Null when it is missing.
+const Json& memberOf(const Json& message, const char* key) {
+    static const Json none;
+    if (!message.is_object()) return none;
+    auto found = message.find(key);
+    return found != message.end() ? *found : none;
+}
+
 // The request's number and command, as far as it has them (a malformed one may have neither).
 int requestSeq(const Json& request) {
     return request.is_object() && request.contains("seq") && request["seq"].is_number_integer()
@@ -58,11 +74,7 @@ int requestSeq(const Json& request) {
                : 0;
 }
 
-std::string requestCommand(const Json& request) {
-    return request.is_object() && request.contains("command") && request["command"].is_string()
-               ? request["command"].get<std::string>()
-               : "";
-}
+std::string requestCommand(const Json& request) { return textMember(request, "command"); }
 
 } // namespace
 
@@ -134,8 +146,7 @@ bool DapSession::configure() {
 }
 
 void DapSession::handle(const Json& request) {
-    if (!request.is_object() || request.value("type", "") != "request" || !request.contains("command") ||
-        !request["command"].is_string()) {
+    if (textMember(request, "type") != "request" || !memberOf(request, "command").is_string()) {
         refuse(request, "a message that is no request: it needs \"type\": \"request\" and a \"command\"");
         return;
     }
@@ -178,6 +189,8 @@ void DapSession::handle(const Json& request) {
         refuse(request, "the arguments of \"" + command + "\" are malformed: " + error.what());
     } catch (const Json::exception&) { // never the library's words: they name no argument
         refuse(request, "the arguments of \"" + command + "\" are malformed");
+    } catch (const std::exception& error) {
+        refuse(request, std::string("zemok-dry: ") + error.what());
     }
 }
 

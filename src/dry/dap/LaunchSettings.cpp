@@ -81,7 +81,9 @@ LaunchSettings readLaunchSettings(const Json& arguments) {
     DryOptions options = dryOptions(arguments);
     LaunchSettings settings;
     if (options.scenarioFile) settings.scenario = readScenarioFile(*options.scenarioFile);
-    if (flag(arguments, "writeBack")) settings.scenario.run.writeBack = true;
+    // The editor's "writeBack" alone decides whether the run changes the host: a scenario's
+    // "write back = yes" is a setting of the one who wrote the scenario, not of the one debugging.
+    settings.scenario.run.writeBack = flag(arguments, "writeBack");
     settings.placed = placeScript(settings.scenario, options);
     std::error_code error;
     std::string script = options.script.empty() ? settings.scenario.run.script : options.script;

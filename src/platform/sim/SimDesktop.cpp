@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace zemok::sim {
 
@@ -142,6 +143,12 @@ WindowHandle SimDesktop::addWindow(SimWindow window) {
     window.handle = nextHandle_++;
     windows.insert(windows.begin(), window);
     return window.handle;
+}
+
+void SimDesktop::addWindows(std::vector<SimWindow> added) {
+    for (SimWindow& window : added)
+        window.handle = nextHandle_++;
+    windows.insert(windows.begin(), std::make_move_iterator(added.rbegin()), std::make_move_iterator(added.rend()));
 }
 
 void SimDesktop::raiseWindow(WindowHandle handle) {

@@ -125,6 +125,8 @@ class SimDesktop {
     std::vector<std::string> environment;
     std::vector<SimWindow> windows; // Z order, topmost first
     WindowHandle addWindow(SimWindow window);
+    // As addWindow for each in turn (the last on top), in one step however many there are.
+    void addWindows(std::vector<SimWindow> added);
     SimWindow* window(WindowHandle handle);
     void removeWindow(WindowHandle handle); // the window is destroyed: it leaves the Z order
     // The window goes to the top of the Z order: above every other window, or, unless it is

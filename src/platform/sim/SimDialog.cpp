@@ -37,7 +37,7 @@ struct Place {
 const DialogTemplate& messageBoxTemplate() {
 #define ZEMOK_SIM_CONTROL(text, id, className, style, x, y, cx, cy) {id, className, text, x, y, cx, cy, style},
     static const Place place{ZEMOK_MSGBOX_PLACE};
-    static const DialogTemplate msgBox{"MSGBOX",
+    static const DialogTemplate msgBox{ZEMOK_MSGBOX_RESOURCE,
                                        ZEMOK_MSGBOX_CAPTION,
                                        place.x,
                                        place.y,

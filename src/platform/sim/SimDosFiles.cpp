@@ -157,6 +157,7 @@ bool SimExpandingCopy::replaceFile(const std::string& from, const std::string& t
     if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
+    if (!desktop_.isDirectory(SimDesktop::parentDirectory(target))) return false; // no directory to move into
     if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
         return false;
     desktop_.moveFile(source, target);

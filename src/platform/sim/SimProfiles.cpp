@@ -4,6 +4,7 @@
 #include "platform/sim/SimText.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zemok::sim {
 
@@ -79,6 +80,40 @@ void SimProfiles::set(const std::string& file, const std::string& section, const
     follow(path);
     store(path, section, key, value);
     save(path);
+}
+
+void SimProfiles::set(const std::vector<Setting>& settings) {
+    std::map<std::string, std::vector<const Setting*>> byPath;
+    for (const Setting& setting : settings)
+        byPath[pathOf(setting.file)].push_back(&setting);
+    for (const auto& [path, fileSettings] : byPath) {
+        follow(path);
+        storeAll(files_[path], fileSettings);
+        save(path);
+    }
+}
+
+// As store() for each setting, with the sections and keys found through an index of their
+// folded names instead of a search of the file.
+void SimProfiles::storeAll(File& file, const std::vector<const Setting*>& settings) {
+    std::unordered_map<std::string, std::size_t> sectionAt;
+    for (std::size_t i = 0; i < file.size(); ++i)
+        sectionAt.emplace(SimDesktop::fold(file[i].name), i);
+    std::unordered_map<std::size_t, std::unordered_map<std::string, std::size_t>> keyAt;
+    for (const Setting* setting : settings) {
+        auto [s, newSection] = sectionAt.emplace(SimDesktop::fold(setting->section), file.size());
+        if (newSection) file.push_back(Section{setting->section, {}});
+        std::vector<Key>& keys = file[s->second].keys;
+        auto [index, firstUse] = keyAt.try_emplace(s->second);
+        if (firstUse)
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                index->second.emplace(SimDesktop::fold(keys[i].name), i);
+        auto [k, newKey] = index->second.emplace(SimDesktop::fold(setting->key), keys.size());
+        if (newKey)
+            keys.push_back({setting->key, setting->value});
+        else
+            keys[k->second].value = setting->value;
+    }
 }
 
 void SimProfiles::store(const std::string& path, const std::string& section, const std::optional<std::string>& key,

@@ -42,6 +42,12 @@ class SimProfiles : public Profiles {
     // Sets a key as a test's setup does: no fault fires, no write is counted, and missing
     // directories on the way are made.
     void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value);
+    // Sets many keys so, in their order, each file read and written once: a stage of tens of
+    // thousands of keys is set in a time that grows with its size alone.
+    struct Setting {
+        std::string file, section, key, value;
+    };
+    void set(const std::vector<Setting>& settings);
 
     // The full upper-case path a file name stands for.
     std::string pathOf(const std::string& file) const;
@@ -76,6 +82,7 @@ class SimProfiles : public Profiles {
     void follow(const std::string& path) const; // reads the file again when it changed or went
     void save(const std::string& path);         // writes the file with the store's text
     bool refusesWriting(const std::string& path) const;
+    static void storeAll(File& file, const std::vector<const Setting*>& settings);
     static File parse(const std::string& text);
     static std::string render(const File& file);
 

@@ -6,15 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zemok::sim {
 
 namespace {
-
-template <typename List> auto findNamed(List& list, const std::string& name) {
-    return std::find_if(list.begin(), list.end(),
-                        [&](const auto& item) { return SimDesktop::fold(item.name) == SimDesktop::fold(name); });
-}
 
 std::string trimmedBlanks(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t");
@@ -59,7 +56,9 @@ bool SimProfiles::refusesWriting(const std::string& path) const {
 // without "=" and keys before the first section are passed over. The first of two equal keys counts.
 SimProfiles::File SimProfiles::parse(const std::string& text) {
     File file;
-    std::size_t current = SIZE_MAX; // the section the lines belong to
+    std::size_t current = SIZE_MAX;                         // the section the lines belong to
+    std::unordered_map<std::string, std::size_t> sectionAt; // folded name -> section
+    std::vector<std::unordered_set<std::string>> keysSeen;  // folded key names of each section
     for (std::size_t from = 0; from < text.size();) {
         std::size_t end = std::min(text.find('\n', from), text.size());
         std::string line = text.substr(from, end - from);
@@ -68,16 +67,19 @@ SimProfiles::File SimProfiles::parse(const std::string& text) {
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             std::string name = line.substr(1, line.find(']') - 1);
-            auto known = findNamed(file, name);
-            current = static_cast<std::size_t>(known - file.begin());
-            if (known == file.end()) file.push_back({name, {}});
+            auto [known, isNew] = sectionAt.emplace(SimDesktop::fold(name), file.size());
+            current = known->second;
+            if (isNew) {
+                file.push_back({name, {}});
+                keysSeen.emplace_back();
+            }
             continue;
         }
         std::size_t equals = line.find('=');
         if (equals == std::string::npos || current == SIZE_MAX) continue;
-        std::vector<Key>& keys = file[current].keys;
         std::string key = trimmedBlanks(line.substr(0, equals));
-        if (findNamed(keys, key) == keys.end()) keys.push_back({key, trimmedBlanks(line.substr(equals + 1))});
+        if (keysSeen[current].insert(SimDesktop::fold(key)).second)
+            file[current].keys.push_back({key, trimmedBlanks(line.substr(equals + 1))});
     }
     return file;
 }

@@ -130,6 +130,19 @@ TEST(CheckerRules, AUtf8ScriptIsCheckedAsItRuns) {
     EXPECT_EQ(rulesOf(checkBytes(mark + "\xe4\xb8\xad\r\n")), std::set<std::string>{"file-load"});
 }
 
+// The checker reads no further than memory mode holds; a streaming run reads on and may find a
+// label there, so a GOTO is no error then, while a label missing from a script read whole still is.
+TEST(CheckerRules, ALabelPastTheLinesReadIsNotCalledMissing) {
+    std::vector<std::string> lines = {"GOTO far"};
+    lines.resize(16390, "REM");
+    lines.push_back(":far");
+    check::Findings found = checkBytes(crlfScript(lines));
+    EXPECT_EQ(rulesOf(found), std::set<std::string>{"file-load"}) << found.front().text;
+    EXPECT_EQ(found.front().severity, check::Severity::warning);
+    lines.resize(16000);
+    EXPECT_EQ(rulesOf(checkBytes(crlfScript(lines))), std::set<std::string>{"missing-label"});
+}
+
 TEST(CheckerRules, TheExitCodeIsTheWorstFinding) {
     EXPECT_EQ(check::exitCodeOf(checkBytes(crlfScript({"WAIT 1"}))), 0);
     EXPECT_EQ(check::exitCodeOf(checkBytes(crlfScript({"WAITOPN x"}))), 1);

@@ -40,6 +40,7 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");
     std::string badExpect = file("bad.expect", "[expect]\nexist = C:\\X\n");
     std::string unixScript = file("unix.scr", "REM lines that end in LF alone\nREM x\n");
+    std::string markInside = file("mark.scr", "REM one\r\n\xef\xbb\xbfREM two\r\nREM three\r\n");
     std::string longScript;
     for (int i = 0; i < 16381; ++i)
         longScript += "REM\r\n";
@@ -64,8 +65,9 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         {{"--scenario", (dir / "none.scenario").string(), script}, "none.scenario: no such file"},
         {{"--expect", badExpect, script}, badExpect + ":2: unknown expectation \"exist\""},
         {{}, "no script: name one, or give [run] script = in the scenario"},
-        {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: it is no text file with CR LF line ends"},
-        {{"/M", longScript}, "C:\\long.scr: ZEMOK cannot load it: it holds more lines than memory mode (/M) takes"},
+        {{unixScript}, "C:\\unix.scr: ZEMOK cannot load it: not a text file with CR LF line ends"},
+        {{"/M", longScript}, "C:\\long.scr: ZEMOK cannot load it: more lines than memory mode holds"},
+        {{markInside}, "C:\\mark.scr: ZEMOK cannot load it: a line the ANSI code page cannot hold"},
         {{"--scenario", tooManyFiles, script},
          tooManyFiles + ":50002: [files] holds more than the 50000 entries it may"},
         {{"--scenario", tooLarge, script}, tooLarge + ": is larger than the 4 MB it may be"},
@@ -79,6 +81,40 @@ TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
         err.str("");
         EXPECT_EQ(run(c.arguments), exitBadInput) << c.message;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+// The lines of a transcript that differs are printed, into a CI log: an expectations file names
+// one beside it or on a mapped drive, never any other file of the host.
+TEST_F(DryProgram, AnExpectedTranscriptIsReadOnlyBesideTheExpectationsOrOnTheDrives) {
+    std::string script = file("job.scr", "REM x\r\n");
+    file("SECRET.TXT", "the secret\n");
+    fs::create_directories(dir / "ci" / "expected");
+    fs::create_directories(dir / "drive");
+    file("drive/run.transcript", "other\n");
+    file("ci/expected/run.transcript", "other\n");
+    fs::create_symlink("../SECRET.TXT", dir / "ci" / "link.transcript");
+    std::string scenario = file("ci/job.scenario", "[drives]\nD = ../drive\n");
+    struct Row {
+        std::string transcript;
+        int exitCode;
+    } const rows[] = {
+        {"../SECRET.TXT", exitBadInput},
+        {(dir / "SECRET.TXT").string(), exitBadInput},
+        {"link.transcript", exitBadInput},
+        {"expected/../../SECRET.TXT", exitBadInput},
+        {"expected/run.transcript", exitExpectationFailed},
+        {(dir / "drive/run.transcript").string(), exitExpectationFailed},
+    };
+    for (const Row& row : rows) {
+        err.str("");
+        std::string expect = file("ci/job.expect", "[expect]\ntranscript = " + row.transcript + "\n");
+        EXPECT_EQ(run({"--quiet", "--scenario", scenario, "--expect", expect, script}), row.exitCode) << row.transcript;
+        EXPECT_EQ(err.str().find("the secret"), std::string::npos) << err.str();
+        std::string said = row.exitCode == exitBadInput
+                               ? expect + ":2: transcript " + row.transcript + ": a transcript is read only"
+                               : "-other";
+        EXPECT_NE(err.str().find(said), std::string::npos) << err.str();
     }
 }
 

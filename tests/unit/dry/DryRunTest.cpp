@@ -256,5 +256,21 @@ TEST(DryRun, IniFilesAreFilesLikeAnyOther) {
     EXPECT_EQ(c.run->desktop().file("C:\\COPY.INI")->data, "[Main]\r\nMode=fast\r\n");
 }
 
+// The stage's INI keys join a file the drives or [files] gave, sections and keys found whatever
+// their letter case, new ones after the others in the scenario's order; its environment replaces
+// the desktop's variables of those names.
+TEST(DryRun, TheStagesIniKeysAndEnvironmentJoinWhatIsThere) {
+    DryCase c("[files]\nC:\\APP.INI = [Main]\n[ini C:\\APP.INI|main]\nmode = fast\n"
+              "[ini C:\\APP.INI|New]\nb = 2\na = 1\n[ini C:\\APP.INI|MAIN]\nother = x\n"
+              "[ini WIN.INI|windows]\nload = A.EXE\n[environment]\npath = C:\\BIN\nZED = z\n",
+              {"REM %C:\\APP.INI|Main|Mode% %PATH% %ZED% %TEMP%"});
+    EXPECT_TRUE(c.saw("1: REM fast C:\\BIN z C:\\TEMP => 0")) << c.bare()[1];
+    EXPECT_EQ(c.run->desktop().file("C:\\APP.INI")->data,
+              "[Main]\r\nmode=fast\r\nother=x\r\n\r\n[New]\r\nb=2\r\na=1\r\n");
+    EXPECT_EQ(c.run->desktop().profiles.readProfile("windows", "LOAD", ""), "A.EXE");
+    const std::vector<std::string>& env = c.run->desktop().environment;
+    EXPECT_EQ(std::count_if(env.begin(), env.end(), [](const std::string& e) { return e.rfind("PATH=", 0) == 0; }), 1);
+}
+
 } // namespace
 } // namespace zemok::dry::test

@@ -74,7 +74,21 @@ TEST_F(HostDriveRun, AChangeTheHostRefusesIsReportedAndTheOthersAreMade) {
         << report.failures[0];
     EXPECT_FALSE(fs::exists(host / "data" / "old.txt"));
     EXPECT_EQ(contentOf(host / "app.ini"), "[Main]\r\nMode=yes\r\n");
-    EXPECT_FALSE(fs::exists(host / "data" / "NEW.TXT.zemok-dry.tmp")) << "no half-written file is left";
+    for (const fs::directory_entry& entry : fs::directory_iterator(host / "data"))
+        EXPECT_EQ(entry.path().filename().string().find("zemok-dry"), std::string::npos) << "a half-written file";
+}
+
+// The temporary file a write goes through has a short name of its own: a target may take all
+// the 255 bytes a host name has.
+TEST_F(HostDriveRun, AFileOfTheLongestNameTheHostTakesIsWrittenBack) {
+    DryCase c(scenario(true), {"REM"});
+    for (std::size_t length : {241, 242, 250, 255}) {
+        std::string name(length - 4, 'L');
+        c.run->desktop().addFile("C:\\DATA\\" + name + ".TXT", "long\r\n");
+        HostDrives::WriteBack report = c.run->writeBack();
+        EXPECT_EQ(report.failures, Lines{}) << length;
+        EXPECT_EQ(contentOf(host / "data" / (name + ".TXT")), "long\r\n") << length;
+    }
 }
 
 TEST_F(HostDriveRun, TwoHostNamesThatAreOneDosNameAreRefused) {
@@ -154,10 +168,37 @@ TEST_F(WriteBackEscape, WriteBackNeverGoesThroughALinkAndNamesWhatItRefused) {
     EXPECT_EQ(fs::read_symlink(host / "LINK.TXT"), "../outside/THERE.TXT");
 }
 
+// A drive's directory reached through a link is refused when the link leads out of the folder it
+// stands in, as a link below a drive's root is never followed; one that stays inside is a name.
+TEST_F(WriteBackEscape, ADriveWhoseRootIsALinkLeavingItsFolderIsRefused) {
+    fs::create_directory(host / "SUB");
+    fs::create_directory_symlink("SUB", host / "INNER");
+    struct Row {
+        std::string drive;
+        bool refused;
+    } const rows[] = {
+        {"c/OUT", true},
+        {(host / "OUT").string(), true},
+        {"c/OUT/../c", true},
+        {"c/INNER", false},
+        {"c/./INNER", false},
+        {"outside", false},
+        {(host / "INNER").string(), false},
+    };
+    for (const Row& row : rows) {
+        std::string text = "[drives]\nE = " + row.drive + "\n";
+        auto stage = [&] { DryCase(text, {"COPY E:\\THERE.TXT E:\\COPY.TXT"}, "", top.string()); };
+        if (row.refused)
+            EXPECT_THROW(stage(), InputError) << row.drive;
+        else
+            EXPECT_NO_THROW(stage()) << row.drive;
+    }
+}
+
 // A stale temporary file of an earlier write-back that is a link is removed, not written through.
 TEST_F(WriteBackEscape, ALinkUnderTheTemporaryNameIsNotFollowed) {
     auto before = outsideHost();
-    fs::create_symlink("../outside/THERE.TXT", host / "NEW.TXT.zemok-dry.tmp");
+    fs::create_symlink("../outside/THERE.TXT", host / ".zemok-dry-0.tmp");
     DryCase c(scenario(), {"COPY C:\\KEEP.TXT C:\\NEW.TXT"});
     EXPECT_EQ(c.run->writeBack().failures, Lines{});
     EXPECT_EQ(contentOf(host / "NEW.TXT"), "kept\r\n");

@@ -38,6 +38,7 @@ TEST(CopyCommand, CopiesAndExpands) {
          std::string("MZ expanded program\0\x01", 22)},
         {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", "C:\\DST\\OLD.TXT", "plain text"},
         {"COPY C:\\SRC\\A.TXT C:\\DST\\new name.txt", "C:\\DST\\NEW NAME.TXT", "plain text"},
+        {"COPY C:\\SRC\\A.TXT C:\\DST/B.TXT", "C:\\DST\\B.TXT", "plain text"},
         {"COPY WIN.CNF C:\\DST\\W.CNF", "C:\\DST\\W.CNF", "found on the path"},
         {"COPY C:\\DST\\OLD.TXT C:\\DST\\OLD.TXT", "C:\\DST\\OLD.TXT", "old content"}, // onto itself
     };
@@ -72,7 +73,9 @@ TEST(CopyCommand, FailuresLeaveTheDestinationWholeAndNoScratchFile) {
         {"COPY C:\\SRC\\A.TXT C:\\DST", 3, false}, // a directory is not completed
         {"COPY C:\\SRC\\A.TXT C:\\DST\\", 3, false},
         {"COPY C:\\SRC\\A.TXT C:\\NODIR\\OLD.TXT", 3, false},
-        {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", 3, true}, // the copy fails half-way
+        {"COPY C:\\SRC\\A.TXT C:\\NODIR/OLD.TXT", 3, false}, // "/" separates as a backslash does
+        {"COPY C:\\SRC\\A.TXT C:\\...\\OLD.TXT", 3, false},  // "..." is a directory's name, not there
+        {"COPY C:\\SRC\\A.TXT C:\\DST\\OLD.TXT", 3, true},   // the copy fails half-way
         {"COPY C:\\SRC\\SETUP.EX_ C:\\DST\\OLD.TXT", 3, true},
     };
     for (const Case& c : cases) {

@@ -31,14 +31,14 @@ std::vector<std::string> dialogBlock(const std::string& name) {
 
 TEST(MessageDialogTemplate, TheResourceScriptMakesTheDialogFromTheSharedTemplateOnly) {
     const std::vector<std::string> made = {
-        "MSGBOX DIALOG ZEMOK_MSGBOX_PLACE",
+        "ZEMOK_MSGBOX_RESOURCE DIALOG ZEMOK_MSGBOX_PLACE",
         "STYLE ZEMOK_MSGBOX_STYLE",
         "CAPTION ZEMOK_MSGBOX_CAPTION",
         "BEGIN",
         "    ZEMOK_MSGBOX_CONTROLS(ZEMOK_RC_CONTROL)",
         "END",
     };
-    EXPECT_EQ(dialogBlock("MSGBOX"), made);
+    EXPECT_EQ(dialogBlock("ZEMOK_MSGBOX_RESOURCE"), made);
 }
 
 struct TemplateControl {
