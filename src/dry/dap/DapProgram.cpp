@@ -20,6 +20,7 @@ int runDapProgram(const std::vector<std::string>& arguments, std::ostream& err) 
     }
     DapChannel channel(0, 1);
     DapSession session(channel, err);
+    session.copyRuns();
     return session.serve();
 }
 

@@ -3,8 +3,9 @@
 // on the desktop's scheduled actions and message boxes (its checkpoints), and at a checkpoint
 // where the script is to stop it answers the editor's requests until it is told to go on. So
 // while the script is stopped its virtual time stands still, and stepping over any wait costs no
-// wall time. A run is deterministic: stepping back replays it from the start to the checkpoint
-// before, applying the values the user set at the checkpoints where they were set.
+// wall time. A run is deterministic: stepping back replays it to the checkpoint before, from the
+// latest copy of the run made before it (or from the start), applying the values the user set
+// and the answers given at the checkpoints where they were set.
 #pragma once
 
 #include "dry/DryRun.h"
@@ -31,6 +32,8 @@ class DapSession {
     ~DapSession();
     // Serves the editor until it disconnects or its input ends; the exit code of zemok-dry.
     int serve();
+    // A step back may take the run up from copies of this process made on the way.
+    void copyRuns() { snapshots_.enable(); }
 
   private:
     enum class Checkpoint { lineStarts, scheduledAction, boxOpen };

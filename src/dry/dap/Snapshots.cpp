@@ -21,7 +21,7 @@ namespace zemok::dry::dap {
 
 #ifdef _WIN32
 
-Snapshots::Snapshots() = default;
+void Snapshots::enable() {}
 Snapshots::~Snapshots() = default;
 std::optional<std::string> Snapshots::keep(std::uint64_t) { return std::nullopt; }
 std::optional<Snapshots::Copy> Snapshots::before(std::uint64_t) const { return std::nullopt; }
@@ -67,7 +67,8 @@ void closeFd(int& fd) {
 
 } // namespace
 
-Snapshots::Snapshots() {
+void Snapshots::enable() {
+    if (!folder_.empty()) return;
     int end[2], alive[2];
     char folder[] = "/tmp/zemok-dap-XXXXXX";
     if (::pipe(end) != 0) return;

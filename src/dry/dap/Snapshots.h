@@ -32,11 +32,14 @@ class Snapshots {
         std::string wake; // the pipe it waits on for its message
     };
 
-    Snapshots();
+    Snapshots() = default; // makes no copies until it is told to
     ~Snapshots();
     Snapshots(const Snapshots&) = delete;
     Snapshots& operator=(const Snapshots&) = delete;
 
+    // Copies are made from now on: only the adapter's own process may be copied, one whose
+    // only thread serves the session (never a program that holds the session among others).
+    void enable();
     // At a line's start: makes a copy when one is due. Returns nothing in the process that goes
     // on; in a copy, once woken, the waker's message (the copy itself sleeps on).
     std::optional<std::string> keep(std::uint64_t position);
