@@ -2,7 +2,8 @@
 """Times the debug adapter on a long run: a script of about LINES lines run to a breakpoint, then
 a step forward (next) and a step back (stepBack) from there, each the best of RUNS tries. A step
 back takes the run up from a copy made on the way, so it should take about as long as a step
-forward, however many lines ran before.
+forward, however many lines ran before; a reverseContinue with no breakpoint before replays the
+whole run from its start, for comparison.
 
     dap_step_back.py ZEMOK_DRY [LINES] [RUNS]
 """
@@ -48,6 +49,8 @@ def main():
         for _ in range(runs):
             back.append(timed(client, "stepBack"))
             forward.append(timed(client, "next"))
+        # With no breakpoint before, the scout for one replays the whole run from its start.
+        whole = timed(client, "reverseContinue")
         client.request("disconnect")
         client.close()
     print("| %-44s | %10s |" % ("debugger, after %d lines" % lines, "seconds"))
@@ -55,6 +58,7 @@ def main():
     print("| %-44s | %10.3f |" % ("the run to the breakpoint", run))
     print("| %-44s | %10.3f |" % ("a step forward (next), best of %d" % runs, min(forward)))
     print("| %-44s | %10.3f |" % ("a step back (stepBack), best of %d" % runs, min(back)))
+    print("| %-44s | %10.3f |" % ("reverseContinue, the whole run replayed", whole))
 
 
 if __name__ == "__main__":
