@@ -78,18 +78,26 @@ bool ScriptEngine::load() {
 // Reads the next line into rawLine_. A streaming read that fails ends the run at once; the end
 // of a memory script ends it as the end of the script does.
 ScriptEngine::Take ScriptEngine::takeNextLine() {
+    parsedKnown_ = false;
     if (!readNext_) return Take::Line;
     if (!source_.nextLine(rawLine_)) return interpreter_.state.memoryMode ? Take::ScriptEnd : Take::Failed;
-    parsed_.line = rawLine_;
     lineNumber_ = source_.linesRead();
+    if (const ParsedLine* known = source_.parsedOfLineRead()) {
+        parsed_ = *known;
+        parsedKnown_ = true;
+    } else {
+        parsed_.line = rawLine_;
+    }
     return Take::Line;
 }
 
 // A label search skips every line up to the label, without tracing or running any.
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
-    expandInPlace(interpreter_, parsed_.line);
-    parsed_.parseLine(control_.labelSearch);
+    if (!parsedKnown_) {
+        expandInPlace(interpreter_, parsed_.line);
+        parsed_.parseLine(control_.labelSearch);
+    }
     if (control_.labelSearch) {
         if (parsed_.command == CommandId::LabelLine && parsed_.argument == control_.labelTarget)
             control_.labelSearch = false;
@@ -119,10 +127,20 @@ void ScriptEngine::run() {
             tellRunEnds("closed");
             return;
         }
+        // Lines a search steps over count as lines run.
+        if (control_.labelSearch && readNext_) budget -= source_.stepOverSearchedLines(control_.labelTarget, budget);
         if (budget == 0) {
             tellRunEnds("line budget used up");
             postClose();
             return;
+        }
+        // The label the search stops at is this turn's line: it ends the search and runs nothing.
+        if (control_.labelSearch && readNext_ && source_.takeSearchedLabel(control_.labelTarget)) {
+            lineNumber_ = source_.linesRead();
+            control_.labelSearch = false;
+            if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
+            if (state.exitRequested) break;
+            continue;
         }
         Take take = takeNextLine();
         if (take == Take::Failed) {

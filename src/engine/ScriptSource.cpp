@@ -53,6 +53,7 @@ bool ScriptSource::readWholeFile() {
         state.scriptLines->append(line.str());
     }
     closeFile();
+    cache_.reset(state.scriptLines.get());
     return !readFailed && state.capacityOk;
 }
 
@@ -68,6 +69,27 @@ bool ScriptSource::nextLine(ShortString& text) {
     }
     if (!state.scriptFileOpen || !state.scriptFile->readLine(text)) return false;
     ++linesRead_;
+    return true;
+}
+
+const ParsedLine* ScriptSource::parsedOfLineRead() {
+    if (!interpreter_.state.memoryMode || !interpreter_.state.scriptLines || listIndex_ == 0) return nullptr;
+    return cache_.parsed(listIndex_ - 1);
+}
+
+std::uint64_t ScriptSource::stepOverSearchedLines(const ShortString& label, std::uint64_t limit) {
+    if (noLines() || !interpreter_.state.memoryMode || !interpreter_.state.scriptLines) return 0;
+    std::size_t stop = cache_.searchStop(listIndex_, label, limit);
+    std::uint64_t stepped = stop - listIndex_;
+    listIndex_ = stop;
+    linesRead_ = static_cast<int>(listIndex_);
+    return stepped;
+}
+
+bool ScriptSource::takeSearchedLabel(const ShortString& label) {
+    if (noLines() || !interpreter_.state.memoryMode || !interpreter_.state.scriptLines) return false;
+    if (!cache_.isLabel(listIndex_, label)) return false;
+    linesRead_ = static_cast<int>(++listIndex_);
     return true;
 }
 

@@ -5,8 +5,10 @@
 
 #include "base/CommandContext.h"
 #include "base/Interpreter.h"
+#include "engine/MemoryLineCache.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace zemok {
@@ -28,6 +30,15 @@ class ScriptSource : public LineSource {
     bool nextLine(ShortString& text) override;
     bool atEnd() override;
     void rewind() override;
+    // Memory mode: the parse of the line read last when it holds no reference, else null (the
+    // line is expanded and parsed as it runs).
+    const ParsedLine* parsedOfLineRead();
+    // Memory mode, in a search for `label`: steps over the lines ahead that cannot end it, at most
+    // `limit` of them, and says how many.
+    std::uint64_t stepOverSearchedLines(const ShortString& label, std::uint64_t limit);
+    // Memory mode: when the next line is the label `label` without a reference, steps over it,
+    // as the search that ends there would read it, and says so.
+    bool takeSearchedLabel(const ShortString& label);
     // The number of physical lines read since the script was opened or rewound: the number of
     // the line read last.
     int linesRead() const { return linesRead_; }
@@ -38,6 +49,7 @@ class ScriptSource : public LineSource {
     void closeFile();
 
     Interpreter& interpreter_;
+    MemoryLineCache cache_;     // what is known of scriptLines (memory mode)
     std::size_t listIndex_ = 0; // next entry of scriptLines (memory mode)
     bool scriptLost_ = false;   // a rewind could not reopen the script file
     bool utf8_ = false;         // the script is UTF-8 (decideEncoding)
