@@ -5,14 +5,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace zemok::win32 {
 
 namespace {
 
-// Each read names its offset (a positioned read of the system's, with no seek before it), so a
-// rewind costs no call at all: a jump in streaming mode reads the script again at every GOTO.
 class Win32InputFile : public InputFile {
   public:
     explicit Win32InputFile(HANDLE file) : file_(file) {}
@@ -20,26 +17,16 @@ class Win32InputFile : public InputFile {
     Win32InputFile(const Win32InputFile&) = delete;
     Win32InputFile& operator=(const Win32InputFile&) = delete;
 
-    // A read at or past the end fails with ERROR_HANDLE_EOF: that is the end, not a failure.
     long read(char* buffer, std::size_t size) override {
-        OVERLAPPED at = {};
-        at.Offset = static_cast<DWORD>(offset_);
-        at.OffsetHigh = static_cast<DWORD>(offset_ >> 32);
         DWORD got = 0;
-        if (!ReadFile(file_, buffer, static_cast<DWORD>(size), &got, &at))
-            return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
-        offset_ += got;
+        if (!ReadFile(file_, buffer, static_cast<DWORD>(size), &got, nullptr)) return -1;
         return static_cast<long>(got);
     }
 
-    bool rewind() override {
-        offset_ = 0;
-        return true;
-    }
+    bool rewind() override { return SetFilePointer(file_, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER; }
 
   private:
     HANDLE file_;
-    std::uint64_t offset_ = 0;
 };
 
 bool isPlainFile(const std::string& path) {
