@@ -37,18 +37,11 @@ const ParsedLine* MemoryLineCache::parsed(std::size_t index) {
     return &parse(index);
 }
 
-bool MemoryLineCache::isLabel(std::size_t index, const ShortString& label) {
-    return lines_ && index < kinds_.size() && kindOf(index) == Kind::Label && parsed_[index]->argument == label;
-}
-
-std::size_t MemoryLineCache::searchStop(std::size_t index, const ShortString& label, std::uint64_t limit) {
-    std::size_t end = kinds_.size();
-    for (std::uint64_t stepped = 0; index < end && stepped < limit; ++index, ++stepped) {
-        Kind kind = kindOf(index);
-        if (kind == Kind::Reference) break;
-        if (kind == Kind::Label && parsed_[index]->argument == label) break;
-    }
-    return index;
+MemoryLineCache::Search MemoryLineCache::inSearch(std::size_t index, const ShortString& label) {
+    if (!lines_ || index >= kinds_.size()) return Search::Read;
+    Kind kind = kindOf(index);
+    if (kind == Kind::Reference) return Search::Read;
+    return kind == Kind::Label && parsed_[index]->argument == label ? Search::Found : Search::Passed;
 }
 
 } // namespace zemok

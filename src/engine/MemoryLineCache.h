@@ -1,15 +1,14 @@
 // MemoryLineCache: what the run loop learns once about the lines of a script in memory. A line
 // without "%" expands to itself, so it parses the same every time it runs: it is parsed the
 // first time and its parse copied from then on. Such a line that is no label cannot end a label
-// search, and one that is a label ends only a search for its own name, so a search steps over a
-// run of them without reading, expanding or parsing each again.
+// search, and one that is a label ends only a search for its own name, so a search steps over
+// each without copying, expanding or parsing it again.
 #pragma once
 
 #include "base/LineList.h"
 #include "base/ParsedLine.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,12 +23,10 @@ class MemoryLineCache {
     // each time it runs.
     const ParsedLine* parsed(std::size_t index);
 
-    // The first line at or after `index`, at most `limit` lines on, that a search for `label`
-    // (upper case) must look at: a line with a reference, or the label itself. The end of the
-    // list when there is none.
-    std::size_t searchStop(std::size_t index, const ShortString& label, std::uint64_t limit);
-    // Line `index` is the label `label` (upper case), without a reference.
-    bool isLabel(std::size_t index, const ShortString& label);
+    // What a search for `label` (upper case) makes of line `index`: a line that holds a reference
+    // is expanded and parsed first (Read); else it is the label (Found) or no match (Passed).
+    enum class Search { Read, Passed, Found };
+    Search inSearch(std::size_t index, const ShortString& label);
 
   private:
     enum class Kind : std::uint8_t { Unknown, Reference, Label, Other };

@@ -115,6 +115,17 @@ Flow ScriptEngine::runOneLine() {
     return flow;
 }
 
+// A line a search steps over (memory mode, no reference) is this turn's line: it runs nothing,
+// and the label ends the search. False when the line is to be read and run as any line.
+bool ScriptEngine::stepInSearch() {
+    if (!control_.labelSearch || !readNext_) return false;
+    MemoryLineCache::Search step = source_.stepInSearch(control_.labelTarget);
+    if (step == MemoryLineCache::Search::Read) return false;
+    lineNumber_ = source_.linesRead();
+    if (step == MemoryLineCache::Search::Found) control_.labelSearch = false;
+    return true;
+}
+
 void ScriptEngine::run() {
     InterpreterState& state = interpreter_.state;
     if (!load()) return;
@@ -127,17 +138,12 @@ void ScriptEngine::run() {
             tellRunEnds("closed");
             return;
         }
-        // Lines a search steps over count as lines run.
-        if (control_.labelSearch && readNext_) budget -= source_.stepOverSearchedLines(control_.labelTarget, budget);
         if (budget == 0) {
             tellRunEnds("line budget used up");
             postClose();
             return;
         }
-        // The label the search stops at is this turn's line: it ends the search and runs nothing.
-        if (control_.labelSearch && readNext_ && source_.takeSearchedLabel(control_.labelTarget)) {
-            lineNumber_ = source_.linesRead();
-            control_.labelSearch = false;
+        if (stepInSearch()) {
             if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
             if (state.exitRequested) break;
             continue;

@@ -36,6 +36,7 @@ class ScriptEngine {
     void tellRunEnds(std::string_view how);
     void reportLoadFailure();
     Take takeNextLine();
+    bool stepInSearch();
     Flow runOneLine();
     void postClose();
 

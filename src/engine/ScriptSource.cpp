@@ -62,8 +62,9 @@ bool ScriptSource::nextLine(ShortString& text) {
     text.cut(0);
     if (noLines()) return false;
     if (state.memoryMode) {
-        if (atEnd()) return false;
-        text.assign(state.scriptLines->at(listIndex_++));
+        const LineList* lines = state.scriptLines.get();
+        if (!lines || listIndex_ >= lines->count()) return false;
+        text.assign(lines->at(listIndex_++));
         linesRead_ = static_cast<int>(listIndex_);
         return true;
     }
@@ -77,20 +78,12 @@ const ParsedLine* ScriptSource::parsedOfLineRead() {
     return cache_.parsed(listIndex_ - 1);
 }
 
-std::uint64_t ScriptSource::stepOverSearchedLines(const ShortString& label, std::uint64_t limit) {
-    if (noLines() || !interpreter_.state.memoryMode || !interpreter_.state.scriptLines) return 0;
-    std::size_t stop = cache_.searchStop(listIndex_, label, limit);
-    std::uint64_t stepped = stop - listIndex_;
-    listIndex_ = stop;
-    linesRead_ = static_cast<int>(listIndex_);
-    return stepped;
-}
-
-bool ScriptSource::takeSearchedLabel(const ShortString& label) {
-    if (noLines() || !interpreter_.state.memoryMode || !interpreter_.state.scriptLines) return false;
-    if (!cache_.isLabel(listIndex_, label)) return false;
-    linesRead_ = static_cast<int>(++listIndex_);
-    return true;
+MemoryLineCache::Search ScriptSource::stepInSearch(const ShortString& label) {
+    InterpreterState& state = interpreter_.state;
+    if (noLines() || !state.memoryMode || !state.scriptLines) return MemoryLineCache::Search::Read;
+    MemoryLineCache::Search step = cache_.inSearch(listIndex_, label);
+    if (step != MemoryLineCache::Search::Read) linesRead_ = static_cast<int>(++listIndex_);
+    return step;
 }
 
 bool ScriptSource::atEnd() {

@@ -8,7 +8,6 @@
 #include "engine/MemoryLineCache.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace zemok {
@@ -33,12 +32,9 @@ class ScriptSource : public LineSource {
     // Memory mode: the parse of the line read last when it holds no reference, else null (the
     // line is expanded and parsed as it runs).
     const ParsedLine* parsedOfLineRead();
-    // Memory mode, in a search for `label`: steps over the lines ahead that cannot end it, at most
-    // `limit` of them, and says how many.
-    std::uint64_t stepOverSearchedLines(const ShortString& label, std::uint64_t limit);
-    // Memory mode: when the next line is the label `label` without a reference, steps over it,
-    // as the search that ends there would read it, and says so.
-    bool takeSearchedLabel(const ShortString& label);
+    // Memory mode, in a search for `label`: steps over the next line when it holds no reference
+    // (Passed, or Found when it is the label); else (Read) it is to be read as any line.
+    MemoryLineCache::Search stepInSearch(const ShortString& label);
     // The number of physical lines read since the script was opened or rewound: the number of
     // the line read last.
     int linesRead() const { return linesRead_; }
