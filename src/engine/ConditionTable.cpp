@@ -25,8 +25,10 @@ constexpr ConditionEntry conditionTable[] = {
 // A keyword is matched in any case; without one, "==" after at least one character compares.
 ConditionOutcome evaluateCondition(CommandContext& ctx) {
     ParsedLine& line = ctx.line;
+    // Most conditions are comparisons: a first letter no keyword has turns each entry away at once.
+    char first = line.argument.empty() ? '\0' : upperChar(line.argument[0]);
     for (const ConditionEntry& entry : conditionTable)
-        if (startsWithIgnoringCase(line.argument, entry.keyword)) {
+        if (first == entry.keyword[0] && startsWithIgnoringCase(line.argument, entry.keyword)) {
             line.argument.erase(0, entry.keyword.size());
             eraseLeading(line.argument, ' ');
             return entry.evaluate(ctx);
