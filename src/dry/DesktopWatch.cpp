@@ -70,14 +70,14 @@ const std::string& DesktopWatch::winIniPath() {
     bool full = windows.size() >= 3 && windows[1] == ':' && windows[2] == '\\';
     if (!full || windows != winIniFor_ || winIniPath_.empty()) {
         winIniFor_ = full ? windows : std::string();
-        winIniPath_ = recorder_.desktop.profiles.winIniPath();
+        winIniPath_ = sim::SimDesktop::fold(recorder_.desktop.profiles.winIniPath());
     }
     return winIniPath_;
 }
 
 bool DesktopWatch::globalsSourceUnchanged() {
     sim::SimDesktop& desktop = recorder_.desktop;
-    const sim::SimFile* file = desktop.file(winIniPath());
+    const sim::SimFile* file = desktop.fileOfFullName(winIniPath());
     bool same = source_.seen && (file != nullptr) == source_.winIniExists && (!file || file->data == source_.winIni) &&
                 desktop.atoms.adds == source_.atomAdds && desktop.atoms.deleteCalls == source_.atomDeletes;
     if (same) return true;

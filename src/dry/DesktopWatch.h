@@ -44,7 +44,7 @@ class DesktopWatch {
         std::string winIni; // its text
         int atomAdds = 0, atomDeletes = 0;
     } source_;
-    std::string winIniFor_, winIniPath_; // WIN.INI's full name for the Windows directory winIniFor_
+    std::string winIniFor_, winIniPath_; // WIN.INI's full name, folded, for the Windows directory winIniFor_
     std::map<WindowHandle, std::string> windows_;
     std::map<std::string, std::string> globals_;
     std::map<ProcessHandle, std::string> running_;
