@@ -8,8 +8,10 @@
 #     in iterations per second, each with its own start-up taken off;
 #   - the ratios the project holds itself to: memory mode to VBScript, streaming mode to cmd.exe,
 #     the dry run and the debug adapter to memory mode.
-# Each figure is the median of several runs (-r, default 5), the runs of the programs taken in
-# turns, so that what else loads the machine falls on all of them alike. Then the native
+# Each loop figure is the median of several runs (-r, default 5), the runs of the programs taken
+# in turns, so that what else loads the machine falls on all of them alike; a start-up is the
+# shortest of its runs (a fixed cost, which the machine's load only ever adds to), so that what is
+# taken off a loop is never more than its start-up. Then the native
 # benchmark of the run loop on the simulated desktop is built (preset bench) and run, unless
 # --no-native is given.
 #
@@ -22,7 +24,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=5 memory_n=2000000 stream_n=100000 cmd_n=20000 dry_n=300000 native=1 before=""
+runs=5 memory_n=2000000 stream_n=300000 cmd_n=20000 dry_n=300000 native=1 before=""
 while [ $# -gt 0 ]; do
   case "$1" in
   -r) runs=$2; shift 2 ;;
@@ -206,7 +208,7 @@ done
 
 declare -A start rates
 for name in bare0 bare1 barecmd virtual0 virtual1 virtualcmd vbsstart drystart dapstart; do
-  [ -f "$times/$name" ] && start[$name]=$(median "$times/$name")
+  [ -f "$times/$name" ] && start[$name]=$(sort -g "$times/$name" | head -1)
 done
 for k in "${columns[@]}"; do
   rates[memory$k]=$(rate "$memory_n" "$(median "$times/memory$k")" "${start[virtual$k]}")
@@ -221,8 +223,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 echo
 echo "ZEMOK under $(wine --version 2>/dev/null) on Xvfb; $cpu, $(nproc) processors;"
 echo "load average $load_before at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
-echo "medians of $runs runs (start-ups: of $((3 * runs))), the programs in turns; loop rates with each"
-echo "program's own start-up taken off"
+echo "loops: medians of $runs runs, the programs in turns, each with its own start-up taken off;"
+echo "start-ups: the shortest of $((3 * runs))"
 echo
 row() { printf '| %-32s |' "$1"; shift; printf ' %14s |' "$@"; printf '\n'; }
 rule() { printf '|%s|' "----------------------------------"; for ((c = 0; c < $1; c++)); do printf '%s|' "---------------:"; done; printf '\n'; }
