@@ -1,11 +1,10 @@
 // The script file's reader: whatever its stamp said of the file's size, every line is read, and
 // the end is found.
 #include "base/ScriptFile.h"
+#include "check/CheckerTest.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,24 +12,15 @@ namespace zemok::test {
 namespace {
 
 // A file in memory that notes the size of every read asked of it.
-class NotedFile : public InputFile {
+class NotedFile : public MemoryFile {
   public:
-    NotedFile(std::string bytes, std::vector<std::size_t>& asked) : bytes_(std::move(bytes)), asked_(asked) {}
+    NotedFile(std::string bytes, std::vector<std::size_t>& asked) : MemoryFile(std::move(bytes)), asked_(asked) {}
     long read(char* buffer, std::size_t size) override {
         asked_.push_back(size);
-        std::size_t n = std::min(size, bytes_.size() - at_);
-        std::memcpy(buffer, bytes_.data() + at_, n);
-        at_ += n;
-        return static_cast<long>(n);
-    }
-    bool rewind() override {
-        at_ = 0;
-        return true;
+        return MemoryFile::read(buffer, size);
     }
 
   private:
-    std::string bytes_;
-    std::size_t at_ = 0;
     std::vector<std::size_t>& asked_;
 };
 
