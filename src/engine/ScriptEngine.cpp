@@ -85,18 +85,26 @@ bool ScriptEngine::load() {
 // Reads the next line into rawLine_. A streaming read that fails ends the run at once; the end
 // of a memory script ends it as the end of the script does.
 ScriptEngine::Take ScriptEngine::takeNextLine() {
+    parsedKnown_ = false;
     if (!readNext_) return Take::Line;
     if (!source_.nextLine(rawLine_)) return interpreter_.state.memoryMode ? Take::ScriptEnd : Take::Failed;
-    parsed_.line = rawLine_;
     lineNumber_ = source_.linesRead();
+    if (const ParsedLine* known = source_.parsedOfLineRead()) {
+        parsed_ = *known;
+        parsedKnown_ = true;
+    } else {
+        parsed_.line = rawLine_;
+    }
     return Take::Line;
 }
 
 // A label search skips every line up to the label, without tracing or running any.
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
-    expandInPlace(interpreter_, parsed_.line);
-    parsed_.parseLine(control_.labelSearch);
+    if (!parsedKnown_) {
+        expandInPlace(interpreter_, parsed_.line);
+        parsed_.parseLine(control_.labelSearch);
+    }
     if (control_.labelSearch) {
         if (isLabelFor(parsed_, control_.labelTarget)) control_.labelSearch = false;
         return Flow::Next;
@@ -111,6 +119,17 @@ Flow ScriptEngine::runOneLine() {
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
     return flow;
+}
+
+// A line a search steps over (memory mode, no reference) is this turn's line: it runs nothing,
+// and the label ends the search. False when the line is to be read and run as any line.
+bool ScriptEngine::stepInSearch() {
+    if (!control_.labelSearch || !readNext_) return false;
+    MemoryLineCache::Search step = source_.stepInSearch(control_.labelTarget);
+    if (step == MemoryLineCache::Search::Read) return false;
+    lineNumber_ = source_.linesRead();
+    if (step == MemoryLineCache::Search::Found) control_.labelSearch = false;
+    return true;
 }
 
 void ScriptEngine::run() {
@@ -129,6 +148,11 @@ void ScriptEngine::run() {
             tellRunEnds("line budget used up");
             postClose();
             return;
+        }
+        if (stepInSearch()) {
+            if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
+            if (state.exitRequested) break;
+            continue;
         }
         Take take = takeNextLine();
         if (take == Take::Failed) {
