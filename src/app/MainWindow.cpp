@@ -5,6 +5,7 @@
 #include "app/HelpFile.h"
 #include "base/MessagePump.h"
 #include "base/NumberSyntax.h"
+#include "base/RunEnd.h"
 #include "base/SystemMenuItems.h"
 #include "base/TextOps.h"
 #include "files/FileLookup.h"
@@ -75,7 +76,7 @@ void MainWindow::setUp() {
     } else if (!aboutTextsIntact() || state.emptyCommandLine) {
         AboutDialog::show(interpreter_);
         if (!state.closing && !windows.postMessage(window, winapi::WM_CLOSE, 0, 0))
-            interpreter_.platform.messages.exitProgram(0); // no close could reach the message loop
+            interpreter_.platform.messages.exitProgram(programExitCode(interpreter_)); // no close could reach the loop
         return;
     } else {
         showAsIcon();
@@ -128,12 +129,17 @@ bool MainWindow::onSysCommand(unsigned command) {
     return false;
 }
 
+// A close that comes while the script runs (the icon's Close, a close from another program)
+// ends the run before its end; the close the run posts itself comes after its end is decided.
 void MainWindow::onCloseQuery() {
     InterpreterState& state = interpreter_.state;
+    if (running_) endRun(interpreter_, "closed", exitcode::closed);
     state.closing = true;
     state.exitRequested = true;
     state.waitAborted = true;
 }
+
+int MainWindow::exitCode() { return programExitCode(interpreter_); }
 
 void MainWindow::releaseOwnedState() {
     InterpreterState& state = interpreter_.state;

@@ -1,5 +1,7 @@
 #include "engine/ScriptEngine.h"
+#include "base/MessageBoxes.h"
 
+#include "base/RunEnd.h"
 #include "engine/CommandTable.h"
 #include "engine/QueueWatch.h"
 #include "files/FileLookup.h"
@@ -14,24 +16,22 @@ namespace zemok {
 void ScriptEngine::postClose() {
     if (interpreter_.state.closing) return;
     if (!interpreter_.platform.windows.postMessage(interpreter_.mainWindow, winapi::WM_CLOSE, 0, 0))
-        interpreter_.platform.messages.exitProgram(0);
+        interpreter_.platform.messages.exitProgram(programExitCode(interpreter_));
 }
 
-void ScriptEngine::reportLoadFailure() {
+// The box comes before the end line, so that an unattended run's log ends with the end.
+void ScriptEngine::reportLoadFailure(std::string_view failure) {
     InterpreterState& state = interpreter_.state;
-    interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Error loading script file.",
-                                             state.scriptName.str(), winapi::MB_OK | winapi::MB_ICONSTOP);
+    showMessageBox(interpreter_, interpreter_.mainWindow, "Error loading script file.", state.scriptName.str(),
+                   winapi::MB_OK | winapi::MB_ICONSTOP);
+    endRun(interpreter_, std::string("load failed: ") + std::string(failure),
+           state.capacityOk ? exitcode::loadFailed : exitcode::tooManyLines);
     postClose();
 }
 
 void ScriptEngine::tellRunStarts(const ShortString& script) {
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->runStarts(script);
-}
-
-void ScriptEngine::tellRunEnds(std::string_view how) {
-    for (LineObserver* observer : interpreter_.lineObservers)
-        observer->runEnds(how);
 }
 
 // Only a text file is run; the found name replaces the name as given. Empty when the script is
@@ -48,7 +48,8 @@ std::string_view ScriptEngine::loadScriptFile() {
     if (!source_.openFile()) return "a read failure";
     std::string_view encoding = source_.decideEncoding();
     if (!encoding.empty()) return encoding;
-    if (state.memoryMode && !source_.readWholeFile()) return "a read failure";
+    if (state.memoryMode && !source_.readWholeFile())
+        return state.capacityOk ? "a read failure" : "more lines than memory mode takes";
     return {};
 }
 
@@ -67,8 +68,7 @@ bool ScriptEngine::load() {
     std::string_view failure = loadScriptFile();
     loadFailed_ = !failure.empty();
     if (loadFailed_) {
-        tellRunEnds(std::string("load failed: ") + std::string(failure));
-        reportLoadFailure();
+        reportLoadFailure(failure);
         return false;
     }
     readNext_ = true;
@@ -98,8 +98,8 @@ Flow ScriptEngine::runOneLine() {
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->lineStarts(lineNumber_, parsed_);
     if (control_.traceOn)
-        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, parsed_.line.str(),
-                                                 "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
+        showMessageBox(interpreter_, interpreter_.mainWindow, parsed_.line.str(),
+                       "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     CommandContext ctx{interpreter_, parsed_, rawLine_, source_, control_};
     Flow flow = runCommand(ctx);
     for (LineObserver* observer : interpreter_.lineObservers)
@@ -116,17 +116,17 @@ void ScriptEngine::run() {
     for (std::uint64_t budget = lineBudget_;; --budget) {
         lookAtQueueWhenDue(interpreter_);
         if (state.closing) {
-            tellRunEnds("closed");
+            endRun(interpreter_, "closed", exitcode::closed);
             return;
         }
         if (budget == 0) {
-            tellRunEnds("line budget used up");
+            endRun(interpreter_, "line budget used up", exitcode::done);
             postClose();
             return;
         }
         Take take = takeNextLine();
         if (take == Take::Failed) {
-            tellRunEnds("script read failed");
+            endRun(interpreter_, "script read failed", exitcode::readFailed);
             postClose();
             return;
         }
@@ -136,7 +136,7 @@ void ScriptEngine::run() {
         }
         Flow flow = runOneLine();
         if (flow == Flow::EndRun) {
-            tellRunEnds("script ended");
+            tellRunEnd(interpreter_); // the command that ended the run has decided how
             postClose();
             return;
         }
@@ -151,11 +151,13 @@ void ScriptEngine::run() {
         if (state.exitRequested) break;
     }
     if (control_.labelSearch) {
-        tellRunEnds("Label not found: " + control_.labelTarget.str());
-        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
-                                                 winapi::MB_OK | winapi::MB_ICONSTOP);
+        showMessageBox(interpreter_, interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
+                       winapi::MB_OK | winapi::MB_ICONSTOP);
+        endRun(interpreter_, "Label not found: " + control_.labelTarget.str(), exitcode::labelNotFound);
+    } else if (state.closing) {
+        endRun(interpreter_, "closed", exitcode::closed);
     } else {
-        tellRunEnds(state.closing ? "closed" : "script ended");
+        endRun(interpreter_, "script ended", state.exitCode); // EXIT n left its n
     }
     postClose();
 }

@@ -19,6 +19,7 @@ class MainWindowHandlers {
     virtual bool onSysCommand(unsigned id) = 0; // true when handled
     virtual void onCloseQuery() = 0;
     virtual void onDestroy() = 0;
+    virtual int exitCode() = 0; // what the program ends with once the window is gone
 };
 
 struct MainWindowSpec {

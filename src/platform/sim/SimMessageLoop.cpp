@@ -20,9 +20,11 @@ void SimMessageLoop::dispatch(const PostedMessage& message) {
     if (message.message == WM_CLOSE) {
         state_.mainHandlers->onCloseQuery();
         state_.mainHandlers->onDestroy();
+        int exitCode = state_.mainHandlers->exitCode();
         desktop_.removeWindow(state_.mainWindow);
         state_.mainHandlers = nullptr;
-        state_.queue.push_back({0, WM_QUIT, 0, 0}); // PostQuitMessage(0) on destruction
+        // PostQuitMessage(exit code) on destruction
+        state_.queue.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(static_cast<unsigned>(exitCode)), 0});
     } else if (message.message == WM_SYSCOMMAND) {
         unsigned command = static_cast<unsigned>(message.wParam);
         // The default handling of Close sends WM_CLOSE, as the system's does.

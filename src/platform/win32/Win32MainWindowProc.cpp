@@ -60,11 +60,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // system menu the user opened and left (Wine's menu loop takes it and goes on).
         handlers->onCloseQuery();
         handlers->onDestroy();
-        ExitProcess(0);
+        ExitProcess(static_cast<UINT>(handlers->exitCode()));
     case WM_DESTROY:
         handlers->onDestroy();
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        PostQuitMessage(0);
+        PostQuitMessage(handlers->exitCode());
         return 0;
     default: return answerExtra(window, message, wParam, lParam);
     }
