@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the release in dist/:
+# Makes the release in dist/ (or in the folder ZEMOK_DIST_DIR names):
 #   zemok-<version>.zip   one folder zemok-<version>/ with the stripped, statically linked zemok.exe,
 #                         zemok-check.exe and zemok-dry.exe (each carrying its version resource),
 #                         LANGUAGE.md (the language reference, docs/language.md) and the examples;
@@ -9,7 +9,8 @@
 #   zemok-<version>.vsix  the editor extension.
 # Prints the zip's SHA-256. The test build zemok-test.exe, which holds the test hooks, is neither
 # built here nor in the zip.
-#   [ZEMOK_RELEASE_URL=https://.../zemok-<version>.zip] [ZEMOK_SIGN_PFX=cert.p12 ZEMOK_SIGN_PASSWORD=...] scripts/release.sh
+#   [ZEMOK_RELEASE_URL=https://.../zemok-<version>.zip] [ZEMOK_SIGN_PFX=cert.p12 ZEMOK_SIGN_PASSWORD=...]
+#   [ZEMOK_DIST_DIR=folder] scripts/release.sh
 # With ZEMOK_SIGN_PFX naming a PKCS#12 file, the three programs and the MSI carry Authenticode
 # signatures (scripts/release-sign.sh; the password is never shown); without it nothing is signed,
 # and the release says so.
@@ -39,11 +40,13 @@ if [ -z "$version" ]; then
 fi
 
 name="zemok-$version"
-stage="dist/$name"
-zipfile="dist/$name.zip"
+dist=${ZEMOK_DIST_DIR:-dist}
+mkdir -p "$dist"
+stage="$dist/$name"
+zipfile="$dist/$name.zip"
 rm -rf "$stage" "$zipfile"
-msifile="dist/$name.msi"
-rm -rf dist/scoop dist/winget "$msifile"
+msifile="$dist/$name.msi"
+rm -rf "$dist/scoop" "$dist/winget" "$msifile"
 mkdir -p "$stage/examples"
 programs=(zemok zemok-check zemok-dry)
 # strip writes a new time stamp into the exe's header: the commit's, not the clock's.
@@ -62,7 +65,7 @@ fi
 # writes local times: in UTC they are the same on every machine.
 find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
 find "$stage" -exec touch -h -d "@$epoch" {} +
-(cd dist && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip")
+(cd "$dist" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip")
 echo "release: $zipfile"
 sha256sum "$zipfile"
 
@@ -70,7 +73,7 @@ bash scripts/release-msi.sh "$stage" "$version" "$msifile"
 [ -n "$signing" ] && bash scripts/release-sign.sh "$msifile"
 echo "release: $msifile"
 if [ -n "${ZEMOK_RELEASE_URL:-}" ]; then
-  bash scripts/release-manifests.sh "$version" "$zipfile" "$ZEMOK_RELEASE_URL" dist
+  bash scripts/release-manifests.sh "$version" "$zipfile" "$ZEMOK_RELEASE_URL" "$dist"
 else
   echo "release: no scoop or winget manifest: ZEMOK_RELEASE_URL gives no download URL for the zip"
 fi
@@ -85,4 +88,4 @@ bin=$(mktemp -d)
 trap 'rm -rf "$bin" "$stage"' EXIT
 cp "$stage/zemok-dry.exe" "$stage/zemok-check.exe" "$bin/"
 rm -rf "$stage"
-SOURCE_DATE_EPOCH=$epoch bash scripts/pack-extension.sh "$version" dist "$bin"
+SOURCE_DATE_EPOCH=$epoch bash scripts/pack-extension.sh "$version" "$dist" "$bin"
