@@ -58,7 +58,9 @@ cp docs/language.md "$stage/LANGUAGE.md"
 cp examples/*.scr examples/*_ "$stage/examples/"
 signing=${ZEMOK_SIGN_PFX:+yes}
 if [ -n "$signing" ]; then
-  bash scripts/release-sign.sh "${programs[@]/#/$stage/}"
+  exes=()
+  for program in "${programs[@]}"; do exes+=("$stage/$program.exe"); done
+  bash scripts/release-sign.sh "${exes[@]}"
 fi
 
 # -X leaves out the Unix owners and extra times, so the zip holds only what Windows reads. Zip
