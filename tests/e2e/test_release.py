@@ -28,6 +28,7 @@ import yaml
 import menus
 from leftovers import close_notepads
 from example_scripts import notepad_example_shows
+from messages import wait_until
 from zemok_e2e import (
     ROOT, SC_CLOSE, WM_SYSCOMMAND, HarnessError, ProgramRun, WineProcess, ZemokTestCase, ini_file, ini_sections, post,
     wait_window, windows_path, wineprefix,
@@ -254,8 +255,9 @@ class ReleaseTest(ZemokTestCase):
         self.assertEqual(rc, 0, out)
         rc, out = self.wine("cmd", "/c", "zemok-dry", "--quiet", script.win)
         self.assertEqual(rc, 0, out)
-        rc, out = self.wine("cmd", "/c", "start", "/wait", "zemok", "/C", "EXIT", "7")
-        self.assertEqual(rc, 7, out)
+        made = self.work.file("FROMPATH")
+        rc, out = self.wine("cmd", "/c", "start", "/wait", "zemok", "/C", "MD", made.win)
+        wait_until(made.path.is_dir, timeout=20, what="the directory zemok.exe makes")
         rc, out = self.wine("msiexec", "/x", msi, "/qn")
         self.assertEqual(rc, 0, out)
         self.assertFalse(folder.exists(), list(folder.rglob("*")) if folder.exists() else None)

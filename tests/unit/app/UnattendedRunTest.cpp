@@ -26,6 +26,7 @@ const std::vector<std::string> everyKindOfBox = {
     "TRACE",
     "MESSAGE Setup",
     "Installing %4",
+    "please wait",
     ".Fine,0",
     "TRACE OFF",
     "SET $DIR=C:\\NOTES",
@@ -57,7 +58,7 @@ TEST(UnattendedRun, EveryBoxTakesItsDefaultAtOnceAndTheLogHoldsEach) {
         if (entry.rfind("[1] box ", 0) == 0) boxes.push_back(entry.substr(8));
     EXPECT_EQ(boxes, (std::vector<std::string>{
                          "\"command:\": MESSAGE Setup => OK",
-                         "\"Setup\": Installing NOTES => button Fine",
+                         "\"Setup\": Installing NOTES | please wait => button Fine",
                          "\"command:\": TRACE OFF => OK",
                          "\"Where\": Install into: => answer \"C:\\NOTES\"",
                          "\"Login\":  => answer ***",
@@ -68,8 +69,8 @@ TEST(UnattendedRun, EveryBoxTakesItsDefaultAtOnceAndTheLogHoldsEach) {
     auto logged = [&entries](const std::string& text) {
         return std::find(entries.begin(), entries.end(), text) != entries.end();
     };
-    EXPECT_TRUE(logged("[1] 10: SET $ASKED=0 => 0"));  // the question kept C:\NOTES
-    EXPECT_TRUE(logged("[1] 17: SET $CHOSEN=1 => 1")); // the choice gave its first item
+    EXPECT_TRUE(logged("[1] 11: SET $ASKED=0 => 0"));  // the question kept C:\NOTES
+    EXPECT_TRUE(logged("[1] 18: SET $CHOSEN=1 => 1")); // the choice gave its first item
     EXPECT_EQ(desktop.file("C:\\SETUP.LOG")->data.find("old"), std::string::npos);
 }
 
