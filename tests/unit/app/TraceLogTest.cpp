@@ -1,6 +1,7 @@
 // The trace log on the simulated desktop: a first line, the lines the script ran with their
 // numbers and error levels, and a last line, each with the copy's instance, appended as they
 // come; none without the zemok.ini key.
+#include "support/LogEntries.h"
 #include "support/Scenario.h"
 #include "zemok_version.h"
 
@@ -8,16 +9,6 @@
 
 namespace zemok::test {
 namespace {
-
-std::vector<std::string> logEntries(sim::SimDesktop& desktop, const std::string& path) {
-    std::vector<std::string> entries;
-    const sim::SimFile* file = desktop.file(path);
-    if (!file) return entries;
-    std::string data = file->data;
-    for (std::size_t at = 0, end; (end = data.find("\r\n", at)) != std::string::npos; at = end + 2)
-        entries.push_back(data.substr(at + 23, end - at - 23)); // after "1996-03-07 09:05:30.00 "
-    return entries;
-}
 
 const std::string started = "[1] start ZEMOK " ZEMOK_VERSION_TEXT ", command line: ";
 

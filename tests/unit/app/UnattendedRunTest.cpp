@@ -2,6 +2,7 @@
 // waits for a person; /L names the run's log, which then holds each box taken and the end.
 #include "app/CommandLine.h"
 #include "base/RunEnd.h"
+#include "support/LogEntries.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@
 
 namespace zemok::test {
 namespace {
-
-// The log's lines without their time ("1996-03-07 09:05:30.00 ").
-std::vector<std::string> logEntries(sim::SimDesktop& desktop, const std::string& path) {
-    std::vector<std::string> entries;
-    const sim::SimFile* file = desktop.file(path);
-    if (!file) return entries;
-    const std::string& data = file->data;
-    for (std::size_t at = 0, end; (end = data.find("\r\n", at)) != std::string::npos; at = end + 2)
-        entries.push_back(data.substr(at + 23, end - at - 23));
-    return entries;
-}
 
 const std::vector<std::string> everyKindOfBox = {
     "TRACE",
