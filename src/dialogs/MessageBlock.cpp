@@ -1,6 +1,6 @@
 #include "dialogs/MessageBlock.h"
-#include "base/MessageBoxes.h"
 
+#include "base/MessageBoxes.h"
 #include "base/ScriptFile.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"

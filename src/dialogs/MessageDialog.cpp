@@ -1,6 +1,6 @@
 #include "dialogs/MessageDialog.h"
-#include "base/MessageBoxes.h"
 
+#include "base/MessageBoxes.h"
 #include "dialogs/ChoiceKeys.h"
 #include "dialogs/DialogGrowth.h"
 #include "dialogs/UnattendedMessage.h"

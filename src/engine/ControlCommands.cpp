@@ -17,8 +17,8 @@ Flow runTrace(CommandContext& ctx) {
 }
 
 // EXIT [n]: the loop stops once this line is done; the state carries the request so a wait
-// that is running can see it too. A number (blanks after it
-// aside) is the program's exit code; anything else is 0.
+// that is running can see it too. A number (blanks after it aside) is the program's exit code;
+// anything else is 0.
 Flow runExit(CommandContext& ctx) {
     InterpreterState& state = ctx.interpreter.state;
     state.exitRequested = true;

@@ -1,6 +1,6 @@
 #include "engine/ScriptEngine.h"
-#include "base/MessageBoxes.h"
 
+#include "base/MessageBoxes.h"
 #include "base/RunEnd.h"
 #include "engine/CommandTable.h"
 #include "engine/QueueWatch.h"

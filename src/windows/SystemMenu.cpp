@@ -1,6 +1,6 @@
 #include "windows/SystemMenu.h"
-#include "base/MessageBoxes.h"
 
+#include "base/MessageBoxes.h"
 #include "base/SystemMenuItems.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
