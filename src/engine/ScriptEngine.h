@@ -36,8 +36,7 @@ class ScriptEngine {
     bool load();
     std::string_view loadScriptFile();
     void tellRunStarts(const ShortString& script);
-    void tellRunEnds(std::string_view how);
-    void reportLoadFailure();
+    void reportLoadFailure(std::string_view failure);
     Take takeNextLine();
     bool stepInSearch();
     Flow runOneLine();

@@ -1,5 +1,6 @@
 // Whole scripts run on the simulated desktop; TRACE boxes show which lines ran, in order.
 #include "base/LineList.h"
+#include "base/RunEnd.h"
 #include "platform/WinApiValues.h"
 #include "support/Scenario.h"
 
@@ -58,7 +59,7 @@ TEST(ScriptEngineScenario, MissingLabelPassesOverEveryLineThenReports) {
         EXPECT_EQ(box.caption, "MISSING");
         EXPECT_EQ(box.style, winapi::MB_OK | winapi::MB_ICONSTOP);
         EXPECT_EQ(closesPosted(run), 1);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, exitcode::labelNotFound);
     }
 }
 
@@ -136,7 +137,7 @@ TEST(ScriptEngineScenario, CommandModeRunsTheCommandLineOnce) {
     ASSERT_EQ(run.process->boxes.size(), 1u);
     EXPECT_EQ(run.process->boxes[0].text, "Label not found");
     EXPECT_EQ(run.process->boxes[0].caption, "NOWHERE");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, exitcode::labelNotFound);
     EXPECT_EQ(closesPosted(run), 1);
 }
 
