@@ -206,10 +206,12 @@ def _log_files(tag: str) -> tuple[Path, Path]:
 
 
 def _tail(path: Path, size: int = 2000) -> str:
+    """The end of a log file; a file that cannot be read says why (a log that is gone is not one
+    that stayed empty)."""
     try:
         data = path.read_bytes()
-    except OSError:
-        return ""
+    except OSError as error:
+        return f"(cannot read the log: {error.strerror})"
     return data[-size:].decode(ENCODING, "replace")
 
 
