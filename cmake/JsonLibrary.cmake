@@ -1,3 +1,4 @@
+include_guard(GLOBAL)
 # JSON for the debug adapter: Debian's header-only nlohmann-json3-dev, as the target zemok_json.
 # A native build takes the package's own CMake configuration. The cross build cannot put the
 # host's /usr/include on its include path (the host's C headers would shadow mingw-w64's), so it

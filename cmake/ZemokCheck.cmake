@@ -3,10 +3,17 @@
 # reads IF conditions with the condition table on an empty simulated desktop, so it links that.
 include(cmake/SimDesktop.cmake)
 
+include(cmake/JsonLibrary.cmake)
+
+# Where each finding links to: the language reference, whose sections carry the rules' names.
+set(ZEMOK_REFERENCE_URL "https://github.com/zemok/zemok/blob/main/docs/language.md"
+    CACHE STRING "The address of docs/language.md that the checker's findings link to")
+
 file(GLOB ZEMOK_CHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/check/*.cpp)
 add_library(zemok_check STATIC ${ZEMOK_CHECK_SOURCES})
-target_link_libraries(zemok_check PUBLIC zemok_sim)
+target_link_libraries(zemok_check PUBLIC zemok_sim zemok_json)
 target_compile_options(zemok_check PRIVATE ${ZEMOK_WARNINGS})
+target_compile_definitions(zemok_check PRIVATE ZEMOK_REFERENCE_URL="${ZEMOK_REFERENCE_URL}")
 # A fuzz build links only its fuzz targets (the fuzzer's run-time comes with them).
 if(NOT ZEMOK_FUZZ)
   add_executable(zemok-check ${CMAKE_SOURCE_DIR}/src/entry/CheckMain.cpp)

@@ -9,7 +9,6 @@ target_link_libraries(zemok_dry PUBLIC zemok_check zemok_sim)
 target_compile_options(zemok_dry PRIVATE ${ZEMOK_WARNINGS})
 # A fuzz build takes the library only: its targets link libFuzzer's main.
 if(NOT ZEMOK_FUZZ)
-  include(cmake/JsonLibrary.cmake)
   # The debug adapter (zemok-dry --dap) sits on the dry run.
   file(GLOB ZEMOK_DAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/dry/dap/*.cpp)
   add_library(zemok_dap STATIC ${ZEMOK_DAP_SOURCES})

@@ -79,8 +79,25 @@ void checkShow(const Place& at, const std::string& argument) {
     checkQuotedTitle(at, isPlacement(word) || isShowKeyword(word) ? rest : argument);
 }
 
+// "10s", "5sec", "2m": digits with a unit, which the number syntax does not take.
+bool looksLikeTimeWithUnit(const std::string& word) {
+    std::size_t digits = word.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos) return false;
+    ShortString unit = upperCase(word.substr(digits));
+    for (std::string_view known : {"S", "SEC", "SECS", "SECOND", "SECONDS", "M", "MIN", "MINS", "MS", "H"})
+        if (unit.str() == known) return true;
+    return false;
+}
+
 void checkWindowWait(const Place& at, const std::string& argument) {
     std::string rest = afterFirstWord(argument);
+    std::string word = firstWord(argument);
+    if (!rest.empty() && looksLikeTimeWithUnit(word)) {
+        at.warn("\"" + word + "\" is no number of seconds (write " + word.substr(0, word.find_first_not_of("0123456789")) +
+                    "), so the whole \"" + argument + "\" is the title and the wait has no time limit",
+                "number-title");
+        return;
+    }
     if (rest.empty() && parseNumber(argument)) {
         at.warn("\"" + argument +
                     "\" alone is the title, not a time-out: this waits without a limit for a caption "
@@ -105,11 +122,34 @@ void checkSet(const Place& at, const std::string& argument) {
                 "set-syntax");
 }
 
+// What a command does without the argument it needs; none for a command that does without.
+const char* withoutArgument(CommandId id) {
+    switch (id) {
+    case CommandId::RUN: return "RUN without a program starts nothing and sets error level 2";
+    case CommandId::CLOSE: return "CLOSE without a title closes nothing and sets error level 2";
+    case CommandId::QUIT: return "QUIT without a title ends nothing and sets error level 2";
+    case CommandId::SPLIT: return "SPLIT without a name and a separator changes nothing";
+    default: return nullptr;
+    }
+}
+
+void checkSplit(const Place& at, const ParsedLine& parsed) {
+    if (parsed.firstBlank == 1)
+        at.warn("SPLIT " + parsed.argument.str() +
+                    " has no separator or position: it changes nothing, and $P1 and $P2 keep their values",
+                "missing-argument");
+}
+
 void checkStatement(const CheckedLine& line, const Statement& statement, Findings& findings) {
     const ParsedLine& parsed = statement.parsed;
     std::string argument = parsed.argument.str();
-    if (holdsReference(argument)) return;
     Place at{line, statement, findings};
+    if (argument.empty() && withoutArgument(parsed.command)) {
+        at.warn(withoutArgument(parsed.command), "missing-argument");
+        return;
+    }
+    if (holdsReference(argument)) return;
+    if (parsed.command == CommandId::SPLIT) checkSplit(at, parsed);
     switch (parsed.command) {
     case CommandId::WAIT: checkWait(at, argument); break;
     case CommandId::INC: checkInc(at, argument); break;

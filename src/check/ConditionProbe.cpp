@@ -17,17 +17,20 @@ struct NoLines : LineSource {
     void rewind() override {}
 };
 
-// The keywords of the condition table; a condition without one is a comparison when it has "==".
-constexpr std::string_view keywords[] = {"ERRORLEVEL ", "WINDOW ", "EXIST ", "REMOTE ", "NETPORT "};
-
+// A condition without a keyword is a comparison when it has "==".
 std::string keywordOf(std::string_view condition) {
-    for (std::string_view keyword : keywords)
-        if (startsWithIgnoringCase(condition, keyword)) return std::string(keyword.substr(0, keyword.size() - 1));
+    for (std::string_view keyword : conditionKeywords())
+        if (startsWithIgnoringCase(condition, std::string(keyword) + " ")) return std::string(keyword);
     std::size_t equals = condition.find("==");
     return equals != std::string_view::npos && equals >= 1 ? "==" : "";
 }
 
 } // namespace
+
+const std::vector<std::string_view>& conditionKeywords() {
+    static const std::vector<std::string_view> words = {"ERRORLEVEL", "WINDOW", "EXIST", "REMOTE", "NETPORT"};
+    return words;
+}
 
 struct ConditionProbe::Desktop {
     sim::SimDesktop desktop;
@@ -38,8 +41,6 @@ struct ConditionProbe::Desktop {
 
 ConditionProbe::ConditionProbe() : desktop_(std::make_unique<Desktop>()) {}
 ConditionProbe::~ConditionProbe() = default;
-
-Environment& ConditionProbe::environment() { return desktop_->process.platform().environment; }
 
 // Where a piece of the line stands: the condition table only takes text from the front of the
 // argument, so what it leaves is the end of the trimmed line.

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "check/CheckedScript.h"
-#include "platform/Environment.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace zemok::check {
+
+// The keywords of the condition table, in its order, each followed by one blank in a condition.
+const std::vector<std::string_view>& conditionKeywords();
 
 class ConditionProbe {
   public:
@@ -19,9 +23,6 @@ class ConditionProbe {
 
     // `statement` is an IF.
     IfShape shapeOf(const Statement& statement);
-    // The empty desktop's environment, whose ANSI code page (1252) turns a UTF-8 script's lines
-    // into what the interpreter reads.
-    Environment& environment();
 
   private:
     struct Desktop;

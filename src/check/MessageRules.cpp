@@ -20,8 +20,9 @@ std::vector<std::string> splitAtCommas(const std::string& text) {
     return items;
 }
 
+// A key, "-" after it marking the default; a lone "-" is the key "-" itself.
 bool isKeyItem(std::string item) {
-    if (!item.empty() && item.back() == '-') item.pop_back();
+    if (item.size() > 1 && item.back() == '-') item.pop_back();
     if (item.size() == 1) return true;
     ShortString upper = upperCase(item);
     return upper == "$C" || upper == "$E" || upper == "$S" || upper == "$A";

@@ -68,7 +68,7 @@ std::string commandWordOf(const Statement& statement) {
     return line.substr(0, line.find_first_of(" ="));
 }
 
-CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
+CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi) {
     CheckedScript script;
     script.fileType = typeOfHead(*file);
     if (script.fileType.empty() || !file->rewind()) {
@@ -86,7 +86,7 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
         return script;
     }
     const bool utf8 = scan.isUtf8();
-    if (utf8) reader.readAsUtf8(probe.environment());
+    if (utf8) reader.readAsUtf8(ansi);
     std::optional<std::size_t> block;
     ShortString text;
     while (!reader.atEnd()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "check/CheckedScript.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace zemok::check {
 // The checker reads at most as many lines as memory mode holds.
 constexpr std::size_t maxCheckedLines = 16380;
 
-CheckedScript readCheckedScript(std::unique_ptr<InputFile> file);
+// A UTF-8 script's lines are turned into the ANSI code page `ansi`, as the interpreter does.
+CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi);
 
 } // namespace zemok::check
