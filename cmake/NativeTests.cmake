@@ -25,3 +25,13 @@ foreach(session ${ZEMOK_DAP_SESSIONS})
            $<TARGET_FILE:zemok-dry> ${session})
   set_tests_properties(dap.${name} PROPERTIES TIMEOUT 60)
 endforeach()
+
+# The language server's sessions (tests/lsp/sessions/*.json), driven by the Python LSP client
+# against zemok-check --lsp.
+file(GLOB ZEMOK_LSP_SESSIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/lsp/sessions/*.json)
+foreach(session ${ZEMOK_LSP_SESSIONS})
+  get_filename_component(name ${session} NAME_WE)
+  add_test(NAME lsp.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/lsp/run_sessions.py
+           $<TARGET_FILE:zemok-check> ${session})
+  set_tests_properties(lsp.${name} PROPERTIES TIMEOUT 60)
+endforeach()
