@@ -10,7 +10,7 @@ A session is a list of steps, each one of:
   {"exitCode": N, "stderr": TEXT}            closes the input; the server's end
 Expected values are partial, as the debug adapter's sessions have them: an object's keys must be
 there with equal values; a list must match item by item, unless it begins with "...", when its
-items must appear in that order. "${uri:NAME}" in any text is the document's URI. Diagnostics that
+items must appear in that order. "${uri:NAME}" in any text (keys too) is the document's URI. Diagnostics that
 come before a request's answer are kept for the next "diagnostics" step.
 
     run_sessions.py SERVER [SESSION.json ...]     (SERVER: zemok-check, or "wine:PATH.exe")
@@ -46,7 +46,7 @@ def substitute(value):
     if isinstance(value, list):
         return [substitute(v) for v in value]
     if isinstance(value, dict):
-        return {k: substitute(v) for k, v in value.items()}
+        return {substitute(k): substitute(v) for k, v in value.items()}
     return value
 
 

@@ -66,7 +66,8 @@ Json documentSymbols(const Analysis& analysis) {
                            {"selectionRange", rangeOf(pick)}});
     };
     for (const LabelSection& section : analysis.index.sections)
-        symbol(":" + section.name, functionKind, section.first, section.last, Span{section.first, 1, 1});
+        symbol(":" + section.name, functionKind, section.first, section.last,
+               Span{section.first, 1, section.name.size() + 1});
     for (const MessageBlock& block : analysis.index.blocks)
         symbol("MESSAGE " + block.title, stringKind, block.first, block.last, Span{block.first, 1, 7});
     return symbols;
