@@ -31,7 +31,9 @@ std::optional<DisableComment> disableCommentOf(const CheckedLine& line) {
         line.statements.front().parsed.command != CommandId::CommentLine)
         return std::nullopt;
     std::string_view text = line.text;
-    std::size_t at = skipBlanks(text, skipBlanks(text, 0) + 1); // past the ";"
+    std::size_t at = skipBlanks(text, 0);
+    if (at >= text.size() || text[at] != ';') return std::nullopt; // an empty line is a comment too
+    at = skipBlanks(text, at + 1);
     if (text.substr(at, marker.size()) != marker) return std::nullopt;
     at = skipBlanks(text, at + marker.size());
     DisableComment comment;
