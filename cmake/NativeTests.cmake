@@ -35,3 +35,8 @@ foreach(session ${ZEMOK_LSP_SESSIONS})
            $<TARGET_FILE:zemok-check> ${session})
   set_tests_properties(lsp.${name} PROPERTIES TIMEOUT 60)
 endforeach()
+
+# zemok-check --sarif against the SARIF 2.1.0 schema kept in tests/sarif.
+add_test(NAME sarif.schema COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/sarif/validate_sarif.py
+         $<TARGET_FILE:zemok-check>)
+set_tests_properties(sarif.schema PROPERTIES TIMEOUT 60)

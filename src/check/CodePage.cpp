@@ -17,6 +17,8 @@ unsigned effectiveCodePage(unsigned codePage) { return codePage ? codePage : sys
 
 unsigned systemCodePage() { return GetACP(); }
 
+std::string hostNameToUtf8(const std::string& name) { return CodePage(GetACP()).ansiToUtf8(name); }
+
 bool CodePage::known() const { return IsValidCodePage(number_) != 0; }
 
 std::optional<std::string> CodePage::utf8ToAnsi(std::string_view text) {
@@ -81,6 +83,8 @@ std::optional<std::string> convert(const std::string& to, const std::string& fro
 } // namespace
 
 unsigned systemCodePage() { return 1252; }
+
+std::string hostNameToUtf8(const std::string& name) { return name; }
 
 bool CodePage::known() const {
     iconv_t cd = iconv_open("UTF-8", iconvName(number_).c_str());

@@ -33,4 +33,8 @@ class CodePage : public Environment {
 // The system's ANSI code page: Windows' own, 1252 elsewhere.
 unsigned systemCodePage();
 
+// A file name as the command line gave it, as UTF-8: Windows gives it in its ANSI code page,
+// other systems in UTF-8 already.
+std::string hostNameToUtf8(const std::string& name);
+
 } // namespace zemok::check

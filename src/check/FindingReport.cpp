@@ -75,7 +75,7 @@ std::size_t ruleIndex(const std::string& name) {
 nlohmann::json sarifResult(const std::string& file, const Finding& finding, const CodePage& ansi) {
     nlohmann::json region = {{"startLine", finding.line}, {"startColumn", finding.column}};
     nlohmann::json location = {
-        {"physicalLocation", {{"artifactLocation", {{"uri", artifactUri(ansi.ansiToUtf8(file))}}}, {"region", region}}}};
+        {"physicalLocation", {{"artifactLocation", {{"uri", artifactUri(hostNameToUtf8(file))}}}, {"region", region}}}};
     return {{"ruleId", finding.rule},
             {"ruleIndex", ruleIndex(finding.rule)},
             {"level", severityName(finding.severity)},
