@@ -35,6 +35,9 @@ foreach(session ${ZEMOK_LSP_SESSIONS})
            $<TARGET_FILE:zemok-check> ${session})
   set_tests_properties(lsp.${name} PROPERTIES TIMEOUT 60)
 endforeach()
+# Debian's neovim, headless, with its own LSP client: the server's finding reaches an editor.
+add_test(NAME lsp.neovim_smoke COMMAND bash ${CMAKE_SOURCE_DIR}/tests/lsp/neovim_smoke.sh $<TARGET_FILE:zemok-check>)
+set_tests_properties(lsp.neovim_smoke PROPERTIES TIMEOUT 90)
 
 # zemok-check --sarif against the SARIF 2.1.0 schema kept in tests/sarif.
 add_test(NAME sarif.schema COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/sarif/validate_sarif.py

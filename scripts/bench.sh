@@ -5,7 +5,8 @@
 #   - a counting loop (INC, IF ... GOTO DONE, GOTO LOOP) in memory mode (/M), in streaming mode
 #     and as a batch file in cmd.exe, in iterations per second with the start-up taken off.
 # Each figure is the best of several runs (-r, default 3). Then the native benchmark of the run
-# loop on the simulated desktop is built (preset bench) and run, unless --no-native is given.
+# loop on the simulated desktop is built (preset bench) and run, and the language server's time from
+# a change of a 16,000-line script to its diagnostics is measured, unless --no-native is given.
 #
 #   scripts/bench.sh [-r RUNS] [--memory N] [--stream N] [--cmd N] [--before EXE] [--no-native]
 #
@@ -212,4 +213,9 @@ for name, rate in best.items():
     unit = "expansions" if name.startswith("expansion") else "lines"
     print("| %-40s | %18s |" % (name, "{:,.0f} {}".format(rate, unit)))
 '
+  # The language server: a change of a 16,000-line script until its diagnostics come (the mark
+  # editors hold a server to is 200 ms).
+  cmake --build build/bench -j2 --target zemok-check >/dev/null
+  echo
+  python3 tests/bench/lsp_latency.py build/bench/zemok-check
 fi
