@@ -52,3 +52,15 @@ class CheckConsoleTest(ZemokTestCase):
         run = self.check("NOSUCH.SCR")
         self.assertEqual(run.popen.returncode, 2)
         self.assertIn("NOSUCH.SCR: cannot be opened", run.stderr_path.read_text())
+        run = self.check("--json", "NOSUCH.SCR")
+        self.assertEqual([(f["rule"], f["file"]) for f in json.loads(run.stdout())], [("file-load", "NOSUCH.SCR")])
+
+    def test_sarif_of_a_script_on_standard_input_and_the_version(self):
+        self.work.write_script("SLIPS.SCR", [line for line, _, _ in SLIPS])
+        with open(self.work.path / "SLIPS.SCR", "rb") as script:
+            run = WineProcess(CHECK_EXE, ["--sarif", "-"], "zemok-check", cwd=self.work.path, stdin=script)
+            run.wait(30)
+        log = json.loads(run.stdout())
+        self.assertEqual(log["version"], "2.1.0")
+        self.assertEqual([r["ruleId"] for r in log["runs"][0]["results"]], [rule for _, _, rule in SLIPS if rule])
+        self.assertEqual(self.check("--version").stdout().strip(), "zemok-check 2.28")

@@ -86,7 +86,7 @@ class Session:
 
 def server_command(server):
     if server.startswith("wine:"):
-        return ["wine", server[5:], "--lsp"]
+        return ["wine", os.path.abspath(server[5:]), "--lsp"]
     return [os.path.abspath(server), "--lsp"]
 
 
