@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs the grammar tests of the editor extension (editors/vscode/test/*.scr) with
-# vscode-tmgrammar-test, which scripts/install-deps.sh installs there from the lock file.
+# Runs the tests of the editor extension: its grammar (editors/vscode/test/*.scr) with
+# vscode-tmgrammar-test, and its client (test/client), bundled first with esbuild as the package
+# holds it; scripts/install-deps.sh installs both tools there from the lock file.
 set -euo pipefail
 cd "$(dirname "$0")/../editors/vscode"
 npx --no-install vscode-tmgrammar-test -g syntaxes/zemok.tmLanguage.json "test/*.scr"
+npm run --silent build
+node --test test/client/
