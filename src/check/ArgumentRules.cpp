@@ -93,8 +93,9 @@ void checkWindowWait(const Place& at, const std::string& argument) {
     std::string rest = afterFirstWord(argument);
     std::string word = firstWord(argument);
     if (!rest.empty() && looksLikeTimeWithUnit(word)) {
-        at.warn("\"" + word + "\" is no number of seconds (write " + word.substr(0, word.find_first_not_of("0123456789")) +
-                    "), so the whole \"" + argument + "\" is the title and the wait has no time limit",
+        at.warn("\"" + word + "\" is no number of seconds (write " +
+                    word.substr(0, word.find_first_not_of("0123456789")) + "), so the whole \"" + argument +
+                    "\" is the title and the wait has no time limit",
                 "number-title");
         return;
     }

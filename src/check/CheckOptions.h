@@ -10,9 +10,9 @@
 namespace zemok::check {
 
 struct CheckOptions {
-    unsigned codePage = 0;                // 0: the system's own (1252 where there is none)
-    std::set<std::string> disabledRules;  // names of the rule catalogue
-    Severity least = Severity::warning;   // error: warnings are not reported
+    unsigned codePage = 0;               // 0: the system's own (1252 where there is none)
+    std::set<std::string> disabledRules; // names of the rule catalogue
+    Severity least = Severity::warning;  // error: warnings are not reported
 };
 
 // The code page `codePage` stands for: the system's ANSI code page on Windows, else 1252.

@@ -80,12 +80,18 @@ bool takeValue(const std::string& name, const std::string& value, Options& optio
 }
 
 bool takeSwitch(const std::string& argument, Options& options) {
-    if (argument == "--json") options.form = Form::json;
-    else if (argument == "--sarif") options.form = Form::sarif;
-    else if (argument == "--lsp") options.lsp = true;
-    else if (argument == "--version") options.version = true;
-    else if (argument == "--help" || argument == "-h") options.help = true;
-    else return false;
+    if (argument == "--json")
+        options.form = Form::json;
+    else if (argument == "--sarif")
+        options.form = Form::sarif;
+    else if (argument == "--lsp")
+        options.lsp = true;
+    else if (argument == "--version")
+        options.version = true;
+    else if (argument == "--help" || argument == "-h")
+        options.help = true;
+    else
+        return false;
     return true;
 }
 
@@ -118,7 +124,8 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
 FileFindings checkOne(const std::string& script, std::istream& in, const CheckOptions& options) {
     if (script == "-") return {"<stdin>", checkScript(TextInput::readAll(in), options)};
     std::unique_ptr<HostFile> file = HostFile::open(script);
-    if (!file) return {script, {Finding{1, 1, Severity::error, "the file cannot be opened", "file-load", std::nullopt}}};
+    if (!file)
+        return {script, {Finding{1, 1, Severity::error, "the file cannot be opened", "file-load", std::nullopt}}};
     return {script, checkScript(std::move(file), options)};
 }
 
@@ -142,8 +149,7 @@ int checkAll(const Options& options, std::istream& in, std::ostream& out, std::o
 
 } // namespace
 
-int runCheckProgram(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+int runCheckProgram(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     Options options;
     if (!parseOptions(arguments, options, err)) return 2;
     if (options.help) {

@@ -13,7 +13,6 @@
 
 namespace zemok::check {
 
-int runCheckProgram(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err);
+int runCheckProgram(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace zemok::check

@@ -59,9 +59,8 @@ std::string artifactUri(const std::string& file) {
 nlohmann::json sarifRules() {
     nlohmann::json rules = nlohmann::json::array();
     for (const RuleInfo& rule : ruleCatalog())
-        rules.push_back({{"id", rule.name},
-                         {"shortDescription", {{"text", rule.summary}}},
-                         {"helpUri", ruleUrl(rule.name)}});
+        rules.push_back(
+            {{"id", rule.name}, {"shortDescription", {{"text", rule.summary}}}, {"helpUri", ruleUrl(rule.name)}});
     return rules;
 }
 

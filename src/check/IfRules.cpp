@@ -47,8 +47,8 @@ void reportUnknownCondition(const CheckedLine& line, const Statement& statement,
     std::string word = firstWordOf(shape.condition);
     std::size_t at = statement.column + statement.parsed.line.size() - statement.parsed.argument.size() +
                      statement.parsed.argument.str().find(word);
-    report(findings, line.number, statement.column, Severity::error,
-           text + ". Did you mean " + std::string(near) + "?", "if-malformed")
+    report(findings, line.number, statement.column, Severity::error, text + ". Did you mean " + std::string(near) + "?",
+           "if-malformed")
         .fix = Fix{at, word.size(), std::string(near)};
 }
 

@@ -5,7 +5,7 @@
 namespace zemok::check {
 
 Finding& report(Findings& findings, std::size_t line, std::size_t column, Severity severity, std::string text,
-               std::string_view rule) {
+                std::string_view rule) {
     findings.push_back(Finding{line, column, severity, std::move(text), std::string(rule), std::nullopt});
     return findings.back();
 }

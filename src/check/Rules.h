@@ -20,7 +20,7 @@ void checkReferences(const CheckedScript& script, Findings& findings);    // unc
 
 // Helpers the rules share.
 Finding& report(Findings& findings, std::size_t line, std::size_t column, Severity severity, std::string text,
-            std::string_view rule);
+                std::string_view rule);
 bool holdsReference(std::string_view text); // a "%": a run may put anything there
 bool isCommandWord(std::string_view upperWord);
 // The command words of the interpreter's command table, in its order.

@@ -59,7 +59,8 @@ std::vector<std::string> ruleNamesOf(std::string_view list) {
     std::size_t from = 0;
     for (;;) {
         std::size_t comma = list.find(',', from);
-        std::string_view name = list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        std::string_view name =
+            list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
         std::size_t first = name.find_first_not_of(" \t"), last = name.find_last_not_of(" \t");
         if (first != std::string_view::npos) names.emplace_back(name.substr(first, last - first + 1));
         if (comma == std::string_view::npos) return names;

@@ -98,8 +98,8 @@ bool insideReference(const std::string& prefix) {
 
 // The words before the one being written, upper case.
 std::vector<std::string> wordsBefore(const std::string& prefix) {
-    std::string done = prefix.substr(0, prefix.find_last_of(" \t") == std::string::npos ? 0
-                                                                                          : prefix.find_last_of(" \t"));
+    std::string done =
+        prefix.substr(0, prefix.find_last_of(" \t") == std::string::npos ? 0 : prefix.find_last_of(" \t"));
     std::vector<std::string> words;
     std::size_t at = 0;
     while ((at = done.find_first_not_of(" \t", at)) != std::string::npos) {
@@ -114,8 +114,7 @@ void addVariables(const Analysis& analysis, Json& items) {
     for (const std::string& name : analysis.index.namesOf(NameKind::variable))
         items.push_back(item(analysis.ansi.ansiToUtf8(name), variableKind));
     for (std::string_view name : builtinNames)
-        if (const LanguageDoc* doc = docOf(name))
-            items.push_back(item(name, variableKind, doc->summary));
+        if (const LanguageDoc* doc = docOf(name)) items.push_back(item(name, variableKind, doc->summary));
 }
 
 void addWords(const std::vector<std::string>& before, const Analysis& analysis, Json& items) {

@@ -15,8 +15,8 @@ namespace zemok::check::lsp {
 namespace {
 
 // Error codes of JSON-RPC and the protocol.
-constexpr int methodNotFound = -32601, invalidParams = -32602, invalidRequest = -32600,
-              serverNotInitialized = -32002, requestFailed = -32803;
+constexpr int methodNotFound = -32601, invalidParams = -32602, invalidRequest = -32600, serverNotInitialized = -32002,
+              requestFailed = -32803;
 
 struct RequestError {
     int code;
@@ -142,9 +142,9 @@ void Server::notice(const std::string& method, const Json& params) {
     if (method == "textDocument/didOpen") {
         const Json& document = params.at("textDocument");
         documents_.erase(uri);
-        documents_.emplace(uri, OpenDocument{TextDocument(document.at("text").get<std::string>(),
-                                                          document.value("version", 0L)),
-                                             nullptr, false});
+        documents_.emplace(
+            uri, OpenDocument{TextDocument(document.at("text").get<std::string>(), document.value("version", 0L)),
+                              nullptr, false});
     } else if (method == "textDocument/didChange") {
         OpenDocument& open = documentOf(uri);
         for (const Json& change : params.at("contentChanges"))
@@ -170,8 +170,7 @@ bool Server::handle(const Json& message) {
             notice(method, params);
         } catch (const std::exception&) {
             // A malformed notification has no one to answer; the document stays as it was.
-        } catch (const RequestError&) {
-        }
+        } catch (const RequestError&) {}
         return true;
     }
     Json reply = {{"jsonrpc", "2.0"}, {"id", message["id"]}};
@@ -192,10 +191,10 @@ void Server::publishChanged() {
     for (auto& [uri, open] : documents_) {
         if (open.published) continue;
         const Analysis& analysis = analysisOf({{"textDocument", {{"uri", uri}}}});
-        channel_.write({{"jsonrpc", "2.0"},
-                        {"method", "textDocument/publishDiagnostics"},
-                        {"params",
-                         {{"uri", uri}, {"version", open.text.version()}, {"diagnostics", diagnosticsOf(analysis)}}}});
+        channel_.write(
+            {{"jsonrpc", "2.0"},
+             {"method", "textDocument/publishDiagnostics"},
+             {"params", {{"uri", uri}, {"version", open.text.version()}, {"diagnostics", diagnosticsOf(analysis)}}}});
         open.published = true;
     }
 }

@@ -53,8 +53,8 @@ struct Indexer {
         case CommandId::SET: {
             std::size_t equals = argument.find('=');
             if (equals != std::string::npos)
-                add(NameKind::variable, trimRightChar(ShortString(argument.substr(0, equals)), ' ').str(),
-                    line.number, at, true);
+                add(NameKind::variable, trimRightChar(ShortString(argument.substr(0, equals)), ' ').str(), line.number,
+                    at, true);
             break;
         }
         case CommandId::INC:

@@ -34,8 +34,10 @@ void TextDocument::applyChange(const Json& change) {
         return;
     }
     const Json& range = change.at("range");
-    std::size_t from = offsetOf(range.at("start").at("line").get<std::size_t>(), range.at("start").at("character").get<std::size_t>());
-    std::size_t to = offsetOf(range.at("end").at("line").get<std::size_t>(), range.at("end").at("character").get<std::size_t>());
+    std::size_t from =
+        offsetOf(range.at("start").at("line").get<std::size_t>(), range.at("start").at("character").get<std::size_t>());
+    std::size_t to =
+        offsetOf(range.at("end").at("line").get<std::size_t>(), range.at("end").at("character").get<std::size_t>());
     if (to < from) std::swap(from, to);
     text_.replace(from, to - from, text);
 }

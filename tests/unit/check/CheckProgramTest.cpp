@@ -107,9 +107,11 @@ TEST(CheckProgram, DisableSeverityAndCodePageChangeWhatIsReported) {
         EXPECT_EQ(run.code, row.code) << row.arguments.front() << "\n" << run.out << run.err;
         EXPECT_EQ(rules, row.rules) << row.arguments.front();
     }
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--disable", "no-such-rule", "-"}, {"--severity", "info", "-"}, {"--codepage", "x", "-"},
-             {"--codepage", "99999", "-"}, {"--codepage"}}) {
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--disable", "no-such-rule", "-"},
+                                                                                     {"--severity", "info", "-"},
+                                                                                     {"--codepage", "x", "-"},
+                                                                                     {"--codepage", "99999", "-"},
+                                                                                     {"--codepage"}}) {
         CheckRun run = runCheck(bad, slips);
         EXPECT_EQ(run.code, 2) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;

@@ -161,8 +161,11 @@ TEST(CheckerRules, AHintNamesTheWordItsFixWrites) {
 // A disable comment silences its rules on the next line only; disable-file on every line.
 TEST(CheckerRules, DisableCommentsSilenceTheRulesTheyName) {
     std::vector<std::string> script = {"; zemok-check disable=unknown-command, missing-label",
-                                       "WAITOPN 1 x", "WAITOPN 2 x", ";zemok-check disable-file=unreachable",
-                                       "EXIT", "WAIT 1"};
+                                       "WAITOPN 1 x",
+                                       "WAITOPN 2 x",
+                                       ";zemok-check disable-file=unreachable",
+                                       "EXIT",
+                                       "WAIT 1"};
     check::Findings found = checkBytes(crlfScript(script));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].rule, "unknown-command");
