@@ -28,6 +28,7 @@ std::optional<std::string> CodePage::utf8ToAnsi(std::string_view text) {
     if (wide <= 0) return std::nullopt;
     std::wstring chars(static_cast<std::size_t>(wide), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, chars.data(), wide);
+    if (number_ == CP_UTF8) return std::string(text); // valid UTF-8, as the check above found
     BOOL lossy = FALSE;
     int bytes = WideCharToMultiByte(number_, WC_NO_BEST_FIT_CHARS, chars.data(), wide, nullptr, 0, nullptr, &lossy);
     if (bytes <= 0 || lossy) return std::nullopt;
