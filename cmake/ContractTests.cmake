@@ -16,7 +16,8 @@ if(WIN32)
   file(GLOB_RECURSE ZEMOK_CONTRACT_BACKEND CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp)
   list(FILTER ZEMOK_CONTRACT_BACKEND EXCLUDE REGEX "/WinMain\\.cpp$")
   add_executable(zemok-contract ${ZEMOK_CONTRACT_TESTS} ${ZEMOK_CONTRACT_BACKEND}
-                                ${CMAKE_SOURCE_DIR}/tests/contract/Win32ContractBackend.cpp)
+                                ${CMAKE_SOURCE_DIR}/tests/contract/Win32ContractBackend.cpp
+                                ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
   target_link_libraries(zemok-contract PRIVATE zemok_core gtest gtest_main shell32 user32 gdi32 comdlg32)
   target_compile_definitions(zemok-contract PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_options(zemok-contract PRIVATE -static -static-libgcc -static-libstdc++)

@@ -12,7 +12,7 @@ target_compile_options(zemok_win32 PRIVATE ${ZEMOK_WARNINGS})
 target_compile_definitions(zemok_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX)
 # The resource compiler does not report what the .rc pulls in, so name it here.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
+  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_SOURCE_DIR}/resources/message_dialog.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
 
 # zemok.exe, as it ships: no test hook.
 add_executable(zemok WIN32 ${CMAKE_SOURCE_DIR}/src/entry/WinMain.cpp ${CMAKE_SOURCE_DIR}/resources/zemok.rc)

@@ -3,7 +3,9 @@
 #   - start to exit: a one-line script against `cmd /c` of an empty batch file, once on the bare
 #     X server (no window manager: Wine's root desktop) and once in Wine's virtual desktop;
 #   - a counting loop (INC, IF ... GOTO DONE, GOTO LOOP) in memory mode (/M), in streaming mode
-#     and as a batch file in cmd.exe, in iterations per second with the start-up taken off.
+#     and as a batch file in cmd.exe, in iterations per second with the start-up taken off;
+#   - how long after its time each of WAIT 1, WAIT 2 and WAIT 5 ends, timed from inside the
+#     script by the change times of INI files written before and after it (the latest of the runs).
 # Each figure is the best of several runs (-r, default 3). Then the native benchmark of the run
 # loop on the simulated desktop is built (preset bench) and run, and the language server's time from
 # a change of a 16,000-line script to its diagnostics is measured, unless --no-native is given.
@@ -72,6 +74,12 @@ crlf 'SET $I=0' ':LOOP' 'INC $I' "IF %\$I%==>\$N GOTO DONE" 'GOTO LOOP' ':DONE' 
 crlf '@echo off' 'set I=0' ':LOOP' 'set /a I+=1' "if %I%==\$N goto DONE" 'goto LOOP' ':DONE' \
   "echo %I%>$win\\cmd-out.txt" >"$dir/cmdloop.tpl"
 loop_script() { sed "s/\\\$N/$2/" "$dir/$1.tpl" >"$dir/$3"; }
+waits=(1 2 5)
+wait_lines=("SET $win\\mark0.ini|t|k=1")
+for ((i = 0; i < ${#waits[@]}; i++)); do
+  wait_lines+=("WAIT ${waits[i]}" "SET $win\\mark$((i + 1)).ini|t|k=1")
+done
+crlf "${wait_lines[@]}" >"$dir/waits.scr"
 loop_script loop "$memory_n" mem.scr
 loop_script loop "$stream_n" stream.scr
 loop_script cmdloop "$cmd_n" loop.bat
@@ -113,7 +121,28 @@ time_once() {
 }
 minimum() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 
-declare -a exes r_memory r_stream names
+# late_waits EXE: how many milliseconds after its time each wait ended, the latest of $runs runs.
+# (INI names are folded to upper case on the way, so the marks are found in any case.)
+late_waits() {
+  local exe=$1 r i mark late=() t
+  for ((r = 0; r < runs; r++)); do
+    rm -f "$dir"/[Mm][Aa][Rr][Kk]*.[Ii][Nn][Ii]
+    time_once "$exe" "$win\\waits.scr" >/dev/null
+    t=()
+    for ((i = 0; i <= ${#waits[@]}; i++)); do
+      mark=$(find "$dir" -maxdepth 1 -iname "mark$i.ini" | head -1)
+      [ -n "$mark" ] || { echo "bench: the WAIT script wrote no mark$i.ini" >&2; exit 1; }
+      t+=("$(stat -c %.9Y "$mark")")
+    done
+    for ((i = 0; i < ${#waits[@]}; i++)); do
+      late[i]=$(awk -v a="${t[i]}" -v b="${t[i + 1]}" -v n="${waits[i]}" -v m="${late[i]:-}" \
+        'BEGIN { l = (b - a - n) * 1000; if (m == "" || l > m) m = l; printf "%.0f", m }')
+    done
+  done
+  echo "${late[@]}"
+}
+
+declare -a exes r_memory r_stream r_waits names
 exes[1]=$ZEMOK_EXE names[1]="ZEMOK" names[0]="before"
 columns=(1)
 if [ -n "$before" ]; then
@@ -163,6 +192,8 @@ for k in "${columns[@]}"; do
   t=$(best "${exes[k]}" "$win\\stream.scr")
   check_count out.ini "count=$stream_n"
   r_stream[k]=$(rate "$stream_n" "$t" "${start[virtual$k]}")
+  echo "bench: ${names[k]}: WAIT ${waits[*]}" >&2
+  r_waits[k]=$(late_waits "${exes[k]}")
 done
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
@@ -170,7 +201,7 @@ echo
 echo "ZEMOK under $(wine --version 2>/dev/null) on Xvfb; $cpu, $(nproc) processors;"
 echo "load average $load_before at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 echo "best of $runs runs (start-ups: of $((3 * runs)), in turns with cmd.exe); loop rates with the"
-echo "start-up taken off; the ratio is to cmd.exe"
+echo "start-up taken off; the ratio is to cmd.exe; the waits: the latest of $runs runs"
 echo
 row() { printf '| %-30s |' "$1"; shift; printf ' %16s |' "$@"; printf '\n'; }
 header=("") rule=("")
@@ -193,6 +224,14 @@ row "${cells[@]}" "$(group "$r_cmd") it/s"
 cells=("loop, streaming mode")
 for k in "${columns[@]}"; do cells+=("$(group "${r_stream[k]}") it/s" "$(ratio "${r_stream[k]}" "$r_cmd")"); done
 row "${cells[@]}" ""
+for ((i = 0; i < ${#waits[@]}; i++)); do
+  cells=("WAIT ${waits[i]}: ends after its time")
+  for k in "${columns[@]}"; do
+    read -ra late <<<"${r_waits[k]}"
+    cells+=("${late[i]} ms" "")
+  done
+  row "${cells[@]}" ""
+done
 
 if [ "$native" = 1 ]; then
   echo "bench: native benchmark of the run loop (simulated desktop)" >&2

@@ -10,17 +10,48 @@
 # A test sits in the layer of the folder it mirrors (tests/unit/files/... is files); the test
 # harness (tests/unit/support) and the end-to-end tools are above every layer. There is no
 # exception.
+#
+# The includes are those the compiler reads: each file is preprocessed (g++ -H, with the include
+# directories of the build), and the headers it opens directly are checked wherever they were
+# found, so `<engine/X.h>` and `"../engine/X.h"` count as "engine/X.h" does. ZEMOK_JOBS files are
+# preprocessed at once (as many as there are processors by default). Arguments name the files to
+# check (paths from the repository's top); without any, every file is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-python3 - <<'PY'
-import pathlib, re, sys
+python3 - "$@" <<'PY'
+import concurrent.futures, os, pathlib, subprocess, sys
 
 order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "protocol", "check", "app", "dry",
          "entry"]
 rank = {name: i for i, name in enumerate(order)}
 top = len(order)
-include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# The include directories of the native build. The system's headers are not searched (-nostdinc):
+# they belong to no layer, and reading them would make the check ten times slower; a header that
+# is not found (those, a generated one) is not followed (-MG).
+include_dirs = ["src", "resources", "tests/unit"]
+root = pathlib.Path.cwd()
+
+
+def direct_includes(path):
+    """The files of the repository that the compiler opens directly for `path`, relative to src/
+    (or to the repository, for a file outside src/)."""
+    command = ["g++", "-std=c++17", "-x", "c++", "-nostdinc", "-nostdinc++", "-MM", "-MG", "-MF", os.devnull, "-H"]
+    command += [f"-I{d}" for d in include_dirs] + [str(path)]
+    done = subprocess.run(command, capture_output=True, text=True, errors="replace")
+    if done.returncode != 0:
+        sys.exit(f"layer check: the compiler could not read {path}:\n{done.stderr}")
+    found = []
+    for line in done.stderr.splitlines():
+        if not line.startswith(". "):
+            continue  # deeper includes are checked in the files that make them
+        target = pathlib.Path(os.path.normpath(root / line[2:]))
+        if root not in target.parents:
+            continue  # the system's headers
+        relative = target.relative_to(root)
+        found.append(str(relative.relative_to("src")) if relative.parts[0] == "src" else str(relative))
+    return found
+
 
 def backend_of(path):
     """The backend a file or an include belongs to ("platform/win32", "platform/sim"), or None."""
@@ -55,14 +86,17 @@ def may_include_backend(path, backend):
     own = "/".join(parts[1:])
     return parts[1] == "entry" or backend_of(own) == backend or (parts[1] in ("dry", "check") and backend == "platform/sim")
 
+named = [pathlib.Path(arg) for arg in sys.argv[1:]]
+every = sorted(pathlib.Path("src").rglob("*")) + sorted(pathlib.Path("tests").rglob("*"))
+paths = [path for path in named or every
+         if path.suffix in (".h", ".cpp") and path.is_file() and layer_of(path) is not None]
+with concurrent.futures.ThreadPoolExecutor(int(os.environ.get("ZEMOK_JOBS") or os.cpu_count() or 2)) as pool:
+    includes = dict(zip(paths, pool.map(direct_includes, paths)))
+
 faults = []
-for path in sorted(pathlib.Path("src").rglob("*")) + sorted(pathlib.Path("tests").rglob("*")):
-    if path.suffix not in (".h", ".cpp") or not path.is_file():
-        continue
+for path in paths:
     own = layer_of(path)
-    if own is None:
-        continue
-    for target in include.findall(path.read_text(errors="replace")):
+    for target in includes[path]:
         backend = backend_of(target)
         if backend and not may_include_backend(path, backend):
             faults.append(f"{path}: includes {target}, a backend, which the core never includes")

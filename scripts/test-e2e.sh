@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: builds zemok.exe, its test build zemok-test.exe and the test tools
 # (tests/e2e/tools) with the win32 preset, then runs tests/e2e under pytest, each worker with a
-# Wine prefix, a wineserver and an Xvfb of its own (tests/e2e/conftest.py, scripts/wine-env.sh). The tests that must run alone
-# (marker serial) run after the others, in one process. The slowest tests are listed at the end.
+# Wine prefix, a wineserver and an Xvfb of its own (tests/e2e/conftest.py, scripts/wine-env.sh).
+# The slowest tests are listed at the end.
 #   scripts/test-e2e.sh [pytest arguments]    e.g. -x, -k SPLIT, test_about.py, -m "not slow"
 # Test files are named relative to tests/e2e. ZEMOK_E2E_WORKERS sets the number of workers
-# (default ZEMOK_JOBS, else the number of processors, at most 8); 0 runs everything in one process.
+# (default ZEMOK_JOBS, else the number of processors, at most 8); 0, or the arguments -p no:xdist,
+# run everything in one process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,23 +28,17 @@ workers=${ZEMOK_E2E_WORKERS:-${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}}
 [ "$workers" -gt 8 ] && workers=8
 
 cd tests/e2e
-# pytest's exit code 5 says the selection held no test: the other pass may have had them all.
-run_pass() {
-  local rc=0
-  "$python" -m pytest "$@" || rc=$?
-  [ "$rc" = 5 ] && rc=0
-  return "$rc"
-}
+for arg in "$@"; do
+  case $arg in no:xdist | -pno:xdist) workers=0 ;; esac
+done
 started=$SECONDS
+status=0
 if [ "$workers" = 0 ]; then
-  run_pass "$@"
+  "$python" -m pytest "$@" || status=$?
 else
-  status=0
   # Each test goes to a free worker, but those that share a set-up or the print server go
   # together (tests/e2e/conftest.py, set_up_group).
-  run_pass -n "$workers" --dist loadgroup -m "not serial" "$@" || status=$?
-  echo "test-e2e: the tests that run alone"
-  run_pass -p no:xdist -m serial "$@" || status=$?
-  [ "$status" = 0 ] || exit "$status"
+  "$python" -m pytest -n "$workers" --dist loadgroup "$@" || status=$?
 fi
+[ "$status" = 0 ] || exit "$status"
 echo "test-e2e: end-to-end tests done in $((SECONDS - started)) s"

@@ -21,6 +21,7 @@ git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' | xargs -0 clang
 
 step "layers (every include points down)"
 bash scripts/check-layers.sh
+bash scripts/test-check-layers.sh
 
 step "native build and tests (g++, sanitizers)"
 cmake --preset native >/dev/null

@@ -57,10 +57,10 @@ std::string_view scriptNameOf(std::string_view text) {
     return text.substr(0, text.find(' '));
 }
 
-// "…" around the whole command text goes; quotes inside it stay as written.
+// A command text that begins and ends with a double quote loses that pair; the quotes inside it
+// stay as written.
 std::string_view unquotedCommand(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1)
-        return text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
     return text;
 }
 

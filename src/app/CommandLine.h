@@ -13,7 +13,7 @@ namespace zemok {
 // ignoreCase and, for an empty command line, emptyCommandLine. A script name that begins with a
 // double quote runs up to the closing quote, so a path with blanks can be given as Windows
 // passes it ("C:\My Scripts\backup.scr"); the quotes are no part of the name. A /C command text
-// wholly in double quotes loses them.
+// that begins and ends with a double quote loses that pair, and only that pair.
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine);
 
 // The command line's words, split at every character of code 32 or less. The one exception is a

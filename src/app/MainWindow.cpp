@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/CommandLine.h"
 #include "app/HelpFile.h"
+#include "app/ProgramEnd.h"
 #include "base/MessagePump.h"
 #include "base/NumberSyntax.h"
 #include "base/SystemMenuItems.h"
@@ -128,7 +129,15 @@ bool MainWindow::onSysCommand(unsigned command) {
     return false;
 }
 
-void MainWindow::onCloseQuery() {
+// The program ends with its window: the teardown runs here, and the backend ends the program at
+// once with the exit code of a close.
+int MainWindow::onClose() {
+    stopScript();
+    onDestroy();
+    return exitCodeOfClose(interpreter_.state);
+}
+
+void MainWindow::stopScript() {
     InterpreterState& state = interpreter_.state;
     state.closing = true;
     state.exitRequested = true;

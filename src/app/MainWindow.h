@@ -26,7 +26,7 @@ class MainWindow : public MainWindowHandlers {
     IconHandle onQueryDragIcon() override;
     void onDropFile(const std::string& firstFile) override;
     bool onSysCommand(unsigned id) override;
-    void onCloseQuery() override;
+    int onClose() override;
     void onDestroy() override;
 
     Interpreter& interpreter() { return interpreter_; }
@@ -38,6 +38,7 @@ class MainWindow : public MainWindowHandlers {
     void storeParameters();
     void releaseOwnedState();
     void startTraceLog();
+    void stopScript();
 
     Interpreter interpreter_;
     ScriptEngine engine_;

@@ -1,8 +1,8 @@
 // The one list of the commands a script line can hold: for each its id, its word and its
-// handler, in the order of the lookup text. The enum CommandId, the words the parser looks up and
-// the run loop's table (engine/CommandTable.cpp) are all expanded from it, so adding a command is
-// a row here and a handler file in its subsystem (the handler declared in its header, which the
-// table includes).
+// handler, in the order of the lookup text. The enum CommandId, the words the parser looks up,
+// the handlers' declarations (engine/CommandHandlers.h) and the run loop's table
+// (engine/CommandTable.cpp) are all expanded from it, so adding a command is a row here, a
+// handler file in its subsystem and its section in docs/language.md (README, "Adding a command").
 #pragma once
 
 // X(id, word, handler)

@@ -2,7 +2,12 @@
 
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
+#include "engine/CommandTable.h"
 #include "windows/Placement.h"
+#include "windows/ShowModes.h"
+#include "windows/WaitCommands.h"
+
+#include <iterator>
 
 namespace zemok::check {
 
@@ -15,6 +20,7 @@ struct Place {
     void warn(const std::string& text, std::string_view rule) const {
         report(findings, line.number, statement.column, Severity::warning, text, rule);
     }
+    std::string word() const { return std::string(commandEntry(statement.parsed.command).word); }
 };
 
 std::string firstWord(std::string_view text) { return std::string(text.substr(0, text.find(' '))); }
@@ -24,9 +30,12 @@ std::string afterFirstWord(std::string_view text) {
     return trimLeftChar(ShortString(text.substr(blank)), ' ').str();
 }
 
-bool isShowKeyword(const std::string& word) {
-    ShortString upper = upperCase(word);
-    return upper == "FULL" || upper == "NORMAL" || upper == "HIDE" || upper == "ICON";
+// "ON, OFF or DROP"
+std::string waitWordList() {
+    std::string list;
+    for (std::size_t i = 0; i < std::size(waitWords); ++i)
+        list += (i == 0 ? "" : i + 1 == std::size(waitWords) ? " or " : ", ") + std::string(waitWords[i]);
+    return list;
 }
 
 // Looks like x:y... : digits and colons, begun by a digit or a sign.
@@ -46,23 +55,22 @@ void checkQuotedTitle(const Place& at, const std::string& title) {
 }
 
 void checkWait(const Place& at, const std::string& argument) {
-    ShortString upper = upperCase(argument);
     if (argument.empty()) {
-        at.warn("WAIT alone does nothing: give it seconds, ON, OFF or DROP", "number-argument");
+        at.warn(at.word() + " alone does nothing: give it seconds, " + waitWordList(), "number-argument");
         return;
     }
-    if (upper.startsWith("OFF") || upper.startsWith("ON") || upper.startsWith("DROP")) return;
+    if (waitWordOf(upperCase(argument))) return;
     // WAIT 0 waits for ever: a trap, but also the way to wait until the icon is closed.
     if (!parseNumber(argument))
-        at.warn("WAIT " + argument + ": \"" + argument +
-                    "\" is no number and no ON, OFF or DROP, so the line does nothing",
+        at.warn(at.word() + " " + argument + ": \"" + argument + "\" is no number and no " + waitWordList() +
+                    ", so the line does nothing",
                 "number-argument");
 }
 
 void checkInc(const Place& at, const std::string& argument) {
     std::string step = afterFirstWord(argument);
     if (!step.empty() && !parseNumber(step))
-        at.warn("the step \"" + step + "\" is no number, so INC adds 1", "number-argument");
+        at.warn("the step \"" + step + "\" is no number, so " + at.word() + " adds 1", "number-argument");
 }
 
 void checkShow(const Place& at, const std::string& argument) {
@@ -113,13 +121,13 @@ void checkWindowWait(const Place& at, const std::string& argument) {
 void checkSet(const Place& at, const std::string& argument) {
     std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
-        at.warn("SET without = does nothing", "set-syntax");
+        at.warn(at.word() + " without = does nothing", "set-syntax");
         return;
     }
     std::string name = argument.substr(0, equals);
     if (!name.empty() && name.back() == ' ')
         at.warn("the name \"" + name + "\" ends with a blank, which %" + trimRightChar(ShortString(name), ' ').str() +
-                    "% never finds; write SET name=value",
+                    "% never finds; write " + at.word() + " name=value",
                 "set-syntax");
 }
 
@@ -134,34 +142,43 @@ const char* withoutArgument(CommandId id) {
     }
 }
 
-void checkSplit(const Place& at, const ParsedLine& parsed) {
-    if (parsed.firstBlank == 1)
-        at.warn("SPLIT " + parsed.argument.str() +
+void checkSplit(const Place& at, const std::string& argument) {
+    if (argument.find(' ') == std::string::npos)
+        at.warn("SPLIT " + argument +
                     " has no separator or position: it changes nothing, and $P1 and $P2 keep their values",
                 "missing-argument");
 }
 
+using ArgumentRule = void (*)(const Place&, const std::string& argument);
+
+struct CommandArguments {
+    CommandId command;
+    ArgumentRule check;
+};
+
+// The commands whose arguments have traps a reading can see, each with its rule.
+constexpr CommandArguments argumentRules[] = {
+    {CommandId::WAIT, checkWait},
+    {CommandId::INC, checkInc},
+    {CommandId::SHOW, checkShow},
+    {CommandId::WAITOPEN, checkWindowWait},
+    {CommandId::WAITCLOSE, checkWindowWait},
+    {CommandId::CLOSE, checkQuotedTitle},
+    {CommandId::QUIT, checkQuotedTitle},
+    {CommandId::SET, checkSet},
+    {CommandId::SPLIT, checkSplit},
+};
+
 void checkStatement(const CheckedLine& line, const Statement& statement, Findings& findings) {
-    const ParsedLine& parsed = statement.parsed;
-    std::string argument = parsed.argument.str();
+    std::string argument = statement.parsed.argument.str();
     Place at{line, statement, findings};
-    if (argument.empty() && withoutArgument(parsed.command)) {
-        at.warn(withoutArgument(parsed.command), "missing-argument");
+    if (argument.empty() && withoutArgument(statement.parsed.command)) {
+        at.warn(withoutArgument(statement.parsed.command), "missing-argument");
         return;
     }
     if (holdsReference(argument)) return;
-    if (parsed.command == CommandId::SPLIT) checkSplit(at, parsed);
-    switch (parsed.command) {
-    case CommandId::WAIT: checkWait(at, argument); break;
-    case CommandId::INC: checkInc(at, argument); break;
-    case CommandId::SHOW: checkShow(at, argument); break;
-    case CommandId::WAITOPEN:
-    case CommandId::WAITCLOSE: checkWindowWait(at, argument); break;
-    case CommandId::CLOSE:
-    case CommandId::QUIT: checkQuotedTitle(at, argument); break;
-    case CommandId::SET: checkSet(at, argument); break;
-    default: break;
-    }
+    for (const CommandArguments& rule : argumentRules)
+        if (rule.command == statement.parsed.command) rule.check(at, argument);
 }
 
 } // namespace

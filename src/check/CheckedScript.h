@@ -1,9 +1,10 @@
-// The script as the checker sees it: every line as the interpreter's line reader gives it,
-// parsed by the interpreter's own parser with its references left as written, and what the
-// line is (a command, or a line a MESSAGE block takes). The rules read only this.
+// The script as the checker sees it: every line as the interpreter's line reader gives it, what
+// the run loop takes it for (a command, or a line a MESSAGE block takes), and a command's
+// statements parsed by the interpreter's own parser with its references left as written. The
+// rules read only this.
 #pragma once
 
-#include "base/ParsedLine.h"
+#include "engine/LineRoles.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,36 +14,32 @@
 namespace zemok::check {
 
 // A command as written on a line: the line itself, or the then-part of an IF on it.
-struct Statement {
-    std::size_t column = 1; // where its first character stands in the line as written
-    ParsedLine parsed;      // references are not replaced: %1 stays %1
-};
+using Statement = LineStatement;
 
 // What an IF line is made of, as the interpreter's condition table reads it.
 struct IfShape {
     bool notFlag = false;
-    std::string keyword;    // "ERRORLEVEL", "WINDOW", "EXIST", "REMOTE", "NETPORT", "==", or "" for none
-    std::string condition;  // the text of the condition after NOT (keyword and operands)
-    bool wellFormed = true; // false: the condition is always false, also with NOT
+    const ConditionKeyword* row = nullptr; // the keyword's row; null for a comparison or none
+    std::string keyword;                   // the row's keyword, "==" for a comparison, or "" for none
+    std::string condition;                 // the text of the condition after NOT (keyword and operands)
+    bool wellFormed = true;                // false: the condition is always false, also with NOT
     std::optional<Statement> thenPart;
-};
-
-enum class LineRole {
-    statement, // read as a command
-    blockText, // a text line of a MESSAGE block
-    blockFile, // a "@file" line of a block
-    blockEnd   // the end line of a block
 };
 
 struct CheckedLine {
     std::size_t number = 0;
     std::string text;       // as read: at most 255 characters
     std::size_t length = 0; // the length in the file, what was dropped past 255 included
-    LineRole role = LineRole::statement;
+    LineRole role = LineRole::command;
     std::vector<Statement> statements; // the line, then its then-parts (an IF may hold an IF)
     std::vector<IfShape> ifs;          // one for each IF among the statements, in order
     bool reachable = true;
 };
+
+// A line the run loop reads as a command line: a command, a comment or a label.
+inline bool readAsCommandLine(LineRole role) {
+    return role == LineRole::command || role == LineRole::comment || role == LineRole::label;
+}
 
 struct CheckedScript {
     std::string fileType; // what the interpreter's load check says: "TXT" loads

@@ -31,11 +31,12 @@ void checkFileRules(const CheckedScript& script, Findings& findings) {
     if (script.cutShort)
         report(findings, script.lines.size(), 1, Severity::warning,
                "the checker reads the first " + std::to_string(script.lines.size()) + " lines only", "file-load");
+    constexpr std::size_t longest = ShortString::maxLength; // what the line reader keeps of a line
     for (const CheckedLine& line : script.lines)
-        if (line.length > 255)
-            report(findings, line.number, 256, Severity::warning,
-                   "this line has " + std::to_string(line.length) +
-                       " characters: only the first 255 are read, the rest is never run",
+        if (line.length > longest)
+            report(findings, line.number, longest + 1, Severity::warning,
+                   "this line has " + std::to_string(line.length) + " characters: only the first " +
+                       std::to_string(longest) + " are read, the rest is never run",
                    "line-too-long");
 }
 

@@ -1,5 +1,7 @@
 #include "check/Rules.h"
 
+#include "engine/ControlCommands.h"
+
 #include <map>
 
 namespace zemok::check {
@@ -17,11 +19,9 @@ struct Labels {
 Labels collectLabels(const CheckedScript& script, Findings& findings) {
     Labels labels;
     for (const CheckedLine& line : script.lines) {
-        ParsedLine parsed;
-        parsed.line = ShortString(line.text);
-        parsed.parseLine(true);
-        if (parsed.command != CommandId::LabelLine) continue;
-        std::string name = parsed.argument.str();
+        std::optional<ShortString> label = labelDefinedBy(ShortString(line.text));
+        if (!label) continue;
+        std::string name = label->str();
         if (holdsReference(name)) {
             labels.unknowable = true;
             continue;
@@ -66,14 +66,14 @@ void checkGotoTargets(const CheckedScript& script, const Labels& labels, Finding
     for (const CheckedLine& line : script.lines)
         for (const Statement& statement : line.statements) {
             if (statement.parsed.command != CommandId::GOTO) continue;
-            std::string target = statement.parsed.argumentUpper.str();
+            std::string target = labelTargetOf(statement.parsed).str();
             if (holdsReference(target) || labels.first.count(target)) continue;
             reportMissing(line, statement, labels, findings);
         }
 }
 
 bool endsTheWay(const CheckedLine& line) {
-    if (line.role != LineRole::statement || line.statements.empty()) return false;
+    if (!readAsCommandLine(line.role) || line.statements.empty()) return false;
     CommandId id = line.statements.front().parsed.command;
     return id == CommandId::EXIT || id == CommandId::GOTO;
 }
@@ -87,7 +87,7 @@ void checkReachable(const CheckedScript& script, Findings& findings) {
     std::size_t endedAt = 0; // the line that left the script; 0 while lines can run
     bool reported = false;
     for (const CheckedLine& line : script.lines) {
-        if (line.role == LineRole::statement && !line.statements.empty()) {
+        if (readAsCommandLine(line.role) && !line.statements.empty()) {
             const Statement& statement = line.statements.front();
             if (isLabel(statement)) endedAt = 0;
             if (endedAt && !reported && !doesNothing(statement.parsed.command)) {

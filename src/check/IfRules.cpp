@@ -2,7 +2,9 @@
 
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
-#include "check/ConditionProbe.h"
+#include "variables/ReferenceScan.h"
+
+#include <iterator>
 
 namespace zemok::check {
 
@@ -20,10 +22,26 @@ std::string operandOf(const IfShape& shape) {
     return firstWordOf(std::string_view(shape.condition).substr(shape.keyword.size()));
 }
 
+bool takes(const IfShape& shape, ConditionOperand operand) { return shape.row && shape.row->takes == operand; }
+
+// "ERRORLEVEL, WINDOW, EXIST, REMOTE, NETPORT or ==", from the condition table.
+std::string knownConditions() {
+    std::string list;
+    for (const ConditionKeyword& row : conditionKeywords())
+        list += std::string(row.keyword) + ", ";
+    list.erase(list.size() - 2);
+    return list + " or " + std::string(comparisonOperator);
+}
+
+std::string inWords(std::size_t n) {
+    constexpr const char* words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    return n < std::size(words) ? words[n] : std::to_string(n);
+}
+
 std::string whyMalformed(const IfShape& shape) {
-    if (shape.keyword.empty()) return "it is no condition IF knows (ERRORLEVEL, WINDOW, EXIST, REMOTE, NETPORT or ==)";
+    if (shape.keyword.empty()) return "it is no condition IF knows (" + knownConditions() + ")";
     std::string operand = operandOf(shape);
-    if (shape.keyword == "WINDOW" && !operand.empty() && (operand[0] == '"' || operand[0] == '\''))
+    if (takes(shape, ConditionOperand::title) && !operand.empty() && (operand[0] == '"' || operand[0] == '\''))
         return "the quoted title has no closing quote";
     return "nothing follows the condition, so there is no then-part";
 }
@@ -31,8 +49,8 @@ std::string whyMalformed(const IfShape& shape) {
 // The keyword a misspelt first word of the condition stands for ("EXISTS", "ERRORLEVL"); "".
 std::string_view nearestKeyword(const IfShape& shape) {
     std::string word = upperCase(firstWordOf(shape.condition)).str();
-    for (std::string_view keyword : conditionKeywords())
-        if (oneSlipApart(word, keyword)) return keyword;
+    for (const ConditionKeyword& row : conditionKeywords())
+        if (oneSlipApart(word, row.keyword)) return row.keyword;
     return {};
 }
 
@@ -58,10 +76,11 @@ void checkMalformed(const CheckedLine& line, const Statement& statement, const I
         reportUnknownCondition(line, statement, shape, findings);
         return;
     }
-    if (shape.keyword == "ERRORLEVEL" && operandOf(shape).size() >= 3) {
+    std::size_t longest = shape.row ? shape.row->longestOperand : 0;
+    if (takes(shape, ConditionOperand::errorLevel) && longest && operandOf(shape).size() > longest) {
         report(findings, line.number, statement.column, Severity::error,
-               "IF ERRORLEVEL " + operandOf(shape) +
-                   " never holds, also with NOT: the number is read from at most two characters",
+               "IF " + shape.keyword + " " + operandOf(shape) +
+                   " never holds, also with NOT: the number is read from at most " + inWords(longest) + " characters",
                "if-errorlevel-digits");
         return;
     }
@@ -69,10 +88,24 @@ void checkMalformed(const CheckedLine& line, const Statement& statement, const I
            "this IF never holds, also with NOT: " + whyMalformed(shape), "if-malformed");
 }
 
+// A text that is one parameter and nothing else ("%1"; %0, the program's own word, is never
+// empty), read as the expansion reads references.
+bool isOneParameter(std::string_view text) {
+    int names = 0;
+    bool parameter = false, otherText = false;
+    scanReferences(
+        text, [&](std::string_view piece) { otherText = otherText || !piece.empty(); },
+        [&](std::string_view name) {
+            ++names;
+            parameter = name.size() == 2 && name[0] == '=' && name[1] != '0';
+        });
+    return names == 1 && parameter && !otherText;
+}
+
 void checkComparison(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
-    std::size_t equals = shape.condition.find("==");
+    std::size_t equals = comparisonAt(shape.condition);
     std::string left = shape.condition.substr(0, equals);
-    if (left.size() == 2 && left[0] == '%' && left[1] >= '1' && left[1] <= '9')
+    if (isOneParameter(left))
         report(findings, line.number, statement.column, Severity::warning,
                "without a parameter this reads IF ==..., which is no comparison and false also with NOT; write IF x" +
                    left + "==x...",
@@ -91,7 +124,8 @@ void checkComparison(const CheckedLine& line, const Statement& statement, const 
                    right + "\"",
                "if-number-compare");
     bool blankBefore = equals > 0 && shape.condition[equals - 1] == ' ';
-    bool blankAfter = equals + 2 < shape.condition.size() && shape.condition[equals + 2] == ' ';
+    std::size_t after = equals + comparisonOperator.size();
+    bool blankAfter = after < shape.condition.size() && shape.condition[after] == ' ';
     if (blankBefore || blankAfter)
         report(findings, line.number, statement.column, Severity::warning,
                "a blank beside ==: the left text is everything before == (blanks included) and a blank ends the right "
@@ -102,14 +136,14 @@ void checkComparison(const CheckedLine& line, const Statement& statement, const 
 // "IF EXIST GOTO done": the name is missing, so GOTO is taken as the name and "done" runs.
 void checkOperandWord(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
     // A window may well be called "Print": only a then-part that is then no command tells.
-    if (shape.keyword == "==" || shape.keyword == "ERRORLEVEL" || !shape.thenPart ||
+    if (!shape.row || takes(shape, ConditionOperand::errorLevel) || !shape.thenPart ||
         shape.thenPart->parsed.command != CommandId::ProgramLine)
         return;
     ShortString operand = upperCase(operandOf(shape));
     if (!isCommandWord(operand)) return;
     report(findings, line.number, statement.column, Severity::warning,
            "IF " + shape.keyword + " takes " + operand.str() + " as the " +
-               (shape.keyword == "WINDOW" ? "title" : "name") + " to test, and the then-part is \"" +
+               (takes(shape, ConditionOperand::title) ? "title" : "name") + " to test, and the then-part is \"" +
                shape.thenPart->parsed.line.str() + "\"; the operand is missing",
            "if-then-part");
 }
@@ -119,12 +153,12 @@ void checkShape(const CheckedLine& line, const Statement& statement, const IfSha
         checkMalformed(line, statement, shape, findings);
         return;
     }
-    if (shape.keyword == "==") checkComparison(line, statement, shape, findings);
-    if (shape.keyword == "ERRORLEVEL" && !holdsReference(operandOf(shape))) {
+    if (shape.keyword == comparisonOperator) checkComparison(line, statement, shape, findings);
+    if (takes(shape, ConditionOperand::errorLevel) && !holdsReference(operandOf(shape))) {
         std::optional<std::int32_t> n = parseNumber(operandOf(shape));
         if (n && lowSixteenBits(*n) == 0 && !shape.notFlag)
             report(findings, line.number, statement.column, Severity::warning,
-                   "IF ERRORLEVEL " + operandOf(shape) + " always holds: test the higher values first",
+                   "IF " + shape.keyword + " " + operandOf(shape) + " always holds: test the higher values first",
                    "if-errorlevel-zero");
     }
     checkOperandWord(line, statement, shape, findings);

@@ -1,62 +1,35 @@
 #include "check/ScriptReader.h"
 
 #include "base/ScriptFile.h"
-#include "check/ConditionProbe.h"
 #include "files/FileType.h"
 
 namespace zemok::check {
 
 namespace {
 
-// The type the interpreter's load check gives the file's first bytes; "" when they cannot be read.
-std::string typeOfHead(InputFile& file) {
-    std::string head(fileTypeWindow, '\0');
-    std::size_t got = 0;
-    while (got < head.size()) {
-        long n = file.read(&head[got], head.size() - got);
-        if (n < 0) return "";
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+IfShape shapeOf(const Statement& statement, const std::optional<Statement>& thenPart) {
+    const ConditionShape& condition = statement.condition;
+    IfShape shape;
+    shape.notFlag = statement.notFlag;
+    shape.row = condition.keyword;
+    if (condition.keyword)
+        shape.keyword = std::string(condition.keyword->keyword);
+    else if (comparisonAt(condition.text) != std::string_view::npos)
+        shape.keyword = std::string(comparisonOperator);
+    shape.condition = condition.text.str();
+    shape.wellFormed = condition.wellFormed;
+    shape.thenPart = thenPart;
+    return shape;
+}
+
+// Each IF among the statements, with the statement after it as its then-part.
+void readIfs(CheckedLine& line) {
+    for (std::size_t i = 0; i < line.statements.size(); ++i) {
+        if (line.statements[i].parsed.command != CommandId::IF) continue;
+        std::optional<Statement> then;
+        if (i + 1 < line.statements.size()) then = line.statements[i + 1];
+        line.ifs.push_back(shapeOf(line.statements[i], then));
     }
-    if (got < 3) return "OTHER";
-    head.resize(got);
-    return classifyFileHead(head);
-}
-
-std::size_t indentOf(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    return at;
-}
-
-// The line as a statement, and each then-part of its IFs after it.
-void parseStatements(CheckedLine& line, ConditionProbe& probe) {
-    Statement statement;
-    statement.column = indentOf(line.text) + 1;
-    statement.parsed.line = ShortString(line.text);
-    statement.parsed.parseLine(false);
-    for (;;) {
-        line.statements.push_back(statement);
-        if (statement.parsed.command != CommandId::IF) return;
-        IfShape shape = probe.shapeOf(statement);
-        line.ifs.push_back(shape);
-        if (!shape.thenPart) return;
-        statement = *shape.thenPart;
-    }
-}
-
-bool opensBlock(const CheckedLine& line) {
-    for (const Statement& statement : line.statements)
-        if (statement.parsed.command == CommandId::MESSAGE) return true;
-    return false;
-}
-
-// A block's lines are told by their first character, before any trimming, as MESSAGE reads them.
-LineRole blockRole(const std::string& text) {
-    if (!text.empty() && text[0] == '.') return LineRole::blockEnd;
-    if (!text.empty() && text[0] == '@') return LineRole::blockFile;
-    return LineRole::blockText;
 }
 
 } // namespace
@@ -70,14 +43,14 @@ std::string commandWordOf(const Statement& statement) {
 
 CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi) {
     CheckedScript script;
-    script.fileType = typeOfHead(*file);
-    if (script.fileType.empty() || !file->rewind()) {
+    std::optional<std::string> type = readFileHeadType(*file);
+    if (!type || !file->rewind()) {
         script.readFailed = true;
         return script;
     }
+    script.fileType = *type;
     if (script.fileType != "TXT") return script;
     ScriptFile reader(std::move(file));
-    ConditionProbe probe;
     // A script saved as UTF-8 is read as the interpreter reads it: its byte-order mark skipped,
     // its lines in the ANSI code page.
     ScriptEncodingScan scan;
@@ -87,7 +60,7 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& an
     }
     const bool utf8 = scan.isUtf8();
     if (utf8) reader.readAsUtf8(ansi);
-    std::optional<std::size_t> block;
+    LineRoles roles;
     ShortString text;
     while (!reader.atEnd()) {
         if (script.lines.size() == maxCheckedLines) {
@@ -102,16 +75,11 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& an
         line.number = script.lines.size() + 1;
         line.text = text.str();
         line.length = reader.lastLineLength();
-        if (block) {
-            line.role = blockRole(line.text);
-            if (line.role == LineRole::blockEnd) block.reset();
-        } else {
-            parseStatements(line, probe);
-            if (opensBlock(line)) block = line.number;
-        }
+        line.role = roles.next(text, line.statements);
+        readIfs(line);
         script.lines.push_back(std::move(line));
     }
-    script.openBlock = block;
+    if (roles.openBlock()) script.openBlock = roles.openBlock();
     return script;
 }
 

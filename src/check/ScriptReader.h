@@ -3,6 +3,7 @@
 // apart from the commands.
 #pragma once
 
+#include "base/LineList.h"
 #include "check/CheckedScript.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
@@ -12,7 +13,7 @@
 namespace zemok::check {
 
 // The checker reads at most as many lines as memory mode holds.
-constexpr std::size_t maxCheckedLines = 16380;
+constexpr std::size_t maxCheckedLines = LineList::maxEntries;
 
 // A UTF-8 script's lines are turned into the ANSI code page `ansi`, as the interpreter does.
 CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi);

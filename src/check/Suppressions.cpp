@@ -27,9 +27,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 
 // "; zemok-check disable=..." on a comment line; none for any other line.
 std::optional<DisableComment> disableCommentOf(const CheckedLine& line) {
-    if (line.role != LineRole::statement || line.statements.empty() ||
-        line.statements.front().parsed.command != CommandId::CommentLine)
-        return std::nullopt;
+    if (line.role != LineRole::comment) return std::nullopt;
     std::string_view text = line.text;
     std::size_t at = skipBlanks(text, 0);
     if (at >= text.size() || text[at] != ';') return std::nullopt; // an empty line is a comment too

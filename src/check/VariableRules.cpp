@@ -2,8 +2,10 @@
 
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
+#include "dialogs/EndLine.h"
 #include "variables/BuiltinNames.h"
 #include "variables/ReferenceScan.h"
+#include "variables/SetVariable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,10 +56,10 @@ SetNames collectSetNames(const CheckedScript& script) {
     }
     for (const CheckedLine& line : script.lines) {
         if (line.role == LineRole::blockEnd) {
-            ShortString options = trimLeftChar(ShortString(std::string_view(line.text).substr(1)), ' ');
-            if (upperCase(options).startsWith("ASK ")) {
-                set.add(trimLeftChar(options.substr(4), ' ').str());
-                set.maybeNumber.insert(upperCase(trimLeftChar(options.substr(4), ' ')).str());
+            EndLine end = parseEndLine(ShortString(std::string_view(line.text).substr(1)));
+            if (end.kind == MessageKind::ask) {
+                set.add(end.askVariable.str());
+                set.maybeNumber.insert(upperCase(end.askVariable).str());
             }
         }
         for (const Statement& statement : line.statements)
@@ -72,11 +74,10 @@ SetNames collectSetNames(const CheckedScript& script) {
     return set;
 }
 
-// A script variable by custom: "$NAME"; "$$" globals are left to other copies, the rest to the
-// environment.
+// A script variable by custom: "$NAME", kept in the store; globals are left to other copies, INI
+// references to their files, the rest to the environment.
 bool isScriptVariable(const std::string& upperName) {
-    return upperName.size() > 1 && upperName[0] == '$' && upperName[1] != '$' &&
-           upperName.find('|') == std::string::npos;
+    return upperName.size() > 1 && upperName[0] == '$' && kindOfName(upperName) == NameKind::stored;
 }
 
 struct Reads {
@@ -138,7 +139,7 @@ void checkSetOfBuiltins(const CheckedScript& script, Findings& findings) {
             if (statement.parsed.command != CommandId::SET) continue;
             std::string argument = statement.parsed.argumentUpper.str();
             std::string name = argument.substr(0, argument.find('='));
-            if (isBuiltin(name) && name != "$DATE" && name != "$TIME") // those two set the clock
+            if (isBuiltin(name) && kindOfName(name) != NameKind::clock)
                 report(findings, line.number, statement.column, Severity::warning,
                        name + " is a built-in name: the value is stored but never read back", "set-builtin");
         }
@@ -148,8 +149,8 @@ void checkSetOfBuiltins(const CheckedScript& script, Findings& findings) {
 
 void checkReferences(const CheckedScript& script, Findings& findings) {
     for (const CheckedLine& line : script.lines) {
-        if (line.role == LineRole::statement && !line.statements.empty() &&
-            doesNothing(line.statements.front().parsed.command))
+        if (line.role == LineRole::comment ||
+            (!line.statements.empty() && doesNothing(line.statements.front().parsed.command)))
             continue;
         std::string_view text = line.text;
         scanReferences(

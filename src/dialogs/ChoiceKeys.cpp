@@ -41,7 +41,21 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-bool isSpecialLetter(char letter) { return letter == 'E' || letter == 'S' || letter == 'A' || letter == 'C'; }
+bool isSpecialLetter(char letter) {
+    for (std::string_view item : specialChoiceItems)
+        if (item[1] == letter) return true;
+    return false;
+}
+
+ChoiceItem::Kind kindOfItem(std::string item) {
+    if (!item.empty() && item[0] == choiceTimeoutMark) return ChoiceItem::timeout;
+    if (item.find(choiceTimeoutMark) != std::string::npos) return ChoiceItem::joined;
+    // A "-" after a key hides it; a lone "-" is the key "-" itself.
+    if (item.size() > 1 && item.back() == choiceHiddenMark) item.pop_back();
+    if (item.size() == 1) return ChoiceItem::key;
+    ShortString upper = upperCase(item);
+    return upper.size() == 2 && upper[0] == '$' && isSpecialLetter(upper[1]) ? ChoiceItem::key : ChoiceItem::notAKey;
+}
 
 const ShortString* labelOf(char letter, const ChoiceLabels& labels) {
     switch (letter) {
@@ -78,6 +92,21 @@ ChoiceItems encodeChoiceItems(const ShortString& items) {
     return result;
 }
 
+std::vector<ChoiceItem> splitChoiceItems(const std::string& items) {
+    std::vector<ChoiceItem> list;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t comma = items.find(choiceSeparator, from);
+        ChoiceItem item;
+        item.text = items.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        item.kind = kindOfItem(item.text);
+        if (item.kind == ChoiceItem::timeout) item.seconds = parseNumber(item.text.substr(1));
+        list.push_back(item);
+        if (comma == std::string::npos) return list;
+        from = comma + 1;
+    }
+}
+
 bool hasSpecialItem(const ShortString& keys, char letter) { return keys.contains(std::string(",$") + letter); }
 
 std::vector<std::string> choiceEntries(const ShortString& keys, const ChoiceLabels& labels) {
@@ -95,6 +124,11 @@ std::vector<std::string> choiceEntries(const ShortString& keys, const ChoiceLabe
             entries.push_back(padded(std::string(1, k[h]), keyWidth));
     }
     return entries;
+}
+
+std::string shownChoiceEntry(const std::string& entry) {
+    if (entry.size() != labelWidth + 1 || !isSpecialLetter(entry.back())) return entry;
+    return trimRightChar(ShortString(entry.substr(0, labelWidth)), ' ').str();
 }
 
 std::optional<std::int16_t> choiceForEntry(const ShortString& keys, const std::string& entry) {

@@ -11,12 +11,35 @@
 #include "base/ShortString.h"
 #include "dialogs/MessageRequest.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zemok {
+
+// The special items, as written.
+constexpr std::string_view specialChoiceItems[] = {"$C", "$E", "$S", "$A"};
+// Only this many items have numbers of their own.
+constexpr std::size_t numberedChoiceItems = 9;
+constexpr char choiceSeparator = ',', choiceTimeoutMark = '#', choiceHiddenMark = '-';
+
+// One item of the list as written, split at its commas.
+struct ChoiceItem {
+    enum Kind {
+        key,     // one character, or a special item; a trailing "-" hides it
+        timeout, // "#seconds"
+        joined,  // holds a "#" after its start: the time-out takes it and its comma, joining it
+                 // with the next item
+        notAKey, // anything else: no key press ever chooses it
+    } kind = key;
+    std::string text;
+    std::optional<std::int32_t> seconds; // timeout: none when it is no number
+};
+
+std::vector<ChoiceItem> splitChoiceItems(const std::string& items);
 
 struct ChoiceItems {
     ShortString keys;         // the encoded list
@@ -32,6 +55,10 @@ bool hasSpecialItem(const ShortString& keys, char letter);
 // The entries of the choice list: a key padded with blanks to 3 characters, a special item's
 // label padded to 24 and followed by its letter. Hidden items give none. Unsorted.
 std::vector<std::string> choiceEntries(const ShortString& keys, const ChoiceLabels& labels);
+
+// What an entry of the list shows a user: a special item's label without its padding and letter;
+// a key's entry as it is.
+std::string shownChoiceEntry(const std::string& entry);
 
 // The number of the item chosen by picking `entry` from the list; none for a text of 2
 // characters or fewer.

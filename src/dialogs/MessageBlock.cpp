@@ -32,18 +32,24 @@ void includeTextFile(Interpreter& interpreter, const ShortString& name, MessageR
                                                 winapi::MB_OK | winapi::MB_ICONEXCLAMATION);
 }
 
-// The first character decides, before any trimming: " ." is a text line.
+BlockLine blockLineKind(std::string_view line) {
+    if (!line.empty() && line[0] == '.') return BlockLine::end;
+    if (!line.empty() && line[0] == '@') return BlockLine::include;
+    return BlockLine::text;
+}
+
 BlockEnd readMessageBlock(Interpreter& interpreter, LineSource& source, MessageRequest& request, ShortString& endLine) {
     for (;;) {
         if (source.atEnd()) return BlockEnd::scriptEnded;
         ShortString text;
         if (!source.nextLine(text)) return BlockEnd::readFailed;
         text = expandLine(interpreter, text);
-        if (!text.empty() && text[0] == '.') {
+        BlockLine kind = blockLineKind(text);
+        if (kind == BlockLine::end) {
             endLine = text;
             return BlockEnd::endLine;
         }
-        if (!text.empty() && text[0] == '@')
+        if (kind == BlockLine::include)
             includeTextFile(interpreter, text.substr(1), request);
         else
             addMessageLine(interpreter.state, request, text);

@@ -14,6 +14,15 @@ enum class BlockEnd {
     readFailed,  // a block line could not be read
 };
 
+enum class BlockLine {
+    text,    // a line of the message
+    include, // "@file": the lines of a text file
+    end,     // the end line, "." and its options
+};
+
+// What a line of a block is, told by its first character before any trimming: " ." is text.
+BlockLine blockLineKind(std::string_view line);
+
 // Adds the lines to state.messageLines (which must exist) and keeps the request's widestLine;
 // `endLine` receives the expanded end line, "." included.
 BlockEnd readMessageBlock(Interpreter& interpreter, LineSource& source, MessageRequest& request, ShortString& endLine);

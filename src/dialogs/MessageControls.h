@@ -5,6 +5,7 @@
 
 #include "base/Interpreter.h"
 #include "dialogs/MessageRequest.h"
+#include "message_dialog.h"
 #include "platform/ControlHandlers.h"
 
 namespace zemok {
@@ -14,7 +15,7 @@ namespace zemok {
 // focus are all consumed.
 class MessageListBox : public ControlHandlers {
   public:
-    static constexpr int id = 101;
+    static constexpr int id = ZEMOK_MSGBOX_ID_LIST;
     explicit MessageListBox(Interpreter& interpreter) : interpreter_(interpreter) {}
 
     bool onKeyDown(DialogControls& controls, unsigned virtualKey, std::intptr_t keyData) override;
@@ -30,7 +31,7 @@ class MessageListBox : public ControlHandlers {
 // character; the keyboard never operates the list itself.
 class ChoiceComboBox : public ControlHandlers {
   public:
-    static constexpr int id = 103;
+    static constexpr int id = ZEMOK_MSGBOX_ID_COMBO;
     ChoiceComboBox(Interpreter& interpreter, const MessageRequest& request)
         : interpreter_(interpreter), request_(request) {}
 

@@ -13,7 +13,9 @@ namespace zemok {
 
 class MessageDialog : public DialogHandlers {
   public:
-    static constexpr int idButton = 1, idList = MessageListBox::id, idEdit = 102, idCombo = ChoiceComboBox::id;
+    // The controls of its template (message_dialog.h).
+    static constexpr int idButton = ZEMOK_MSGBOX_ID_BUTTON, idList = MessageListBox::id, idEdit = ZEMOK_MSGBOX_ID_EDIT,
+                         idCombo = ChoiceComboBox::id;
 
     MessageDialog(Interpreter& interpreter, MessageRequest& request)
         : interpreter_(interpreter), request_(request), list_(interpreter), combo_(interpreter, request) {}

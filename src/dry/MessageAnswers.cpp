@@ -1,5 +1,7 @@
 #include "dry/MessageAnswers.h"
 
+#include "dialogs/ChoiceKeys.h"
+#include "dialogs/MessageDialog.h"
 #include "dry/IniText.h"
 #include "dry/Transcript.h"
 #include "engine/LoggedLine.h"
@@ -10,8 +12,9 @@ namespace zemok::dry {
 
 namespace {
 
-constexpr int idButton = 1, idList = 101, idEdit = 102, idCombo = 103;
-constexpr unsigned vkReturn = 0x0D, vkEscape = 0x1B;
+constexpr int idButton = MessageDialog::idButton, idList = MessageDialog::idList, idEdit = MessageDialog::idEdit,
+              idCombo = MessageDialog::idCombo;
+constexpr unsigned vkReturn = winapi::VK_RETURN, vkEscape = winapi::VK_ESCAPE;
 
 ScheduledAnswer pressKey(sim::SimProcess& process, unsigned virtualKey, const std::string& name) {
     process.keyAt(process.desktop().nowMs + 1, virtualKey);
@@ -74,15 +77,6 @@ std::string editDescription(const sim::RecordedDialog& dialog, const sim::SimCon
     return text + "]";
 }
 
-// A special entry ("- Esc", "- Enter" ...) is its label, padded to the list's width and followed
-// by the letter the program tells it by; only the label is shown.
-std::string entryAsShown(const std::string& entry) {
-    std::size_t tag = entry.find_last_not_of(' ', entry.size() >= 2 ? entry.size() - 2 : 0);
-    bool special = entry.size() > 3 && entry[entry.size() - 2] == ' ' &&
-                   std::string("ESAC").find(entry.back()) != std::string::npos;
-    return special ? entry.substr(0, tag + 1) : entry;
-}
-
 } // namespace
 
 std::string describeMessageDialog(const sim::RecordedDialog& dialog) {
@@ -94,7 +88,7 @@ std::string describeMessageDialog(const sim::RecordedDialog& dialog) {
     if (const sim::SimControl* combo = shown(dialog, idCombo)) {
         text += " [choice";
         for (const std::string& entry : combo->lines)
-            text += " " + quoted(entryAsShown(entry));
+            text += " " + quoted(shownChoiceEntry(entry));
         text += "]";
     }
     if (const sim::SimControl* button = shown(dialog, idButton)) text += " [" + printable(button->text) + "]";

@@ -19,6 +19,8 @@ class ObservedPlatform {
     DesktopWatch& watch() { return watch_; }
 
   private:
+    PlatformParts parts(Recorder& recorder);
+
     DesktopWatch watch_;
     ObservedClock clock_;
     ObservedProfiles profiles_;

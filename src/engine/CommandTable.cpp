@@ -1,18 +1,6 @@
 #include "engine/CommandTable.h"
 
-#include "dialogs/MessageCommand.h"
-#include "engine/ControlCommands.h"
-#include "engine/IfCommand.h"
-#include "files/FileCommands.h"
-#include "files/NetworkCommands.h"
-#include "files/PlayCommand.h"
-#include "files/PrintCommands.h"
-#include "variables/VariableCommands.h"
-#include "windows/MenuCommand.h"
-#include "windows/OwnWindowCommands.h"
-#include "windows/ProgramCommands.h"
-#include "windows/WaitCommands.h"
-#include "windows/WindowCommands.h"
+#include "engine/CommandHandlers.h"
 
 namespace zemok {
 

@@ -1,5 +1,6 @@
 #include "engine/ConditionTable.h"
 
+#include "base/NumberSyntax.h"
 #include "base/TextOps.h"
 #include "engine/TextConditions.h"
 #include "files/ExistCondition.h"
@@ -11,29 +12,133 @@ namespace zemok {
 namespace {
 
 struct ConditionEntry {
-    std::string_view keyword; // followed by one blank
+    ConditionKeyword row;
     ConditionHandler evaluate;
 };
 
 constexpr ConditionEntry conditionTable[] = {
-    {"ERRORLEVEL ", errorLevelCondition}, {"WINDOW ", windowCondition},   {"EXIST ", existCondition},
-    {"REMOTE ", remoteCondition},         {"NETPORT ", netportCondition},
+    {{"ERRORLEVEL", ConditionOperand::errorLevel, ConditionEffect::none, 2}, errorLevelCondition},
+    {{"WINDOW", ConditionOperand::title, ConditionEffect::readsDesktop, 0}, windowCondition},
+    {{"EXIST", ConditionOperand::name, ConditionEffect::setsValues, 0}, existCondition},
+    {{"REMOTE", ConditionOperand::name, ConditionEffect::setsValues, 0}, remoteCondition},
+    {{"NETPORT", ConditionOperand::name, ConditionEffect::setsValues, 0}, netportCondition},
 };
 
+const ConditionEntry* entryAt(std::string_view text) {
+    for (const ConditionEntry& entry : conditionTable)
+        if (startsWithIgnoringCase(text, entry.row.keyword) && text.size() > entry.row.keyword.size() &&
+            text[entry.row.keyword.size()] == ' ')
+            return &entry;
+    return nullptr;
+}
+
+// A title between double or single quotes may hold blanks; otherwise it ends at a blank.
+std::optional<ShortString> takeTitle(ParsedLine& line) {
+    if (line.argument.empty()) return std::nullopt;
+    char delimiter = ' ';
+    if (line.argument[0] == '"' || line.argument[0] == '\'') {
+        delimiter = line.argument[0];
+        line.argument.erase(0, 1);
+    }
+    std::size_t end = line.argument.find(delimiter);
+    if (end == ShortString::npos) return std::nullopt;
+    ShortString title = line.argument.substr(0, end);
+    line.argument.erase(0, end + 1);
+    return title;
+}
+
+// The number is read from at most `longest` characters, and a blank must follow it.
+std::optional<ShortString> takeShortNumber(ParsedLine& line, std::size_t longest) {
+    std::size_t blank = line.argument.find(' ');
+    if (blank == ShortString::npos || blank > longest) return std::nullopt;
+    std::optional<ShortString> text = line.takeOperand();
+    if (!parseNumber(*text)) return std::nullopt;
+    return text;
+}
+
+std::optional<ShortString> takeConditionOperand(ParsedLine& line, const ConditionKeyword& row) {
+    switch (row.takes) {
+    case ConditionOperand::errorLevel: return takeShortNumber(line, row.longestOperand);
+    case ConditionOperand::title: return takeTitle(line);
+    case ConditionOperand::name: break;
+    }
+    return line.takeOperand();
+}
+
+// The keyword and its blanks leave the argument; the operand follows.
+std::optional<ShortString> takeKeywordOperand(ParsedLine& line, const ConditionKeyword& row) {
+    line.argument.erase(0, row.keyword.size() + 1);
+    eraseLeading(line.argument, ' ');
+    return takeConditionOperand(line, row);
+}
+
+struct Comparison {
+    ShortString left, right;
+};
+
+// Everything before "==" is the left text; the right one ends at the next blank.
+std::optional<Comparison> takeComparison(ParsedLine& line, std::size_t equals) {
+    ShortString left = line.argument.substr(0, equals);
+    line.argument.erase(0, equals + comparisonOperator.size());
+    std::optional<ShortString> right = line.takeOperand();
+    if (!right) return std::nullopt;
+    return Comparison{left, *right};
+}
+
 } // namespace
+
+const std::vector<ConditionKeyword>& conditionKeywords() {
+    static const std::vector<ConditionKeyword> rows = [] {
+        std::vector<ConditionKeyword> list;
+        for (const ConditionEntry& entry : conditionTable)
+            list.push_back(entry.row);
+        return list;
+    }();
+    return rows;
+}
+
+const ConditionKeyword* conditionKeywordAt(std::string_view text) {
+    const ConditionEntry* entry = entryAt(text);
+    return entry ? &conditionKeywords()[static_cast<std::size_t>(entry - conditionTable)] : nullptr;
+}
+
+std::size_t comparisonAt(std::string_view text) {
+    std::size_t equals = text.find(comparisonOperator);
+    return equals != std::string_view::npos && equals >= 1 ? equals : std::string_view::npos;
+}
+
+ConditionShape readCondition(const ShortString& argument) {
+    ConditionShape shape;
+    shape.text = argument;
+    ParsedLine line;
+    line.argument = argument;
+    std::optional<ShortString> operand;
+    if (const ConditionEntry* entry = entryAt(line.argument)) {
+        shape.keyword = conditionKeywordAt(line.argument);
+        operand = takeKeywordOperand(line, entry->row);
+    } else if (std::size_t equals = comparisonAt(line.argument); equals != std::string_view::npos) {
+        shape.comparison = true;
+        if (std::optional<Comparison> texts = takeComparison(line, equals)) operand = texts->right;
+    }
+    shape.wellFormed = operand.has_value();
+    if (!operand) return shape;
+    shape.operand = *operand;
+    shape.thenPart = trimLeftChar(line.argument, ' ');
+    return shape;
+}
 
 // A keyword is matched in any case; without one, "==" after at least one character compares.
 ConditionOutcome evaluateCondition(CommandContext& ctx) {
     ParsedLine& line = ctx.line;
-    for (const ConditionEntry& entry : conditionTable)
-        if (startsWithIgnoringCase(line.argument, entry.keyword)) {
-            line.argument.erase(0, entry.keyword.size());
-            eraseLeading(line.argument, ' ');
-            return entry.evaluate(ctx);
-        }
-    std::size_t equals = line.argument.find("==");
-    if (equals != ShortString::npos && equals >= 1) return compareCondition(ctx, equals);
-    return std::nullopt;
+    if (const ConditionEntry* entry = entryAt(line.argument)) {
+        std::optional<ShortString> operand = takeKeywordOperand(line, entry->row);
+        return entry->evaluate(ctx, operand);
+    }
+    std::size_t equals = comparisonAt(line.argument);
+    if (equals == std::string_view::npos) return std::nullopt;
+    std::optional<Comparison> texts = takeComparison(line, equals);
+    if (!texts) return std::nullopt;
+    return compareTexts(ctx, texts->left, texts->right);
 }
 
 } // namespace zemok

@@ -24,8 +24,16 @@ Flow runExit(CommandContext& ctx) {
 Flow runGoto(CommandContext& ctx) {
     ctx.source.rewind();
     ctx.run.labelSearch = true;
-    ctx.run.labelTarget = ctx.line.argumentUpper;
+    ctx.run.labelTarget = labelTargetOf(ctx.line);
     return Flow::Next;
+}
+
+std::optional<ShortString> labelDefinedBy(const ShortString& line) {
+    ParsedLine parsed;
+    parsed.line = line;
+    parsed.parseLine(true);
+    if (parsed.command != CommandId::LabelLine) return std::nullopt;
+    return parsed.argument;
 }
 
 Flow skipLine(CommandContext&) { return Flow::Next; }

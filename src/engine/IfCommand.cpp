@@ -34,11 +34,17 @@ void prepareThenPart(CommandContext& ctx) {
 
 } // namespace
 
+bool takeNotFlag(ParsedLine& line) {
+    constexpr std::string_view notWord = "NOT ";
+    bool notFlag = line.argumentUpper.startsWith(notWord);
+    if (notFlag) line.argument.erase(0, notWord.size());
+    eraseLeading(line.argument, ' ');
+    return notFlag;
+}
+
 Flow runIf(CommandContext& ctx) {
     ParsedLine& line = ctx.line;
-    bool notFlag = line.argumentUpper.startsWith("NOT ");
-    if (notFlag) line.argument.erase(0, 4);
-    eraseLeading(line.argument, ' ');
+    bool notFlag = takeNotFlag(line);
     ConditionOutcome outcome = evaluateCondition(ctx);
     if (!outcome || *outcome == notFlag) return Flow::Next;
     prepareThenPart(ctx);

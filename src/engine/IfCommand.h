@@ -5,6 +5,10 @@
 
 namespace zemok {
 
+// IF's NOT: "NOT " at the front of the argument is taken, and the blanks before the condition
+// (argumentUpper is left as it was).
+bool takeNotFlag(ParsedLine& line);
+
 // A condition that holds leaves its then-part in ctx.line.line and asks the loop to run it.
 Flow runIf(CommandContext& ctx);
 

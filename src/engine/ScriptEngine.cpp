@@ -1,6 +1,7 @@
 #include "engine/ScriptEngine.h"
 
 #include "engine/CommandTable.h"
+#include "engine/ControlCommands.h"
 #include "engine/QueueWatch.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
@@ -34,13 +35,18 @@ void ScriptEngine::tellRunEnds(std::string_view how) {
         observer->runEnds(how);
 }
 
-// Only a text file is run; the found name replaces the name as given. Empty when the script is
-// ready to run, else why it is not.
+// Only a text file is run; the full name of the file found replaces the name as given, so that
+// a jump that opens the script again finds it after a CD too. Empty when the script is ready to
+// run, else why it is not.
 std::string_view ScriptEngine::loadScriptFile() {
     InterpreterState& state = interpreter_.state;
     state.capacityOk = true;
     FileSystem& files = interpreter_.platform.files;
     FoundFile found = locateFile(interpreter_.platform, state.scriptName);
+    if (found.found) {
+        std::optional<std::string> full = files.existingFile(found.fullName.str()); // a CD cannot change it
+        if (full) found.fullName = ShortString(*full);
+    }
     tellRunStarts(found.found ? found.fullName : state.scriptName);
     if (!found.found) return "not found";
     if (detectFileType(files, found.fullName.str()) != "TXT") return "not a text file with CR LF line ends";
@@ -91,8 +97,7 @@ Flow ScriptEngine::runOneLine() {
     expandInPlace(interpreter_, parsed_.line);
     parsed_.parseLine(control_.labelSearch);
     if (control_.labelSearch) {
-        if (parsed_.command == CommandId::LabelLine && parsed_.argument == control_.labelTarget)
-            control_.labelSearch = false;
+        if (isLabelFor(parsed_, control_.labelTarget)) control_.labelSearch = false;
         return Flow::Next;
     }
     for (LineObserver* observer : interpreter_.lineObservers)

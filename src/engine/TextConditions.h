@@ -3,12 +3,10 @@
 
 #include "base/Condition.h"
 
-#include <cstddef>
-
 namespace zemok {
 
-// text1==text2, text1==>n; `equals` is where the first "==" lies in the argument.
-ConditionOutcome compareCondition(CommandContext& ctx, std::size_t equals);
-ConditionOutcome errorLevelCondition(CommandContext& ctx); // ERRORLEVEL n
+// text1==text2, text1==>n: `left` is everything before "==", `right` the text after it.
+ConditionOutcome compareTexts(CommandContext& ctx, ShortString left, ShortString right);
+ConditionOutcome errorLevelCondition(CommandContext& ctx, const std::optional<ShortString>& number); // ERRORLEVEL n
 
 } // namespace zemok

@@ -8,9 +8,8 @@ namespace zemok {
 
 // Sets $FILE, $TYPE, $FILE_P (the directory with its final separator) and $FILE_N when the file
 // is found; leaves them as they were when it is not.
-ConditionOutcome existCondition(CommandContext& ctx) {
+ConditionOutcome existCondition(CommandContext& ctx, const std::optional<ShortString>& name) {
     Interpreter& interpreter = ctx.interpreter;
-    std::optional<ShortString> name = ctx.line.takeOperand();
     if (!name) return std::nullopt;
     FoundFile found = locateFile(interpreter.platform, *name);
     if (!found.found) return false;

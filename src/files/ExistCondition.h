@@ -5,6 +5,6 @@
 
 namespace zemok {
 
-ConditionOutcome existCondition(CommandContext& ctx); // EXIST name
+ConditionOutcome existCondition(CommandContext& ctx, const std::optional<ShortString>& name); // EXIST name
 
 } // namespace zemok

@@ -59,21 +59,26 @@ std::string classifyFileHead(std::string text) {
     return lineEndKind(text);
 }
 
-std::string detectFileType(FileSystem& files, const std::string& name) {
-    if (!files.canOpenShared(name)) return "ERROR";
-    auto file = files.openRead(name);
-    if (!file) return "OTHER";
+std::optional<std::string> readFileHeadType(InputFile& file) {
     std::string head(fileTypeWindow, '\0');
     std::size_t got = 0;
     while (got < head.size()) {
-        long n = file->read(&head[got], head.size() - got);
-        if (n < 0) return "OTHER";
+        long n = file.read(&head[got], head.size() - got);
+        if (n < 0) return std::nullopt;
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     if (got < 3) return "OTHER";
     head.resize(got);
     return classifyFileHead(head);
+}
+
+// A file whose head cannot be read is no text.
+std::string detectFileType(FileSystem& files, const std::string& name) {
+    if (!files.canOpenShared(name)) return "ERROR";
+    auto file = files.openRead(name);
+    if (!file) return "OTHER";
+    return readFileHeadType(*file).value_or("OTHER");
 }
 
 } // namespace zemok

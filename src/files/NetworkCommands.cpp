@@ -44,8 +44,10 @@ void leaveDrive(Platform& platform, char drive) {
 }
 
 // A device that is already connected is taken over: its connection is cancelled by force and
-// made again.
+// made again. A connection always names a local device: without one the network is not asked,
+// for today's network would make a connection without a device and report success.
 unsigned connect(Platform& platform, const ShortString& local, const RemoteAndPassword& target) {
+    if (local.empty()) return netResult::badLocalName;
     Network& network = platform.network;
     unsigned result = network.addConnection(target.remote.str(), target.password.str(), local.str());
     if (result != netResult::alreadyConnected) return result;

@@ -53,10 +53,9 @@ std::optional<ShortString> findRemoteDevice(Interpreter& interpreter, const Shor
 
 } // namespace
 
-ConditionOutcome remoteCondition(CommandContext& ctx) {
+ConditionOutcome remoteCondition(CommandContext& ctx, const std::optional<ShortString>& name) {
     Interpreter& interpreter = ctx.interpreter;
     interpreter.state.errorLevel = 0;
-    std::optional<ShortString> name = ctx.line.takeOperand();
     if (!name) return std::nullopt;
     std::optional<ShortString> device = findRemoteDevice(interpreter, upperCase(*name));
     setVariable(interpreter, "$NET", device ? *device : ShortString());
@@ -64,11 +63,11 @@ ConditionOutcome remoteCondition(CommandContext& ctx) {
 }
 
 // "LPT1:" is asked for as LPT1; a drive keeps its colon.
-ConditionOutcome netportCondition(CommandContext& ctx) {
+ConditionOutcome netportCondition(CommandContext& ctx, const std::optional<ShortString>& operand) {
     Interpreter& interpreter = ctx.interpreter;
     interpreter.state.errorLevel = 0;
-    std::optional<ShortString> device = ctx.line.takeOperand();
-    if (!device) return std::nullopt;
+    if (!operand) return std::nullopt;
+    std::optional<ShortString> device = operand;
     if (device->size() > 4 && device->back() == ':') device->cut(device->size() - 1);
     ConnectionQuery query = queryConnection(interpreter.platform.network, upperCase(*device));
     if (query.result == 0) {

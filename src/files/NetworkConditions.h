@@ -6,7 +6,8 @@
 
 namespace zemok {
 
-ConditionOutcome remoteCondition(CommandContext& ctx);  // REMOTE name
-ConditionOutcome netportCondition(CommandContext& ctx); // NETPORT device
+// The error level is 0 once they start, also when the operand is missing.
+ConditionOutcome remoteCondition(CommandContext& ctx, const std::optional<ShortString>& name);    // REMOTE name
+ConditionOutcome netportCondition(CommandContext& ctx, const std::optional<ShortString>& device); // NETPORT device
 
 } // namespace zemok

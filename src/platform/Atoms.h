@@ -20,8 +20,9 @@ class Atoms {
     // GlobalGetAtomName: the atom's text as first added, empty when there is no such atom.
     virtual std::string atomName(Atom atom) = 0;
     // Held around every change of the globals' atom by any copy of this program. lockGlobals
-    // waits for other copies; false when the lock cannot be had (the change is then not made).
-    virtual bool lockGlobals() = 0;
+    // waits up to `timeoutMs` while another copy holds it; false when the lock cannot be had
+    // within that time (the change is then not made).
+    virtual bool lockGlobals(unsigned timeoutMs) = 0;
     virtual void unlockGlobals() = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/LogFiles.h"
 #include "platform/MessageLoop.h"
 #include "platform/Network.h"
+#include "platform/PlatformServices.h"
 #include "platform/Profiles.h"
 #include "platform/Programs.h"
 #include "platform/Sound.h"
@@ -26,26 +27,26 @@
 
 namespace zemok {
 
-// Everything the interpreter reaches of the system.
+// Everything the interpreter reaches of the system: one reference for each service of the list.
 struct Platform {
-    Clock& clock;
-    Profiles& profiles;
-    Atoms& atoms;
-    FileSystem& files;
-    Environment& environment;
-    WindowSystem& windows;
-    MessageLoop& messages;
-    Dialogs& dialogs;
-    DesktopWindows& desktopWindows;
-    Programs& programs;
-    Icons& icons;
-    DosFiles& dos;
-    ExpandingCopy& copier;
-    Network& network;
-    Spooler& spooler;
-    Sound& sound;
-    Keyboard& keyboard;
-    LogFiles& logs;
+#define ZEMOK_SERVICE_REFERENCE(Type, name) Type& name;
+    ZEMOK_PLATFORM_SERVICES(ZEMOK_SERVICE_REFERENCE)
+#undef ZEMOK_SERVICE_REFERENCE
+};
+
+// The services a Platform is assembled from, set by name: every backend (the program's, the
+// simulated desktop's, the dry run's, the contract's) fills one and assembles its Platform here.
+struct PlatformParts {
+#define ZEMOK_SERVICE_POINTER(Type, name) Type* name = nullptr;
+    ZEMOK_PLATFORM_SERVICES(ZEMOK_SERVICE_POINTER)
+#undef ZEMOK_SERVICE_POINTER
+
+    PlatformParts() = default;
+    // Every service of a platform, to replace some of them (a wrapper that watches one).
+    explicit PlatformParts(const Platform& from);
+    // The Platform of these parts; a part not given is a fault of the caller, which ends the
+    // program with its name.
+    Platform assemble() const;
 };
 
 } // namespace zemok

@@ -7,13 +7,17 @@
 
 namespace zemok {
 
+constexpr std::size_t privateValueLimit = 255;
+constexpr std::size_t winIniValueLimit = 1023;
+
 class Profiles {
   public:
     virtual ~Profiles() = default;
-    // GetPrivateProfileString of a private INI file (a bare name lies in the Windows directory).
+    // GetPrivateProfileString of a private INI file (a bare name lies in the Windows directory):
+    // at most the first 255 characters of the value, which is all the interpreter reads.
     virtual std::string readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
-    // GetProfileString of WIN.INI.
+    // GetProfileString of WIN.INI: at most the first 1023 characters of the value.
     virtual std::string readProfile(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
     // WriteProfileString and WritePrivateProfileString: no key deletes the whole section, a key

@@ -27,8 +27,9 @@ class Programs {
     // the system's (above 32: done).
     virtual int shellExecute(WindowHandle owner, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory, int showCommand) = 0;
-    // Leaves the system, runs the program with its parameters, then starts the system again.
-    // Returns only when refused, with false.
+    // Asks the system to restart and to run the program with its parameters once it is back.
+    // True once the system has accepted (it then ends this program as it goes down); false when
+    // it refused, with nothing left registered.
     virtual bool restartWith(const std::string& program, const std::string& parameters) = 0;
 };
 

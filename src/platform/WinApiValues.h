@@ -35,6 +35,17 @@ constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_ICONINFORMATION = 0x0040;
 
 constexpr unsigned WS_OVERLAPPEDWINDOW = 0x00CF0000;
+constexpr unsigned WS_POPUP = 0x80000000;
+constexpr unsigned WS_CHILD = 0x40000000;
+constexpr unsigned WS_CAPTION = 0x00C00000;
+constexpr unsigned DS_MODALFRAME = 0x80;
+constexpr unsigned ES_AUTOHSCROLL = 0x80;
+constexpr unsigned ES_OEMCONVERT = 0x400;
+constexpr unsigned BS_DEFPUSHBUTTON = 0x1;
+constexpr unsigned LBS_USETABSTOPS = 0x80;
+constexpr unsigned LBS_NOINTEGRALHEIGHT = 0x100;
+constexpr unsigned CBS_DROPDOWNLIST = 0x3;
+constexpr unsigned CBS_OEMCONVERT = 0x80;
 constexpr unsigned WS_VISIBLE = 0x10000000;
 constexpr unsigned WS_BORDER = 0x00800000;
 constexpr unsigned WS_VSCROLL = 0x00200000;

@@ -17,8 +17,10 @@ class MainWindowHandlers {
     virtual IconHandle onQueryDragIcon() = 0;
     virtual void onDropFile(const std::string& firstFile) = 0;
     virtual bool onSysCommand(unsigned id) = 0; // true when handled
-    virtual void onCloseQuery() = 0;
-    virtual void onDestroy() = 0;
+    // The window is closed (WM_CLOSE): the core tears the program down and gives the exit code
+    // the program ends with; the backend only ends it, at once.
+    virtual int onClose() = 0;
+    virtual void onDestroy() = 0; // the window was destroyed by other means
 };
 
 struct MainWindowSpec {

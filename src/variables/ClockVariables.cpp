@@ -1,8 +1,23 @@
 #include "variables/ClockVariables.h"
 
+#include "base/Calendar.h"
 #include "base/NumberSyntax.h"
 
 namespace zemok {
+
+namespace {
+
+// The dates and times the system's clock can hold: a value outside them (month 13, year 96,
+// hour 25) is never handed to the clock, which might take it for another.
+bool validDate(int year, int month, int day) {
+    return year >= 1601 && year <= 30827 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
+
+bool validTime(int hours, int minutes, int seconds) {
+    return hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60;
+}
+
+} // namespace
 
 std::int32_t takeDateTimeField(std::string_view& rest, char separator, bool& failed) {
     std::string_view field = rest;
@@ -25,7 +40,7 @@ bool setClockTime(Platform& platform, std::string_view text) {
     int hours = takeDateTimeField(text, ':', failed);
     int minutes = takeDateTimeField(text, ':', failed);
     int seconds = takeDateTimeField(text, '\0', failed);
-    return !failed && platform.clock.setTime(hours, minutes, seconds, 0);
+    return !failed && validTime(hours, minutes, seconds) && platform.clock.setTime(hours, minutes, seconds, 0);
 }
 
 bool setClockDate(Platform& platform, std::string_view text) {
@@ -33,7 +48,7 @@ bool setClockDate(Platform& platform, std::string_view text) {
     int month = takeDateTimeField(text, '/', failed);
     int day = takeDateTimeField(text, '/', failed);
     int year = takeDateTimeField(text, '\0', failed);
-    return !failed && platform.clock.setDate(year, month, day);
+    return !failed && validDate(year, month, day) && platform.clock.setDate(year, month, day);
 }
 
 } // namespace zemok

@@ -14,13 +14,17 @@ namespace {
 const char* const appSection = "ZEMOK";
 const char* const atomKey = "global.20";
 constexpr int maxAtomReleases = 11; // references other copies may hold on one text
+// How long a copy waits for the globals' lock another copy holds: a change takes milliseconds, so
+// only a copy that hangs while holding it costs this wait, after which the change is not made.
+constexpr unsigned globalsLockTimeoutMs = 10000;
 
 // Holds the lock on the globals' atom for one read or change, unless a transaction of this copy
 // holds it already.
 class GlobalsLock {
   public:
     explicit GlobalsLock(Interpreter& interpreter)
-        : atoms_(interpreter.platform.atoms), taken_(!interpreter.state.globalsLocked && atoms_.lockGlobals()),
+        : atoms_(interpreter.platform.atoms),
+          taken_(!interpreter.state.globalsLocked && atoms_.lockGlobals(globalsLockTimeoutMs)),
           held_(taken_ || interpreter.state.globalsLocked) {}
     ~GlobalsLock() {
         if (taken_) atoms_.unlockGlobals();
@@ -109,7 +113,7 @@ void publishChangeOfCase(Interpreter& interpreter, const std::string& before, co
 } // namespace
 
 GlobalsTransaction::GlobalsTransaction(Interpreter& interpreter) : interpreter_(interpreter) {
-    if (interpreter.state.globalsLocked || !interpreter.platform.atoms.lockGlobals()) return;
+    if (interpreter.state.globalsLocked || !interpreter.platform.atoms.lockGlobals(globalsLockTimeoutMs)) return;
     held_ = true;
     interpreter.state.globalsLocked = true;
 }

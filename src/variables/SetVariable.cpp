@@ -19,15 +19,23 @@ void storeVariable(InterpreterState& state, const ShortString& upperName, std::s
 
 } // namespace
 
+NameKind kindOfName(std::string_view name) {
+    if (isIniReference(name)) return NameKind::iniReference;
+    if (startsWithIgnoringCase(name, "$$")) return NameKind::global;
+    if (equalsIgnoringCase(name, "$TIME") || equalsIgnoringCase(name, "$DATE")) return NameKind::clock;
+    return NameKind::stored;
+}
+
 void setVariable(Interpreter& interpreter, std::string_view name, std::string_view value) {
     InterpreterState& state = interpreter.state;
     if (state.closing) return;
-    if (isIniReference(name)) {
+    NameKind kind = kindOfName(name);
+    if (kind == NameKind::iniReference) {
         writeIniReference(interpreter, name, value);
         return;
     }
     ShortString upperName = upperCase(name);
-    if (upperName.startsWith("$$")) {
+    if (kind == NameKind::global) {
         writeGlobal(interpreter, upperName, value);
         return;
     }

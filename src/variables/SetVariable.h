@@ -10,4 +10,13 @@ namespace zemok {
 
 void setVariable(Interpreter& interpreter, std::string_view name, std::string_view value);
 
+// Where setVariable puts a value of `name` (any letter case).
+enum class NameKind {
+    iniReference, // file|section|key: an INI file's key
+    global,       // "$$NAME": shared with every running copy
+    clock,        // $TIME, $DATE: set the clock, never stored
+    stored,       // kept in the variable store
+};
+NameKind kindOfName(std::string_view name);
+
 } // namespace zemok

@@ -3,6 +3,7 @@
 #include "platform/WinApiValues.h"
 #include "windows/ProgramLaunch.h"
 #include "windows/ShowModes.h"
+#include "windows/Waits.h"
 
 namespace zemok {
 
@@ -28,8 +29,24 @@ Flow runRun(CommandContext& ctx) {
     return Flow::Next;
 }
 
+namespace {
+
+// How long the program waits for the system to end it once a restart was accepted: a shutdown
+// that someone cancels must not leave it waiting, hidden, for ever.
+constexpr std::int32_t restartEndSeconds = 60;
+
+// The system goes down: no further line may run. The icon leaves the desktop at once, and the
+// program waits, hidden but still answering the system's messages, for the end the system brings.
+Flow awaitSystemEnd(Interpreter& interpreter) {
+    showWindowAs(interpreter, interpreter.mainWindow, winapi::SW_HIDE);
+    waitSeconds(interpreter, restartEndSeconds);
+    return Flow::EndRun;
+}
+
+} // namespace
+
 // RESTART [program [parameters]]
-// When the system accepts the restart, this program is ended with it; a refusal sets 2.
+// Once the system has accepted the restart the run ends; a refusal sets 2 and the run goes on.
 Flow runRestart(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     ParsedLine& parsed = ctx.line;
@@ -42,7 +59,8 @@ Flow runRestart(CommandContext& ctx) {
         parsed.consumeOperand(program);
         parameters = parsed.argument;
     }
-    if (!interpreter.platform.programs.restartWith(program.str(), parameters.str())) interpreter.state.errorLevel = 2;
+    if (interpreter.platform.programs.restartWith(program.str(), parameters.str())) return awaitSystemEnd(interpreter);
+    interpreter.state.errorLevel = 2;
     return Flow::Next;
 }
 

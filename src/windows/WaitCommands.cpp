@@ -1,10 +1,12 @@
 #include "windows/WaitCommands.h"
 
 #include "base/NumberSyntax.h"
+
 #include "platform/WinApiValues.h"
 #include "windows/ShowModes.h"
 #include "windows/Waits.h"
 #include "windows/WindowLookup.h"
+#include <iterator>
 
 namespace zemok {
 
@@ -44,16 +46,22 @@ void waitForWindowCommand(CommandContext& ctx, WindowWaitMode mode) {
 
 } // namespace
 
+std::optional<WaitWord> waitWordOf(std::string_view upperArgument) {
+    for (std::size_t i = 0; i < std::size(waitWords); ++i)
+        if (upperArgument.substr(0, waitWords[i].size()) == waitWords[i]) return static_cast<WaitWord>(i);
+    return std::nullopt;
+}
+
 // WAIT seconds | ON | OFF | DROP
-// The keywords are prefixes: WAIT offline switches waiting off, WAIT once switches it on.
 Flow runWait(CommandContext& ctx) {
     Interpreter& interpreter = ctx.interpreter;
     const ParsedLine& parsed = ctx.line;
-    if (parsed.argumentUpper.startsWith("OFF")) {
+    std::optional<WaitWord> word = waitWordOf(parsed.argumentUpper);
+    if (word == WaitWord::off) {
         interpreter.state.waitForPrograms = false;
-    } else if (parsed.argumentUpper.startsWith("ON")) {
+    } else if (word == WaitWord::on) {
         interpreter.state.waitForPrograms = true;
-    } else if (parsed.argumentUpper.startsWith("DROP")) {
+    } else if (word == WaitWord::drop) {
         showWindowAs(interpreter, interpreter.mainWindow, winapi::SW_SHOWMINIMIZED);
         waitForDrop(interpreter);
     } else if (std::optional<std::int32_t> seconds = shortNumber(parsed.argument)) {

@@ -5,6 +5,6 @@
 
 namespace zemok {
 
-ConditionOutcome windowCondition(CommandContext& ctx); // WINDOW title
+ConditionOutcome windowCondition(CommandContext& ctx, const std::optional<ShortString>& title); // WINDOW title
 
 } // namespace zemok

@@ -21,6 +21,10 @@ class ContractBackend {
     // Whether the backend is the Win32 one, run under Wine: a row that Wine answers otherwise
     // than Windows is marked with it.
     virtual bool underWine() = 0;
+    // Another running copy of the program takes the globals' lock (true) or gives it back.
+    virtual void otherCopyHoldsGlobalsLock(bool hold) = 0;
+    // The full name of the system's command interpreter, which ends at once given "/c exit".
+    virtual std::string endingProgram() = 0;
 };
 
 std::unique_ptr<ContractBackend> makeBackend();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -24,6 +25,17 @@ class Contract : public ::testing::Test {
     }
     bool exists(const std::string& name) { return platform.dos.fileAttributes(path(name)).has_value(); }
     bool underWine() { return backend_->underWine(); }
+    void otherCopyHoldsGlobalsLock(bool hold) { backend_->otherCopyHoldsGlobalsLock(hold); }
+    std::string endingProgram() { return backend_->endingProgram(); }
+
+    // What a row expects: the Windows answer, or under Wine the answer Wine gives instead, for
+    // the reason given; the difference is printed, so a row is never passed over in silence.
+    template <typename T> T windowsOr(T windows, T wine, const char* reason) {
+        if (!underWine()) return windows;
+        std::printf("  [Wine differs] %s: %s\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                    reason);
+        return wine;
+    }
 
   private:
     std::unique_ptr<ContractBackend> backend_;

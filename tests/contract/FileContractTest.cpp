@@ -164,6 +164,60 @@ TEST_F(FileContract, ExistenceStampsAndReading) {
     EXPECT_FALSE(files.openRead(path("NONE.TXT")));
 }
 
+// The name a file is found under, made full as the system makes every name before using it.
+TEST_F(FileContract, NamesAreMadeFullAsWindowsMakesThem) {
+    makeFile("A.TXT");
+    ASSERT_TRUE(platform.dos.makeDirectory(path("SUB")));
+    std::string start = platform.dos.currentDirectory();
+    ASSERT_TRUE(platform.dos.changeDirectory(dir));
+    const std::string full = upper(path("A.TXT"));
+    const std::string drive = dir.substr(0, 2), belowRoot = dir.substr(2); // "C:", "\..."
+    const std::string rows[] = {
+        dir + "\\A.TXT",
+        dir + "/A.TXT",
+        dir + "\\SUB\\..\\A.TXT",
+        dir + "\\SUB/../A.TXT",
+        dir + "\\.\\A.TXT",
+        dir + "\\A.TXT.",
+        dir + "\\A.TXT. . ",
+        dir + "\\SUB.\\..\\A.TXT",
+        "A.TXT",
+        ".\\A.TXT",
+        "SUB\\..\\A.TXT",
+        drive + "A.TXT",                                        // the drive's current directory
+        belowRoot + "\\A.TXT",                                  // the current drive's root
+        drive + "\\..\\..\\" + belowRoot.substr(1) + "\\A.TXT", // no climb above the root
+        dir + "\\A.TXT" + std::string(1, '\0') + "\\..\\B",     // a name ends at its NUL
+    };
+    for (const std::string& name : rows) {
+        std::optional<std::string> found = platform.files.existingFile(name);
+        EXPECT_EQ(found ? upper(*found) : "<none>", full) << name;
+    }
+    platform.dos.changeDirectory(start);
+}
+
+TEST_F(FileContract, WildcardsMatchAsTheDirectorySearchDoes) {
+    for (const char* name : {"README", "AB.TXT", "ABC.DOC", "X.Y.Z"})
+        makeFile(name);
+    struct Row {
+        const char* pattern;
+        Names found;
+    } const rows[] = {
+        {"A?.TXT", {"AB.TXT"}},   {"*B*", {"AB.TXT", "ABC.DOC"}},
+        {"README.*", {"README"}}, // a name without a dot matches as if it ended in "."
+        {"*.Z", {"X.Y.Z"}},       {"*.Y", {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(search(row.pattern), row.found) << row.pattern;
+}
+
+TEST_F(FileContract, ADirectoryNameEndsAtItsNul) {
+    EXPECT_TRUE(platform.dos.makeDirectory(path("NEW") + std::string(1, '\0') + "DIR"));
+    std::optional<unsigned> attributes = platform.dos.fileAttributes(path("NEW"));
+    ASSERT_TRUE(attributes);
+    EXPECT_TRUE(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // Hidden, system and read-only files are found like any other.
 TEST_F(FileContract, SearchFindsFilesWhateverTheirAttributes) {
     makeFile("HIDDEN.TXT");

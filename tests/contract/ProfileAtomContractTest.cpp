@@ -34,6 +34,38 @@ TEST_F(ProfileContract, WriteReadAndDelete) {
     EXPECT_EQ(profiles.readPrivate(ini, "Second", "K", "-"), "v");
 }
 
+// The interpreter reads a value of its own INI files into 255 characters and one of WIN.INI into
+// 1023: the rest is not read.
+TEST_F(ProfileContract, LongValuesAreReadAsFarAsTheirBuffersGo) {
+    std::string ini = path("LONG.INI");
+    Profiles& profiles = platform.profiles;
+    ASSERT_TRUE(profiles.writePrivate(ini, "S", std::string("K"), std::string(300, 'v')));
+    EXPECT_EQ(profiles.readPrivate(ini, "S", "K", ""), std::string(255, 'v'));
+    ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::string("Long"), std::string(1100, 'w')));
+    EXPECT_EQ(profiles.readProfile("ZemokContract", "Long", ""), std::string(1023, 'w'));
+    ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::nullopt, std::nullopt));
+    EXPECT_EQ(profiles.readProfile("ZemokContract", "Long", "-"), "-");
+}
+
+TEST_F(ProfileContract, WinIniKeyNamesAndItsCache) {
+    Profiles& profiles = platform.profiles;
+    ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::string("First"), std::string("1")));
+    ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::string("Second"), std::string("2")));
+    EXPECT_EQ(profiles.winIniKeyList("ZemokContract", "none", 256), std::string("First\0Second\0", 13));
+    EXPECT_EQ(profiles.winIniKeyList("ZemokContractNone", "none", 256), "none");
+    EXPECT_TRUE(profiles.flushWinIni());
+    ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::nullopt, std::nullopt));
+    EXPECT_EQ(profiles.winIniKeyList("ZemokContract", "none", 256), "none");
+}
+
+// A text handed to the system's zero-terminated calls ends at its first NUL.
+TEST_F(ProfileContract, AValueEndsAtItsNul) {
+    std::string ini = path("NUL.INI");
+    ASSERT_TRUE(platform.profiles.writePrivate(ini, "Sec", std::string("Key"), std::string("kept\0cut", 8)));
+    EXPECT_EQ(platform.profiles.readPrivate(ini, "Sec", "Key", ""), "kept");
+    EXPECT_EQ(platform.atoms.addAtom(std::string("\0not empty", 10)), 0); // an empty text has no atom
+}
+
 TEST_F(AtomContract, CaseLengthAndDeletion) {
     Atoms& atoms = platform.atoms;
     Atom atom = atoms.addAtom("Zemok Contract Atom");

@@ -15,6 +15,21 @@ class SimContractBackend : public ContractBackend {
         return "C:\\CONTRACT";
     }
     bool underWine() override { return false; }
+    // Every copy on the desktop shares its one atom table and lock.
+    void otherCopyHoldsGlobalsLock(bool hold) override {
+        if (hold)
+            desktop_.atoms.lockGlobals(0);
+        else
+            desktop_.atoms.unlockGlobals();
+    }
+
+    std::string endingProgram() override {
+        std::string name = desktop_.systemDirectory + "\\CMD.EXE";
+        sim::SimProgram program;
+        program.runsForMs = 30;
+        desktop_.programs.add(name, program);
+        return name;
+    }
 
   private:
     sim::SimDesktop desktop_;

@@ -3,23 +3,11 @@
 #include "ContractBackend.h"
 #include "platform/win32/Win32Atoms.h"
 #include "platform/win32/Win32Calls.h"
-#include "platform/win32/Win32DesktopWindows.h"
-#include "platform/win32/Win32DosFiles.h"
-#include "platform/win32/Win32ExpandingCopy.h"
-#include "platform/win32/Win32Files.h"
-#include "platform/win32/Win32Icons.h"
-#include "platform/win32/Win32Keyboard.h"
-#include "platform/win32/Win32LogFiles.h"
-#include "platform/win32/Win32Messages.h"
-#include "platform/win32/Win32Network.h"
-#include "platform/win32/Win32Programs.h"
-#include "platform/win32/Win32Sound.h"
-#include "platform/win32/Win32Spooler.h"
-#include "platform/win32/Win32System.h"
-#include "platform/win32/Win32Windows.h"
+#include "platform/win32/Win32Services.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +38,38 @@ void removeTree(const std::string& dir) {
     RemoveDirectoryA(dir.c_str());
 }
 
+// Another copy of the program, as a thread of its own (the lock belongs to a thread): it takes
+// the globals' lock, says so, and gives it back when told.
+class OtherCopy {
+  public:
+    explicit OtherCopy(win32::Win32Calls& calls) : atoms_(calls) {
+        thread_ = CreateThread(nullptr, 0, &OtherCopy::run, this, 0, nullptr);
+        WaitForSingleObject(taken_, 10000);
+    }
+    ~OtherCopy() {
+        SetEvent(release_);
+        WaitForSingleObject(thread_, 10000);
+        for (HANDLE handle : {thread_, taken_, release_})
+            CloseHandle(handle);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+  private:
+    static DWORD WINAPI run(void* self) {
+        auto* copy = static_cast<OtherCopy*>(self);
+        bool held = copy->atoms_.lockGlobals(10000);
+        SetEvent(copy->taken_);
+        WaitForSingleObject(copy->release_, INFINITE);
+        if (held) copy->atoms_.unlockGlobals();
+        return 0;
+    }
+    win32::Win32Atoms atoms_;
+    HANDLE taken_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread_ = nullptr;
+};
+
 bool runsUnderWine() {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
@@ -63,7 +83,7 @@ class Win32ContractBackend : public ContractBackend {
             removeTree(dir_);
         }
     }
-    Platform& platform() override { return platform_; }
+    Platform& platform() override { return services_.platform(); }
     std::string workDirectory() override {
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
@@ -78,31 +98,18 @@ class Win32ContractBackend : public ContractBackend {
         return dir_;
     }
     bool underWine() override { return runsUnderWine(); }
+    std::string endingProgram() override { return services_.platform().dos.systemDirectory() + "\\cmd.exe"; }
+    void otherCopyHoldsGlobalsLock(bool hold) override {
+        if (hold)
+            otherCopy_ = std::make_unique<OtherCopy>(calls_);
+        else
+            otherCopy_.reset();
+    }
 
   private:
-    HINSTANCE instance_ = GetModuleHandleA(nullptr);
     win32::Win32Calls calls_;
-    win32::Win32Clock clock_;
-    win32::Win32Profiles profiles_{calls_};
-    win32::Win32Atoms atoms_{calls_};
-    win32::Win32Files files_;
-    win32::Win32Environment environment_;
-    win32::Win32Windows windows_{instance_};
-    win32::Win32Messages messages_;
-    win32::Win32Dialogs dialogs_{instance_};
-    win32::Win32DesktopWindows desktopWindows_;
-    win32::Win32Programs programs_{calls_};
-    win32::Win32Icons icons_{instance_};
-    win32::Win32DosFiles dos_{calls_};
-    win32::Win32ExpandingCopy copier_{calls_};
-    win32::Win32Network network_;
-    win32::Win32Spooler spooler_;
-    win32::Win32Sound sound_;
-    win32::Win32Keyboard keyboard_;
-    win32::Win32LogFiles logs_;
-    Platform platform_{clock_,    profiles_, atoms_,          files_,    environment_, windows_,
-                       messages_, dialogs_,  desktopWindows_, programs_, icons_,       dos_,
-                       copier_,   network_,  spooler_,        sound_,    keyboard_,    logs_};
+    win32::Win32Services services_{GetModuleHandleA(nullptr), calls_};
+    std::unique_ptr<OtherCopy> otherCopy_;
     std::string dir_, start_;
 };
 

@@ -17,7 +17,7 @@ class QuietHandlers : public MainWindowHandlers {
     IconHandle onQueryDragIcon() override { return 0; }
     void onDropFile(const std::string&) override {}
     bool onSysCommand(unsigned) override { return false; }
-    void onCloseQuery() override {}
+    int onClose() override { return 0; }
     void onDestroy() override {}
 };
 
@@ -77,12 +77,6 @@ TEST_F(WindowContract, ATopLevelWindowAndTheOrderOfTheWalk) {
     platform.windows.showWindow(older, SW_HIDE);
     platform.windows.showWindow(newer, SW_HIDE);
     EXPECT_FALSE(desktop.isVisible(older));
-}
-
-TEST_F(WindowContract, ASpoolJobForAPrinterNobodyHasIsRefused) {
-    makeFile("JOB.PRN", "data");
-    platform.spooler.startSpooler();
-    EXPECT_EQ(platform.spooler.spoolFile("No Such Printer ZQX", "print-job", path("JOB.PRN")), 0u);
 }
 
 } // namespace

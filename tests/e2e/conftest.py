@@ -2,8 +2,7 @@
 program logs of the run in a folder of the worker's own, the markers, and a skip of the tests
 that need root when the run has none.
 
-Run the tests through scripts/test-e2e.sh, which builds zemok.exe and the test tools first and
-runs the tests that must run alone (marker serial) after the others.
+Run the tests through scripts/test-e2e.sh, which builds zemok.exe and the test tools first.
 
 Test modules are unittest-style (classes deriving from zemok_e2e.ZemokTestCase) and import their
 helpers from zemok_e2e and the helper modules beside it; pytest collects them as they are.
@@ -34,8 +33,6 @@ MARKERS = {
     "slow": "takes half a minute or more (a release build, a timing measured over seconds)",
     "print_server": "changes the print server's queues or its default queue, which the whole machine "
                     "shares: never runs at the same time as another such test, of this run or another",
-    "serial": "needs the machine to itself (a timing within milliseconds, a sound): runs alone, after the tests "
-              "that run in parallel",
 }
 # One lock for every test run on the machine, as the print server is one for the machine.
 PRINT_SERVER_LOCK = "/tmp/zemok-e2e-print-server.lock"

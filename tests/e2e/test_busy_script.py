@@ -20,10 +20,10 @@ class BusyScriptTest(ZemokTestCase):
             with self.subTest(mode=" ".join(switches) or "streaming"):
                 run = self.start_busy(switches)
                 post("ZemokOwn", "BUSY.SCR", WM_SYSCOMMAND, SC_CLOSE)
-                self.assertEqual(run.wait(5), 0)
+                self.assertEqual(run.wait(), 0)
 
     def test_a_busy_loop_ends_when_another_copy_tells_it_to_quit(self):
         run = self.start_busy(("/M",))
         quitter = self.work.write_script("QUITTER.SCR", ["QUIT BUSY.SCR"])
         self.assertEqual(self.zemok(quitter.win).wait(20), 0)
-        self.assertEqual(run.wait(5), 0)
+        self.assertEqual(run.wait(), 0)

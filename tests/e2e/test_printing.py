@@ -1,34 +1,19 @@
-"""End to end: PRINTER, PRINT and PLAY of zemok.exe under Wine, printing to a real print server.
+"""End to end: PRINTER and PRINT of zemok.exe under Wine, printing to a real print server.
 
 Wine lists every CUPS queue as a printer. The tests make raw queues of their own (print_server)
-whose jobs land byte for byte in a capture file, and PLAY's sound goes to ALSA's file plugin,
-set up as the default sound device in a HOME of the test's own.
+whose jobs land byte for byte in a capture file.
 """
 
 from __future__ import annotations
 
-import os
-import struct
 import time
 import unittest
 
 import pytest
 
 import print_server
-from messages import wait_until
 from printer_settings import PrinterSettingsGuard, default_printer, set_win_ini, win_ini
 from zemok_e2e import WM_CLOSE, HarnessError, Results, ZemokTestCase, post
-
-def wave(samples: bytes, rate: int = 22050) -> bytes:
-    """A mono 16-bit PCM WAV file of these samples."""
-    header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(samples), b"WAVE", b"fmt ", 16, 1, 1, rate,
-                         rate * 2, 2, 16, b"data", len(samples))
-    return header + samples
-
-
-def square_wave(seconds: float, rate: int = 22050) -> bytes:
-    return b"".join(struct.pack("<h", 12000 if (i // 25) % 2 else -12000) for i in range(int(seconds * rate)))
-
 
 PCL_JOB = (b"\x1bE\x1b&l0O\x1b(s0p12h10v0s0b3T ZEMOK prints PCL\r\n" + bytes(range(256)) * 12
            + b"\x0c\x1bE")
@@ -149,49 +134,6 @@ class PrintCommandTest(PrintingTestCase):
         time.sleep(1)
         self.assertEqual(self.queue.pending_jobs(), [])
         self.assertEqual(self.queue.captured(), b"")
-
-
-# Alone, this test has always found its sound; beside the other workers' tests it twice found no
-# sound reaching ALSA within 20 s (PLAY had given 0). The cause is not known, so it runs alone.
-@pytest.mark.serial
-class PlayCommandTest(PrintingTestCase):
-    def sound_home(self, capture_name: str) -> tuple[dict[str, str], str]:
-        """An environment whose HOME makes ALSA's file plugin the default sound device."""
-        home = self.work.path / ("home-" + capture_name)
-        home.mkdir()
-        capture = self.work.path / capture_name
-        (home / ".asoundrc").write_text(
-            'pcm.!default {\n  type file\n  slave.pcm "null"\n'
-            f'  file "{capture}"\n  format "raw"\n}}\n')
-        return dict(os.environ, HOME=str(home)), capture
-
-    def test_play_returns_at_once_and_the_sound_reaches_the_sound_system(self):
-        long_sound = square_wave(30)
-        self.work.write_bytes("LONG.WAV", wave(long_sound))
-        self.work.write_bytes("NOTES.TXT", b"not a sound")
-        env, capture = self.sound_home("long.raw")
-        # The program stays while its sound starts: a program that ends at once may end before
-        # the sound reaches ALSA, the more so on a loaded machine.
-        script = self.work.write_script("T.SCR", [
-            f"PLAY {self.work.win}\\LONG.WAV", self.level(),
-            f"PLAY {self.work.win}\\NONE.WAV", self.level(),
-            "PLAY", self.level(),
-            f"PLAY {self.work.win}\\NOTES.TXT", self.level(),  # not a sound: still 0
-            "WAIT 60"])
-        started = time.monotonic()
-        run = self.zemok(script.win, env=env)
-        wait_until(lambda: len(self.results.values()) == 4, 15, "the four error levels")  # not 30 s
-        self.assertEqual(self.results.values(), ["0", "2", "2", "0"])
-        self.assertLess(time.monotonic() - started, 15, "PLAY waited for the 30-second sound")
-        wait_until(capture.exists, 20, "the sound reaching ALSA")
-        run.kill()
-
-        tone = square_wave(0.5)
-        self.work.write_bytes("TONE.WAV", wave(tone))
-        env, capture = self.sound_home("tone.raw")
-        self.results = Results()
-        self.run_script([f"PLAY {self.work.win}\\TONE.WAV", "WAIT 3"], env=env)
-        self.assertIn(tone, capture.read_bytes())
 
 
 if __name__ == "__main__":

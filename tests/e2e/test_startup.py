@@ -2,10 +2,11 @@
 the built-in names and the environment, an icon that cannot be opened, and the About box with a
 help file to open."""
 
+import itertools
 import time
 
-from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, Results, ZemokTestCase, dialog_controls, find_windows, post,
-                       press, read_box, wait_gone, wineprefix, window_rect)
+from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, Results, ZemokTestCase, dialog_controls, find_windows,
+                       ini_sections, post, press, read_box, wait_gone, wineprefix, window_rect)
 
 TRACE = "command:"
 ABOUT = "About  ZEMOK*"
@@ -83,6 +84,24 @@ class StartupTest(ZemokTestCase):
         self.assertEqual(read_box("NOWHERE").text, "Label not found")
         press("NOWHERE")
         self.assertEqual(run.wait(), 0)
+
+    def test_command_mode_text_wholly_in_quotes_keeps_the_quotes_inside(self):
+        out = self.work.file("OUT.INI")
+        run = self.zemok_exact(f'/E /C "SET {out.win}|R|Q=[say "hi"]"')
+        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual(ini_sections(out.path), {"R": [("Q", '[say "hi"]')]})
+
+    def test_a_script_started_by_a_relative_name_finds_itself_again_after_cd(self):
+        # The jump after the CD opens the script again in streaming mode: by its full name.
+        for name, switch in itertools.product(("SUB\\P.SCR", '"My Scripts\\r r.scr"'), ("", "/M ")):
+            with self.subTest(name=name, switch=switch):
+                results = Results()
+                self.work.write_script(name.strip('"').replace("\\", "/"), [
+                    "SET $N=0", ":again", "INC $N", "IF %$N%==>2 GOTO done", "CD C:\\", "GOTO again", ":done",
+                    results.line("%$N% %$CD%")])
+                run = self.zemok_exact(switch + name, cwd=self.work.path)
+                self.assertEqual(run.wait(), 0, run.logs())
+                self.assertEqual(results.values(), ["2 C:\\"])
 
     def test_plain_script_name_is_found_in_the_current_directory(self):
         self.work.write_script("PLAIN.SCR", ["TRACE", "REM %0 [%$INSTANCE%] [%$CD%] [%windir%] [%$NOTSET%]"])

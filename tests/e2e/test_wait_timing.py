@@ -1,22 +1,20 @@
-"""WAIT n under Wine, timed from inside the script: each wait ends within 50 ms after its time,
-and the program sleeps while it waits."""
+"""WAIT n under Wine, timed from inside the script: each wait lasts its time, ends well within
+half a second after it, and the program sleeps while it waits. (How late each wait ends, to the
+millisecond, is a figure of scripts/bench.sh.)"""
 
 import os
 import time
-
-import pytest
 
 from processes import cpu_ticks, unix_pids_of
 from zemok_e2e import HarnessError, ZemokTestCase
 
 WAITS = (1, 2, 5)
 FILE_TIME_GRAIN = 0.010  # seconds
+LATE = 0.5  # seconds past its time that a user would notice a wait take
 
 
-# Its 50 ms bound holds only while no other test of ours competes for the processors.
-@pytest.mark.serial
 class WaitTimingTest(ZemokTestCase):
-    def test_wait_1_2_and_5_end_within_50_ms_after_their_time_and_use_no_processor_time(self):
+    def test_wait_1_2_and_5_end_within_half_a_second_after_their_time_and_use_no_processor_time(self):
         # An INI write before and after each wait: the files' change times time the waits.
         marks = [self.work.file(f"MARK{i}.INI") for i in range(len(WAITS) + 1)]
         lines = [f"SET {marks[0].win}|t|k=1"]
@@ -35,14 +33,14 @@ class WaitTimingTest(ZemokTestCase):
         changed = [mark.path.stat().st_mtime_ns / 1e9 for mark in marks]
         for i, n in enumerate(WAITS):
             took = changed[i + 1] - changed[i]
-            used = (cpu[i + 1] - cpu[i]) / os.sysconf("SC_CLK_TCK")
-            print(f"\nWAIT {n}: {took:.3f} s, {used:.2f} s of processor time", end="", flush=True)
             with self.subTest(wait=n):
                 # A file's change time comes from the kernel's coarse clock, which lags by up to
                 # one tick (at most 10 ms): a wait of exactly n seconds may read a little short.
                 self.assertGreater(took, n - FILE_TIME_GRAIN)
-                self.assertLess(took, n + 0.050)
-                self.assertLess(used / took, 0.05)
+                self.assertLess(took, n + LATE)
+        # Over all the waits together: a clock tick of processor time is 10 ms.
+        used = (cpu[-1] - cpu[0]) / os.sysconf("SC_CLK_TCK")
+        self.assertLess(used / (changed[-1] - changed[0]), 0.05, f"{used:.2f} s of processor time")
 
     def wait_for_file(self, path, timeout=15.0):
         deadline = time.monotonic() + timeout

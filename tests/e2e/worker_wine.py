@@ -23,8 +23,8 @@ PASSED_ON = ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES", "ZEMOK_R
 
 
 def worker_name() -> str:
-    """gw0, gw1 ... under pytest-xdist; gw0 for a run without workers, so that a run of the tests
-    that must run alone reuses the first worker's prefix."""
+    """gw0, gw1 ... under pytest-xdist; gw0 for a run without workers, which so reuses the first
+    worker's prefix."""
     return os.environ.get("PYTEST_XDIST_WORKER", "gw0")
 
 

@@ -1,10 +1,12 @@
 // Hover and completion: what a word means, and what may be written where the cursor stands.
 #include "LanguageDocs.h"
 #include "base/TextOps.h"
-#include "check/ConditionProbe.h"
 #include "check/Rules.h"
 #include "check/lsp/Analysis.h"
+#include "engine/ConditionTable.h"
 #include "variables/BuiltinNames.h"
+#include "windows/ShowModes.h"
+#include "windows/WaitCommands.h"
 
 namespace zemok::check::lsp {
 
@@ -59,10 +61,6 @@ namespace {
 
 // Completion item kinds of the protocol.
 constexpr int keywordKind = 14, variableKind = 6, referenceKind = 18;
-
-// The words SHOW and RUN take before their other words, and WAIT's own.
-constexpr std::string_view showWords[] = {"FULL", "NORMAL", "HIDE", "ICON"};
-constexpr std::string_view waitWords[] = {"ON", "OFF", "DROP"};
 
 Json item(std::string_view label, int kind, std::string_view detail = {}) {
     Json entry = {{"label", std::string(label)}, {"kind", kind}};
@@ -128,11 +126,11 @@ void addWords(const std::vector<std::string>& before, const Analysis& analysis, 
         for (const std::string& name : analysis.index.namesOf(NameKind::label))
             items.push_back(item(analysis.ansi.ansiToUtf8(name), referenceKind));
     } else if (before.front() == "IF" && (before.size() == 1 || (before.size() == 2 && last == "NOT"))) {
-        for (std::string_view word : conditionKeywords())
-            items.push_back(item(word, keywordKind));
+        for (const ConditionKeyword& row : conditionKeywords())
+            items.push_back(item(row.keyword, keywordKind));
         if (before.size() == 1) items.push_back(item("NOT", keywordKind));
     } else if (before.size() == 1 && (last == "SHOW" || last == "RUN")) {
-        for (std::string_view word : showWords)
+        for (std::string_view word : showKeywords())
             items.push_back(item(word, keywordKind));
     } else if (before.size() == 1 && last == "WAIT") {
         for (std::string_view word : waitWords)

@@ -87,14 +87,12 @@ struct Indexer {
 
     void line(const CheckedLine& checked) {
         std::optional<std::string> labelName = label(checked);
-        if (checked.role == LineRole::statement) {
-            if (labelName) {
-                if (!index.sections.empty()) index.sections.back().last = checked.number - 1;
-                index.sections.push_back(LabelSection{*labelName, checked.number, checked.number});
-            }
-            for (const Statement& statement : checked.statements)
-                this->statement(checked, statement);
+        if (labelName && checked.role == LineRole::label) {
+            if (!index.sections.empty()) index.sections.back().last = checked.number - 1;
+            index.sections.push_back(LabelSection{*labelName, checked.number, checked.number});
         }
+        for (const Statement& statement : checked.statements) // a command line's only
+            this->statement(checked, statement);
         if (checked.role == LineRole::blockEnd) {
             askName(checked);
             if (!index.blocks.empty()) index.blocks.back().last = checked.number;

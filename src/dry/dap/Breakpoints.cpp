@@ -55,13 +55,18 @@ Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
         breakpoint.message = "a hit count is a number, or one after >=, ==, >, <, <= or %";
         return breakpoint;
     }
-    breakpoint.line = lines.runnableFrom(breakpoint.requestedLine);
+    const int requested = breakpoint.requestedLine;
+    if (requested < 1) {
+        breakpoint.message = "line " + std::to_string(requested) + " is no line of the script: lines count from 1";
+        return breakpoint;
+    }
+    breakpoint.line = lines.runnableFrom(requested);
     if (!breakpoint.line)
-        breakpoint.message = "no line runs from line " + std::to_string(breakpoint.requestedLine) + " on";
-    else if (*breakpoint.line != breakpoint.requestedLine)
-        breakpoint.message = "moved from line " + std::to_string(breakpoint.requestedLine) +
-                             " (a comment, a label or a line of a MESSAGE block) to line " +
-                             std::to_string(*breakpoint.line) + ", the next line that runs";
+        breakpoint.message = "no line runs from line " + std::to_string(requested) + " on";
+    else if (*breakpoint.line != requested)
+        breakpoint.message = "moved from line " + std::to_string(requested) + " (" +
+                             describeRole(*lines.roleOf(requested)) + ") to line " + std::to_string(*breakpoint.line) +
+                             ", the next line that runs";
     return breakpoint;
 }
 

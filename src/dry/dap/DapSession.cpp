@@ -232,7 +232,7 @@ void DapSession::launch(const Json& request) {
         DryRun probe(probeScenario);
         const sim::SimFile* script = probe.desktop().file(settings.placed.dosName);
         if (!script) throw InputError(settings.placed.dosName, 0, "no such script on the simulated drives");
-        scriptLines_ = ScriptLines(script->data);
+        scriptLines_ = ScriptLines(probe.openScript(settings.placed.dosName), probe.process().platform().environment);
         launch_ = std::move(settings);
     } catch (const std::exception& error) {
         std::string message = error.what();

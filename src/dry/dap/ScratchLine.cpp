@@ -1,7 +1,7 @@
 #include "dry/dap/ScratchLine.h"
 
 #include "base/TextOps.h"
-#include "engine/TextConditions.h"
+#include "engine/ConditionTable.h"
 #include "variables/Expansion.h"
 #include "variables/VariableCommands.h"
 
@@ -17,8 +17,6 @@ class NoLines : public LineSource {
     void rewind() override {}
 };
 
-constexpr std::string_view errorLevelWord = "ERRORLEVEL ";
-
 struct Scratch {
     explicit Scratch(Interpreter& interpreter, const std::string& argument)
         : context{interpreter, line, raw, lines, run} {
@@ -32,28 +30,30 @@ struct Scratch {
     CommandContext context;
 };
 
+// A keyword's condition that changes nothing and reads nothing of the desktop, or a comparison.
+bool changesNothing(std::string_view condition) {
+    if (const ConditionKeyword* row = conditionKeywordAt(condition)) return row->effect == ConditionEffect::none;
+    return comparisonAt(condition) != std::string_view::npos;
+}
+
 } // namespace
 
 std::string conditionProblem(const std::string& condition) {
-    if (startsWithIgnoringCase(condition, errorLevelWord)) return "";
-    std::size_t equals = condition.find("==");
-    if (equals != std::string::npos && equals >= 1) return "";
-    return "a condition is a comparison that changes nothing: text==text, text==>number or ERRORLEVEL n";
+    if (changesNothing(condition)) return "";
+    std::string list;
+    for (const ConditionKeyword& row : conditionKeywords())
+        if (row.effect == ConditionEffect::none) list += " or " + std::string(row.keyword) + " n";
+    return "a condition is a comparison that changes nothing: text" + std::string(comparisonOperator) + "text, text" +
+           std::string(comparisonOperator) + ">number" + list;
 }
 
-// The comparisons take their operand up to a blank and leave a then-part: one is given them.
+// The condition table takes the operand up to a blank and leaves a then-part: one is given it.
+// A condition that expands into one that would change something is not evaluated.
 std::optional<bool> conditionHolds(Interpreter& interpreter, const std::string& condition) {
     std::string expanded = expandLine(interpreter, ShortString(condition)).str();
-    if (startsWithIgnoringCase(expanded, errorLevelWord)) {
-        std::string rest = expanded.substr(errorLevelWord.size());
-        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-        Scratch scratch(interpreter, rest + " X");
-        return errorLevelCondition(scratch.context);
-    }
-    std::size_t equals = expanded.find("==");
-    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    if (!changesNothing(expanded)) return std::nullopt;
     Scratch scratch(interpreter, expanded + " X");
-    return compareCondition(scratch.context, equals);
+    return evaluateCondition(scratch.context);
 }
 
 void setAsSetWould(Interpreter& interpreter, const std::string& name, const std::string& value) {

@@ -1,49 +1,43 @@
 #include "dry/dap/ScriptLines.h"
 
-#include "base/ParsedLine.h"
+#include "base/ScriptFile.h"
 
 namespace zemok::dry::dap {
 
-namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        at = end + 1;
-    }
-    return lines;
+// A read that fails leaves the lines after it unknown: none of them takes a breakpoint.
+ScriptLines::ScriptLines(std::unique_ptr<InputFile> script, Environment& environment) {
+    if (!script) return;
+    ScriptFile reader(std::move(script));
+    ScriptEncodingScan scan;
+    if (!reader.scanEncoding(scan)) return;
+    if (scan.isUtf8()) reader.readAsUtf8(environment);
+    LineRoles roles;
+    ShortString text;
+    while (!reader.atEnd() && reader.readLine(text))
+        roles_.push_back(roles.next(text));
 }
 
-} // namespace
-
-// A MESSAGE reads the lines after it up to the one that begins with "."; those never run.
-ScriptLines::ScriptLines(const std::string& scriptText) {
-    bool inMessageBlock = false;
-    for (const std::string& text : splitLines(scriptText)) {
-        if (inMessageBlock) {
-            runnable_.push_back(false);
-            if (!text.empty() && text[0] == '.') inMessageBlock = false; // before any trimming
-            continue;
-        }
-        ParsedLine parsed;
-        parsed.line = ShortString(text);
-        parsed.parseLine(false);
-        bool runs = parsed.command != CommandId::CommentLine && parsed.command != CommandId::LabelLine;
-        runnable_.push_back(runs);
-        if (parsed.command == CommandId::MESSAGE) inMessageBlock = true;
-    }
+std::optional<LineRole> ScriptLines::roleOf(int line) const {
+    if (line < 1 || line > count()) return std::nullopt;
+    return roles_[static_cast<std::size_t>(line - 1)];
 }
 
 std::optional<int> ScriptLines::runnableFrom(int line) const {
     for (int i = line < 1 ? 0 : line - 1; i < count(); ++i)
-        if (runnable_[static_cast<std::size_t>(i)]) return i + 1;
+        if (runsAsCommand(roles_[static_cast<std::size_t>(i)])) return i + 1;
     return std::nullopt;
+}
+
+std::string describeRole(LineRole role) {
+    switch (role) {
+    case LineRole::command: return "a command";
+    case LineRole::comment: return "a comment";
+    case LineRole::label: return "a label";
+    case LineRole::messageText: return "a text line of a MESSAGE block, which its MESSAGE shows and never runs";
+    case LineRole::messageInclude: return "an @ line of a MESSAGE block, which its MESSAGE reads and never runs";
+    case LineRole::blockEnd: return "the end line of a MESSAGE block, which its MESSAGE reads and never runs";
+    }
+    return "";
 }
 
 } // namespace zemok::dry::dap

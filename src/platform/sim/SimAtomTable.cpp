@@ -15,7 +15,7 @@ constexpr std::size_t maxAtomText = 255;
 Atom SimAtomTable::addAtom(const std::string& given) {
     std::string text = zeroTerminated(given);
     ++adds;
-    if (addFaults.fire() || faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
+    if (faults_.fire(SeamCall::addAtom) || text.empty() || text.size() > maxAtomText) return 0;
     std::string folded = SimDesktop::fold(text);
     for (auto& [atom, entry] : atoms_)
         if (SimDesktop::fold(entry.text) == folded) {
@@ -45,8 +45,15 @@ std::string SimAtomTable::atomName(Atom atom) {
     return it == atoms_.end() ? std::string() : it->second.text;
 }
 
-bool SimAtomTable::lockGlobals() {
-    if (locked_ || lockFaults.fire() || faults_.fire(SeamCall::lockGlobals)) return false;
+bool SimAtomTable::lockGlobals(unsigned timeoutMs) {
+    if (faults_.fire(SeamCall::lockGlobals)) return false;
+    std::uint64_t deadline = desktop_.nowMs + timeoutMs;
+    while (locked_ && desktop_.nextScheduledMs() <= deadline)
+        desktop_.advanceTo(desktop_.nextScheduledMs());
+    if (locked_) {
+        desktop_.advanceTo(deadline);
+        return false;
+    }
     locked_ = true;
     ++locksTaken;
     return true;

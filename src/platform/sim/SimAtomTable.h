@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/Atoms.h"
-#include "platform/sim/FaultCountdown.h"
 #include "platform/sim/SimFaults.h"
 
 #include <map>
@@ -14,25 +13,26 @@
 
 namespace zemok::sim {
 
+class SimDesktop;
+
 class SimAtomTable : public Atoms {
   public:
-    explicit SimAtomTable(SimFaults& faults) : faults_(faults) {}
+    SimAtomTable(SimFaults& faults, SimDesktop& desktop) : faults_(faults), desktop_(desktop) {}
     Atom addAtom(const std::string& text) override;
     bool deleteAtom(Atom atom) override;
     std::string atomName(Atom atom) override;
-    // Every copy runs on the test's one thread, so the lock is never contended; it is held
-    // for real, and taking it while it is held (a missing unlock) is refused.
-    bool lockGlobals() override;
+    // Every copy runs on the test's one thread: a lock another copy holds (or a missing unlock)
+    // is waited for in virtual time, up to the time-out, while the scheduled actions run; then
+    // it is refused.
+    bool lockGlobals(unsigned timeoutMs) override;
     void unlockGlobals() override;
 
     int references(Atom atom) const; // 0 when the atom does not exist
     std::size_t count() const { return atoms_.size(); }
     bool locked() const { return locked_; }
 
-    FaultCountdown addFaults;  // an add that fires a fault creates nothing and gives 0
-    FaultCountdown lockFaults; // a lock that fires a fault is refused
-    int deleteCalls = 0;       // GlobalDeleteAtom calls, failed ones included
-    int adds = 0;              // GlobalAddAtom calls, failed ones included
+    int deleteCalls = 0; // GlobalDeleteAtom calls, failed ones included
+    int adds = 0;        // GlobalAddAtom calls, failed ones included
     int locksTaken = 0;
 
   private:
@@ -41,6 +41,7 @@ class SimAtomTable : public Atoms {
         int references = 0;
     };
     SimFaults& faults_;
+    SimDesktop& desktop_;
     std::map<Atom, Entry> atoms_;
     Atom next_ = 0xC000;
     bool locked_ = false;

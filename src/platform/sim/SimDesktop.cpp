@@ -1,18 +1,13 @@
 #include "platform/sim/SimDesktop.h"
 
+#include "base/Calendar.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace zemok::sim {
 
 namespace {
-
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
 
 std::string parentOf(const std::string& path) {
     std::size_t at = path.rfind('\\');
@@ -21,12 +16,6 @@ std::string parentOf(const std::string& path) {
 }
 
 // Sakamoto's rule: 0 = Sunday.
-int dayOfWeekOf(int y, int m, int d) {
-    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3) --y;
-    return (y + y / 4 - y / 100 + y / 400 + offsets[m - 1] + d) % 7;
-}
-
 } // namespace
 
 SimDesktop::SimDesktop() {
@@ -58,11 +47,9 @@ DateTime SimDesktop::dateTimeNow() const {
     return t;
 }
 
-// The range the set-date service of the system accepts.
+// The values are valid dates and times (the caller's rule); the system may still refuse any change.
 bool SimDesktop::setDate(int year, int month, int day) {
-    if (refusesClockChanges || year < 1601 || year > 30827 || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(year, month))
-        return false;
+    if (refusesClockChanges) return false;
     DateTime t = dateTimeNow();
     t.year = year, t.month = month, t.day = day;
     t.dayOfWeek = dayOfWeekOf(year, month, day);
@@ -72,10 +59,7 @@ bool SimDesktop::setDate(int year, int month, int day) {
 }
 
 bool SimDesktop::setTime(int hour, int minute, int second, int hundredths) {
-    auto within = [](int value, int limit) { return value >= 0 && value < limit; };
-    if (refusesClockChanges || !within(hour, 24) || !within(minute, 60) || !within(second, 60) ||
-        !within(hundredths, 100))
-        return false;
+    if (refusesClockChanges) return false;
     DateTime t = dateTimeNow();
     t.hour = hour, t.minute = minute, t.second = second, t.hundredths = hundredths;
     startTime = t;

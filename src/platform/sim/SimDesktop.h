@@ -116,7 +116,7 @@ class SimDesktop {
 
     // --- INI files (WIN.INI and private ones) and the global atom table ---
     SimProfiles profiles{*this, faults};
-    SimAtomTable atoms{faults};
+    SimAtomTable atoms{faults, *this};
     void setProfile(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value);
     std::string profilePath(const std::string& file) const;

@@ -1,5 +1,6 @@
 #include "platform/sim/SimDialog.h"
 
+#include "message_dialog.h"
 #include "platform/WinApiValues.h"
 
 #include <algorithm>
@@ -28,21 +29,22 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
-// The program's templates, as its resource file has them.
+struct Place {
+    int x, y, cx, cy;
+};
+
+// The program's message dialog, made from the template its resource script is made from.
 const DialogTemplate& messageBoxTemplate() {
-    static const DialogTemplate msgBox{
-        "MSGBOX",
-        "Message:",
-        53,
-        84,
-        152,
-        29,
-        {
-            {102, "Edit", "", 9, 15, 94, 13, WS_VISIBLE | WS_BORDER | WS_TABSTOP},
-            {1, "Button", "OK", 9, 15, 133, 13, WS_VISIBLE | WS_TABSTOP},
-            {101, "ListBox", "", 1, 2, 150, 11, WS_VISIBLE | WS_VSCROLL | WS_BORDER},
-            {103, "ComboBox", "", 58, 15, 36, 48, WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_SORT},
-        }};
+#define ZEMOK_SIM_CONTROL(text, id, className, style, x, y, cx, cy) {id, className, text, x, y, cx, cy, style},
+    static const Place place{ZEMOK_MSGBOX_PLACE};
+    static const DialogTemplate msgBox{"MSGBOX",
+                                       ZEMOK_MSGBOX_CAPTION,
+                                       place.x,
+                                       place.y,
+                                       place.cx,
+                                       place.cy,
+                                       {ZEMOK_MSGBOX_CONTROLS(ZEMOK_SIM_CONTROL)}};
+#undef ZEMOK_SIM_CONTROL
     return msgBox;
 }
 

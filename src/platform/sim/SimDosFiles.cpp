@@ -2,6 +2,7 @@
 #include "platform/sim/SimDosFiles.h"
 
 #include "platform/WinApiValues.h"
+#include "platform/sim/SimExpand.h"
 #include "platform/sim/SimOpenFiles.h"
 #include "platform/sim/SimText.h"
 
@@ -26,7 +27,8 @@ bool heldOpen(const SimFile* file) { return file && file->openHolders > 0; }
 class SimCopySource : public CopySource {
   public:
     SimCopySource(SimDesktop& desktop, const std::string& fullPath, const SimFile& file)
-        : hold(desktop, fullPath), content(file.expanded.value_or(file.data)), unreadable(file.unreadable) {}
+        : hold(desktop, fullPath), content(file.expanded.value_or(expandedContent(file.data))),
+          unreadable(file.unreadable) {}
     SimFileHold hold;
     std::string content;
     bool unreadable;
@@ -155,7 +157,7 @@ bool SimExpandingCopy::replaceFile(const std::string& from, const std::string& t
     if (desktop_.faults.fire(SeamCall::replaceFile)) return false;
     std::string source = desktop_.resolve(from), target = desktop_.resolve(to);
     if (!desktop_.file(source) || desktop_.isDirectory(target) || heldOpen(desktop_.file(source))) return false;
-    if (SimFile* existing = desktop_.file(target); existing && (existing->lockedForWriting || heldOpen(existing)))
+    if (SimFile* existing = desktop_.file(target); existing && (refusesWriting(*existing) || heldOpen(existing)))
         return false;
     desktop_.moveFile(source, target);
     return true;

@@ -4,8 +4,10 @@
 // the real call does when the system refuses it, and the injector records which call that was.
 #pragma once
 
-#include "platform/sim/FaultCountdown.h"
+#include "platform/FaultCountdown.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace zemok::sim {
@@ -76,13 +78,17 @@ const char* seamCallName(SeamCall call);
 class SimFaults {
   public:
     // Counted from the next failable call: n = 1 makes that one fail. persistent: every later
-    // one fails too.
-    void failAfter(int n, bool persistent = false) { countdown_.failAfter(n, persistent); }
+    // one fails too. With calls named, only those are counted and made to fail.
+    void failAfter(int n, bool persistent = false, std::initializer_list<SeamCall> only = {}) {
+        countdown_.failAfter(n, persistent);
+        only_.assign(only.begin(), only.end());
+    }
     void clear() { countdown_.clear(); }
 
     // Asked by each failable call; true when it is to fail.
     bool fire(SeamCall call) {
         ++calls;
+        if (!only_.empty() && std::find(only_.begin(), only_.end(), call) == only_.end()) return false;
         if (!countdown_.fire()) return false;
         fired.push_back(call);
         return true;
@@ -93,6 +99,7 @@ class SimFaults {
 
   private:
     FaultCountdown countdown_;
+    std::vector<SeamCall> only_; // none: every call
 };
 
 } // namespace zemok::sim

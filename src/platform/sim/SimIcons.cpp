@@ -17,8 +17,9 @@ std::string hex(IconHandle icon) {
 
 } // namespace
 
-IconHandle SimIcons::loadProgramIcon(const std::string&) {
-    if (desktop_.faults.fire(SeamCall::loadProgramIcon)) return 0;
+// The program's resources hold one icon, MAIN (resource names are matched in any case).
+IconHandle SimIcons::loadProgramIcon(const std::string& name) {
+    if (desktop_.faults.fire(SeamCall::loadProgramIcon) || SimDesktop::fold(name) != "MAIN") return 0;
     sharedIcons_.insert(programIconHandle);
     return programIconHandle;
 }

@@ -18,11 +18,11 @@ void SimMessageLoop::dispatch(const PostedMessage& message) {
     }
     if (!state_.mainHandlers) return;
     if (message.message == WM_CLOSE) {
-        state_.mainHandlers->onCloseQuery();
-        state_.mainHandlers->onDestroy();
+        int exitCode = state_.mainHandlers->onClose();
         desktop_.removeWindow(state_.mainWindow);
         state_.mainHandlers = nullptr;
-        state_.queue.push_back({0, WM_QUIT, 0, 0}); // PostQuitMessage(0) on destruction
+        // The program's loop takes this and ends, as the Win32 backend's ends the process.
+        state_.queue.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(exitCode), 0});
     } else if (message.message == WM_SYSCOMMAND) {
         unsigned command = static_cast<unsigned>(message.wParam);
         // The default handling of Close sends WM_CLOSE, as the system's does.

@@ -37,13 +37,16 @@ unsigned SimNetworkService::addConnection(const std::string& givenRemote, const 
     network.calls.push_back({"add", remote, password, local, false});
     if (desktop_.faults.fire(SeamCall::addConnection)) return netResult::netError;
     return answer(network, [&]() -> unsigned {
+        // An empty local name makes a connection without a device, which no local name reaches.
         std::string name = SimDesktop::fold(local);
-        if (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))) return netResult::badLocalName;
+        bool device = !name.empty();
+        if (device && (!redirectable(name) || (name.size() == 2 && desktop_.hasDrive(name[0]))))
+            return netResult::badLocalName;
         if (network.connections.count(name)) return netResult::alreadyConnected;
         auto share = network.shares.find(SimDesktop::fold(remote));
         if (share == network.shares.end()) return netResult::badNetName;
         if (share->second != password) return netResult::badPassword;
-        network.connections[name] = remote;
+        if (device) network.connections[name] = remote;
         return 0;
     });
 }

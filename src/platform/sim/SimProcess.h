@@ -47,6 +47,8 @@ class SimProcess : public SimProcessState {
     void pickAt(std::uint64_t atMs, int controlId, const std::string& entryStart);
 
   private:
+    PlatformParts parts();
+
     SimDesktop& desktop_;
     SimClock clock_;
     SimFiles files_;

@@ -40,13 +40,13 @@ const std::string* SimProfiles::find(const std::string& path, const std::string&
 std::string SimProfiles::readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                      const std::string& defaultValue) {
     const std::string* value = find(pathOf(zeroTerminated(file)), zeroTerminated(section), zeroTerminated(key));
-    return value ? *value : zeroTerminated(defaultValue);
+    return (value ? *value : zeroTerminated(defaultValue)).substr(0, privateValueLimit);
 }
 
 std::string SimProfiles::readProfile(const std::string& section, const std::string& key,
                                      const std::string& defaultValue) {
     const std::string* value = find(winIniPath(), zeroTerminated(section), zeroTerminated(key));
-    return value ? *value : zeroTerminated(defaultValue);
+    return (value ? *value : zeroTerminated(defaultValue)).substr(0, winIniValueLimit);
 }
 
 bool SimProfiles::writeProfile(const std::string& section, const std::optional<std::string>& key,
@@ -65,7 +65,6 @@ bool SimProfiles::writePrivate(const std::string& file, const std::string& secti
 bool SimProfiles::write(const std::string& path, const std::string& section, const std::optional<std::string>& key,
                         const std::optional<std::string>& value) {
     ++writes;
-    if (writeFaults.fire()) return false;
     follow(path);
     if (refusesWriting(path)) return false;
     if (!files_.count(path) && !(key && value)) return true;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/sim/FaultCountdown.h"
 #include "platform/sim/SimFaults.h"
 
 #include <map>
@@ -54,9 +53,8 @@ class SimProfiles : public Profiles {
     // The key names of a section in the order they were written (empty when it is missing).
     std::vector<std::string> keyNames(const std::string& file, const std::string& section) const;
 
-    FaultCountdown writeFaults; // a write that fires a fault changes nothing and returns false
-    int writes = 0;             // writes asked for, refused ones included
-    int flushes = 0;            // times WIN.INI's cache was written out
+    int writes = 0;  // writes asked for, refused ones included
+    int flushes = 0; // times WIN.INI's cache was written out
 
   private:
     struct Key {

@@ -8,7 +8,6 @@ namespace {
 
 const char* const globalsMutexName = "ZemokGlobalVariables";
 // A copy that holds the lock longer than this is taken to hang; the change is then not made.
-constexpr DWORD lockTimeoutMs = 10000;
 
 } // namespace
 
@@ -28,10 +27,10 @@ std::string Win32Atoms::atomName(Atom atom) {
 }
 
 // A mutex left by a copy that ended while holding it (WAIT_ABANDONED) is ours all the same.
-bool Win32Atoms::lockGlobals() {
+bool Win32Atoms::lockGlobals(unsigned timeoutMs) {
     if (!mutex_) mutex_ = CreateMutexA(nullptr, FALSE, globalsMutexName);
     if (!mutex_) return false;
-    DWORD result = WaitForSingleObject(mutex_, lockTimeoutMs);
+    DWORD result = WaitForSingleObject(mutex_, timeoutMs);
     return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
 }
 

@@ -18,7 +18,7 @@ class Win32Atoms : public Atoms {
     Atom addAtom(const std::string& text) override;
     bool deleteAtom(Atom atom) override;
     std::string atomName(Atom atom) override;
-    bool lockGlobals() override;
+    bool lockGlobals(unsigned timeoutMs) override;
     void unlockGlobals() override;
 
   private:

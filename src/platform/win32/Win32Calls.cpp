@@ -4,18 +4,15 @@
 
 namespace zemok::win32 {
 
-namespace {
-
-LONG copyExpanding(INT source, INT target) {
+LONG WINAPI lateLzCopy(INT source, INT target) {
     const ExpandCalls* expand = expandCalls();
     return expand ? expand->copy(source, target) : LZERROR_BADINHANDLE;
 }
 
-} // namespace
-
-Win32Calls::Win32Calls()
-    : globalAddAtom(GlobalAddAtomA), writeProfileString(WriteProfileStringA),
-      writePrivateProfileString(WritePrivateProfileStringA), lzCopy(copyExpanding), moveFileEx(MoveFileExA),
-      shellExecuteEx(ShellExecuteExA) {}
+Win32Calls::Win32Calls() {
+#define ZEMOK_WIN32_REAL_CALL(entry, systemName, Type, real) entry = real;
+    ZEMOK_WIN32_CALLS(ZEMOK_WIN32_REAL_CALL)
+#undef ZEMOK_WIN32_REAL_CALL
+}
 
 } // namespace zemok::win32

@@ -14,14 +14,26 @@
 
 namespace zemok::win32 {
 
+// The table's one list: each entry's name in the table, the system call's own name (which the
+// test build's fault switch takes), its type, and what the entry calls (the expanding copy's
+// library is loaded at its first use, so its call is reached through that).
+#define ZEMOK_WIN32_CALLS(X)                                                                                           \
+    X(globalAddAtom, GlobalAddAtomA, ATOM(LPCSTR), GlobalAddAtomA)                                                     \
+    X(writeProfileString, WriteProfileStringA, BOOL(LPCSTR, LPCSTR, LPCSTR), WriteProfileStringA)                      \
+    X(writePrivateProfileString, WritePrivateProfileStringA, BOOL(LPCSTR, LPCSTR, LPCSTR, LPCSTR),                     \
+      WritePrivateProfileStringA)                                                                                      \
+    X(lzCopy, LZCopy, LONG(INT, INT), lateLzCopy)                                                                      \
+    X(moveFileEx, MoveFileExA, BOOL(LPCSTR, LPCSTR, DWORD), MoveFileExA)                                               \
+    X(shellExecuteEx, ShellExecuteExA, BOOL(SHELLEXECUTEINFOA*), ShellExecuteExA)
+
+// LZCopy of the expanding copy's library, loaded at its first use; LZERROR_BADINHANDLE without it.
+LONG WINAPI lateLzCopy(INT source, INT target);
+
 struct Win32Calls {
-    Win32Calls();
-    std::function<ATOM(LPCSTR)> globalAddAtom;
-    std::function<BOOL(LPCSTR, LPCSTR, LPCSTR)> writeProfileString;
-    std::function<BOOL(LPCSTR, LPCSTR, LPCSTR, LPCSTR)> writePrivateProfileString;
-    std::function<LONG(INT, INT)> lzCopy;
-    std::function<BOOL(LPCSTR, LPCSTR, DWORD)> moveFileEx;
-    std::function<BOOL(SHELLEXECUTEINFOA*)> shellExecuteEx;
+    Win32Calls(); // every entry the real call
+#define ZEMOK_WIN32_CALL_ENTRY(entry, systemName, Type, real) std::function<Type> entry;
+    ZEMOK_WIN32_CALLS(ZEMOK_WIN32_CALL_ENTRY)
+#undef ZEMOK_WIN32_CALL_ENTRY
 };
 
 } // namespace zemok::win32

@@ -13,11 +13,13 @@ template <typename Call> bool resolve(HMODULE module, const char* name, Call& ca
     return proc != nullptr;
 }
 
-// The calls of one library, or none: `bindAll` resolves them all in the loaded module.
+// The calls of one library, or none: `bindAll` resolves them all in the loaded module. The library
+// comes from the system directory only: by its bare name Windows would look in the program's own
+// folder first, and a program started from a Downloads folder would run whatever DLL lies there.
 template <typename Calls, typename Bind> const Calls* loadedOnce(const char* library, Bind bindAll) {
     static const std::optional<Calls> calls = [&]() -> std::optional<Calls> {
         Calls found{};
-        if (bindAll(LoadLibraryA(library), found)) return found;
+        if (bindAll(LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), found)) return found;
         return std::nullopt;
     }();
     return calls ? &*calls : nullptr;

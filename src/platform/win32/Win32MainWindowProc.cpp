@@ -53,14 +53,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (handlers->onSysCommand(static_cast<unsigned>(wParam))) return 0;
         break;
     case WM_CLOSE:
-        // The program ends with its window: the window's teardown runs here, and the process
-        // ends at once and leaves the window to the system. DestroyWindow would hide it first
-        // (on an X server without a window manager Wine then waits 2 s for a state change no one
-        // confirms), and a quit message could be taken by a modal loop still running, such as a
-        // system menu the user opened and left (Wine's menu loop takes it and goes on).
-        handlers->onCloseQuery();
-        handlers->onDestroy();
-        ExitProcess(0);
+        // The process ends at once with the core's exit code and leaves the window to the
+        // system. DestroyWindow would hide it first (on an X server without a window manager
+        // Wine then waits 2 s for a state change no one confirms), and a quit message could be
+        // taken by a modal loop still running, such as a system menu the user opened and left
+        // (Wine's menu loop takes it and goes on).
+        ExitProcess(static_cast<UINT>(handlers->onClose()));
     case WM_DESTROY:
         handlers->onDestroy();
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);

@@ -57,14 +57,13 @@ template <typename Call> unsigned networkCall(Call call) {
 
 } // namespace
 
-// A connection always names a local device (the 16-bit service has no deviceless connections).
-// An empty password asks for the user's own credentials.
+// An empty password asks for the user's own credentials; an empty local name makes a connection
+// without a device.
 unsigned Win32Network::addConnection(const std::string& remote, const std::string& password, const std::string& local) {
-    if (local.empty()) return netResult::badLocalName;
     std::string localName = local, remoteName = remote;
     NETRESOURCEA resource{};
-    resource.dwType = local.back() == ':' ? RESOURCETYPE_DISK : RESOURCETYPE_PRINT;
-    resource.lpLocalName = localName.data();
+    resource.dwType = !local.empty() && local.back() == ':' ? RESOURCETYPE_DISK : RESOURCETYPE_PRINT;
+    resource.lpLocalName = local.empty() ? nullptr : localName.data();
     resource.lpRemoteName = remoteName.data();
     return networkCall([&](const NetworkCalls& net) {
         return net.addConnection(&resource, password.empty() ? nullptr : password.c_str(), nullptr, 0);

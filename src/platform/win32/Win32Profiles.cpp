@@ -12,7 +12,7 @@ const char* orNull(const std::optional<std::string>& text) { return text ? text-
 
 std::string Win32Profiles::readProfile(const std::string& section, const std::string& key,
                                        const std::string& defaultValue) {
-    char buffer[1024];
+    char buffer[winIniValueLimit + 1];
     DWORD n = GetProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer, sizeof buffer);
     return std::string(buffer, n);
 }

@@ -21,7 +21,7 @@ bool Win32Clock::setDate(int year, int month, int day) {
     t.wYear = static_cast<WORD>(year);
     t.wMonth = static_cast<WORD>(month);
     t.wDay = static_cast<WORD>(day);
-    return year > 0 && month > 0 && day > 0 && SetLocalTime(&t) != 0;
+    return SetLocalTime(&t) != 0;
 }
 
 bool Win32Clock::setTime(int hour, int minute, int second, int hundredths) {
@@ -31,14 +31,14 @@ bool Win32Clock::setTime(int hour, int minute, int second, int hundredths) {
     t.wMinute = static_cast<WORD>(minute);
     t.wSecond = static_cast<WORD>(second);
     t.wMilliseconds = static_cast<WORD>(hundredths * 10);
-    return hour >= 0 && minute >= 0 && second >= 0 && SetLocalTime(&t) != 0;
+    return SetLocalTime(&t) != 0;
 }
 
 std::uint32_t Win32Clock::tickCount() { return GetTickCount(); }
 
 std::string Win32Profiles::readPrivate(const std::string& file, const std::string& section, const std::string& key,
                                        const std::string& defaultValue) {
-    char buffer[256];
+    char buffer[privateValueLimit + 1];
     DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer, sizeof buffer,
                                        file.c_str());
     return std::string(buffer, n);

@@ -25,9 +25,6 @@ TEST(CommandLineTest, ReadsSwitchesAndSettings) {
         {"\"C:\\My Scripts\\b.scr\" a \"b c\"", nullptr, "C:\\MY SCRIPTS\\B.SCR", false, false, true, false},
         {"/E /M \"C:\\My Scripts\\b.scr\"", nullptr, "C:\\My Scripts\\b.scr", false, true, false, false},
         {"\"C:\\No End", nullptr, "C:\\NO END", false, false, true, false},
-        {"/C \"SET $$COUNT=0\"", nullptr, "SET $$COUNT=0", true, false, true, false},
-        {"/C \"RUN \"a b\"\"", nullptr, "\"RUN \"A B\"\"", true, false, true, false}, // quotes inside stay
-        {"/C RUN \"a b\"", nullptr, "RUN \"A B\"", true, false, true, false},
         {"/C message hello", nullptr, "MESSAGE HELLO", true, false, true, false},
         {"/E /c Message Hello", nullptr, "Message Hello", true, false, false, false},
         {"test.scr", "me", "TEST.SCR", false, false, true, false},
@@ -50,6 +47,37 @@ TEST(CommandLineTest, ReadsSwitchesAndSettings) {
         // Neither switch borrows the run loop's flags.
         EXPECT_FALSE(state.exitRequested) << c.commandLine;
         EXPECT_TRUE(state.capacityOk) << c.commandLine;
+    }
+}
+
+// A command text that begins and ends with a double quote loses that outer pair; every quote
+// inside it stays where it is.
+TEST(CommandLineTest, CommandTextLosesOnlyItsOuterQuotes) {
+    const struct {
+        const char* commandLine;
+        const char* command;
+    } cases[] = {
+        {"/C \"SET $$COUNT=0\"", "SET $$COUNT=0"},
+        {"/E /C \"SET C:\\X\\OUT.INI|R|Q=[say \"hi\"]\"", "SET C:\\X\\OUT.INI|R|Q=[say \"hi\"]"},
+        {"/C \"SET C:\\X\\OUT.INI|R|Q=[say \"hi\"]\"", "SET C:\\X\\OUT.INI|R|Q=[SAY \"HI\"]"},
+        {"/E /C \"SET X=a\"b\"", "SET X=a\"b"},
+        {"/E /C \"RUN \"a b\"\"", "RUN \"a b\""},
+        {"/E /C \"a\" \"b\"", "a\" \"b"},
+        {"/E /C \"\"", ""},
+        {"/E /C \"x\"   ", "x"}, // the blanks after the command line go first
+        // Not wholly in quotes: the text stays as written.
+        {"/E /C RUN \"a b\"", "RUN \"a b\""},
+        {"/E /C \"a\" b", "\"a\" b"},
+        {"/E /C \"RUN a", "\"RUN a"},
+        {"/E /C \"", "\""},
+    };
+    for (const auto& c : cases) {
+        sim::SimDesktop desktop;
+        sim::SimProcess process(desktop);
+        InterpreterState state;
+        readCommandLine(state, process.platform().profiles, c.commandLine);
+        EXPECT_TRUE(state.commandMode) << c.commandLine;
+        EXPECT_EQ(state.scriptName.str(), c.command) << c.commandLine;
     }
 }
 

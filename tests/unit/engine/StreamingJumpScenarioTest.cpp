@@ -87,5 +87,40 @@ TEST(StreamingJumpScenario, ALongScriptIsReadAgainFromItsStart) {
     EXPECT_EQ(desktop.file(scriptPath)->opens, 2u); // the type check's and the run's
 }
 
+// A script started by a name relative to the current directory is found once, at start, and read
+// under its full name from then on: a CD before a jump does not lose it. The trace log names it
+// so; %0 keeps the name as the command line gave it.
+TEST(StreamingJumpScenario, AScriptStartedByARelativeNameIsFoundAgainAfterCd) {
+    const Lines script = {"SET $N=0",  ":again",           "INC $N",  "TRACE",     "REM pass %$N% %0",
+                          "TRACE OFF", "IF %$N%==>2 EXIT", "CD C:\\", "GOTO again"};
+    struct Case {
+        const char* commandLine;
+        const char* file; // the script's full name
+        const char* zero; // %0
+    } cases[] = {
+        {"SUB\\P.SCR", "C:\\WORK\\SUB\\P.SCR", "SUB\\P.SCR"},
+        {"\"My Scripts\\r r.scr\"", "C:\\WORK\\MY SCRIPTS\\R R.SCR", "MY SCRIPTS\\R R.SCR"},
+        {".\\SUB\\..\\SUB\\P.SCR", "C:\\WORK\\SUB\\P.SCR", ".\\SUB\\..\\SUB\\P.SCR"},
+    };
+    for (const Case& c : cases) {
+        for (bool memoryMode : {false, true}) {
+            const std::string label = (memoryMode ? "memory mode: " : "") + std::string(c.commandLine);
+            sim::SimDesktop desktop;
+            if (memoryMode) desktop.setProfile("zemok.ini", "default", "parameter", "M"); // %0 stays the name
+            desktop.addDirectory("C:\\WORK");
+            desktop.addFile(c.file, crlf(script));
+            ASSERT_TRUE(desktop.enterDirectory("C:\\WORK"));
+            desktop.setProfile("zemok.ini", "default", "trace", "C:\\RUN.LOG");
+            ProgramRun run = startProgram(desktop, c.commandLine);
+            const std::string zero = c.zero;
+            EXPECT_EQ(run.boxTexts(), (Lines{"REM pass 1 " + zero, "TRACE OFF", "REM pass 2 " + zero, "TRACE OFF"}))
+                << label;
+            const std::string log = desktop.file("C:\\RUN.LOG")->data;
+            EXPECT_NE(log.find(std::string(", script ") + c.file + "\r\n"), std::string::npos) << label << log;
+            EXPECT_EQ(run.exitCode, 0) << label;
+        }
+    }
+}
+
 } // namespace
 } // namespace zemok::test

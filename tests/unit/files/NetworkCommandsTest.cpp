@@ -38,7 +38,6 @@ TEST(NetAddCommand, PassesLocalRemoteAndPassword) {
         {"NETADD F: \\\\SERVER\\SHARE secret", "F:", "\\\\SERVER\\SHARE", "secret"},
         {"NETADD lpt1: \\\\SERVER\\PRINTER", "LPT1", "\\\\SERVER\\PRINTER", ""},
         {"NETADD ABCDEFGH \\\\S\\X", "ABCDEF", "GH", "\\\\S\\X"}, // only six characters leave the word
-        {"NETADD", "", "", ""},
     };
     for (const Case& c : cases) {
         NetFixture f;
@@ -71,6 +70,16 @@ TEST(NetAddCommand, ResultInErrorLevelAndNet) {
         f.network.available = c.networkAvailable;
         EXPECT_EQ(f.run(c.line), c.errorLevel) << c.line;
         EXPECT_EQ(f.variable("$NET"), c.net) << c.line;
+    }
+}
+
+// The network would make a connection without a device and report success.
+TEST(NetAddCommand, AnEmptyDeviceNameAsksTheNetworkNothing) {
+    for (const char* line : {"NETADD", "NETADD  \\\\SERVER\\SHARE"}) {
+        NetFixture f;
+        EXPECT_EQ(f.run(line), 0x33) << line;
+        EXPECT_TRUE(f.network.calls.empty()) << line;
+        EXPECT_EQ(f.variable("$NET"), "") << line;
     }
 }
 

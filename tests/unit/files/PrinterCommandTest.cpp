@@ -122,7 +122,10 @@ TEST(PrinterCommand, APrinterInstalledSinceIsFoundOnceTheSpoolerHasBeenAsked) {
 
 TEST(PrinterCommand, ARefusedWriteOfTheDefaultPrinterGivesTwo) {
     PrinterFixture f;
-    f.profiles.writeFaults.failAfter(1); // [ports] already lists LPT1:, so the first write is the device
+    f.desktop.faults.failAfter(
+        1, false,
+        {sim::SeamCall::writeProfile,
+         sim::SeamCall::writePrivate}); // [ports] already lists LPT1:, so the first write is the device
     EXPECT_EQ(f.run("PRINTER 1 laser"), 2);
     EXPECT_EQ(f.winIni("windows", "device"), "Epson FX-80,EPSON9,LPT1:");
     EXPECT_EQ(f.winIni("devices", "HP LaserJet 4"), "HPPCL5A,LPT2:,LPT3:");

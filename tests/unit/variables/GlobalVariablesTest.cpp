@@ -137,9 +137,9 @@ TEST_F(GlobalVariables, FailedAtomCreationLosesNoGlobal) {
     a.set("$$A", "1");
     a.set("$$B", "2");
     Snapshot before = snapshot();
-    desktop.atoms.addFaults.failAfter(1);
+    desktop.faults.failAfter(1, false, {sim::SeamCall::addAtom});
     a.set("$$A", "3");
-    EXPECT_EQ(desktop.atoms.addFaults.fired, 1);
+    EXPECT_EQ(desktop.faults.fired.size(), 1u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(a.read("$$A"), "1");
     EXPECT_EQ(a.read("$$B"), "2");
@@ -148,10 +148,10 @@ TEST_F(GlobalVariables, FailedAtomCreationLosesNoGlobal) {
 TEST_F(GlobalVariables, RefusedWinIniWriteCorruptsNothing) {
     a.set("$$A", "1");
     Snapshot before = snapshot();
-    desktop.profiles.writeFaults.failAfter(1, true);
+    desktop.faults.failAfter(1, true, {sim::SeamCall::writeProfile, sim::SeamCall::writePrivate});
     a.set("$$A", "2"); // the new atom is made, then given back
     a.set("$$A", "");  // deleting the last global cannot record 0
-    EXPECT_EQ(desktop.profiles.writeFaults.fired, 2);
+    EXPECT_EQ(desktop.faults.fired.size(), 2u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(a.read("$$A"), "1");
 }
@@ -170,8 +170,10 @@ TEST_F(GlobalVariables, FaultAtEveryStepOfAChangeLeavesTheOldOrTheNewState) {
             Copy c(d);
             c.set("$$A", "1");
             c.set("$$B", "2");
-            sim::FaultCountdown& faults = kind == 0 ? d.atoms.addFaults : d.profiles.writeFaults;
-            faults.failAfter(n);
+            if (kind == 0)
+                d.faults.failAfter(n, false, {sim::SeamCall::addAtom});
+            else
+                d.faults.failAfter(n, false, {sim::SeamCall::writeProfile, sim::SeamCall::writePrivate});
             for (const Step& step : steps) {
                 std::string a = c.read("$$A"), b = c.read("$$B");
                 c.set(step.name, step.value);
@@ -181,14 +183,14 @@ TEST_F(GlobalVariables, FaultAtEveryStepOfAChangeLeavesTheOldOrTheNewState) {
                     << "kind " << kind << " fault " << n << " set " << step.name << ": " << now;
                 EXPECT_LE(d.atoms.count(), 1u) << "kind " << kind << " fault " << n;
             }
-            if (faults.fired == 0) break;
+            if (d.faults.fired.empty()) break;
         }
     }
 }
 
 TEST_F(GlobalVariables, RefusedLockChangesNothing) {
     a.set("$$A", "1");
-    desktop.atoms.lockFaults.failAfter(1);
+    desktop.faults.failAfter(1, false, {sim::SeamCall::lockGlobals});
     a.set("$$A", "2");
     EXPECT_EQ(a.read("$$A"), "1");
     EXPECT_FALSE(desktop.atoms.locked());

@@ -96,10 +96,10 @@ TEST_F(IniAccess, EmptyValueDeletesTheKeyOrWithAnEmptyKeyTheSection) {
 
 TEST_F(IniAccess, RefusedWriteChangesNothingAndIsSilent) {
     interpreter.state.errorLevel = 7;
-    desktop.profiles.writeFaults.failAfter(1, true);
+    desktop.faults.failAfter(1, true, {sim::SeamCall::writeProfile, sim::SeamCall::writePrivate});
     setVariable(interpreter, "MYAPP|Options|Color", "red");
     setVariable(interpreter, "MYAPP|Options|", "");
-    EXPECT_EQ(desktop.profiles.writeFaults.fired, 2);
+    EXPECT_EQ(desktop.faults.fired.size(), 2u);
     EXPECT_EQ(read("MYAPP|Options|Color"), "blue");
     EXPECT_EQ(interpreter.state.errorLevel, 7);
 }

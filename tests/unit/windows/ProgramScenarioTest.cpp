@@ -144,8 +144,39 @@ TEST(ProgramScenario, RestartHandsItsProgramToTheSystem) {
             ASSERT_EQ(desktop.programs.restarts.size(), 1u) << c.line;
             EXPECT_EQ(desktop.programs.restarts[0].program, c.program) << c.line;
             EXPECT_EQ(desktop.programs.restarts[0].parameters, c.parameters) << c.line;
-            EXPECT_EQ(run.boxTexts().back(), accepted ? "REM 0" : "REM 2") << c.line;
+            // A refusal goes on with the next line; once the system has taken the restart no
+            // further line runs.
+            EXPECT_EQ(run.boxTexts(), accepted ? Lines{c.line} : (Lines{c.line, "REM 2"})) << c.line;
         }
+    }
+}
+
+// An accepted restart ends the run at once: the icon leaves the desktop, no further line runs
+// (the one after the then-part's RESTART neither), and the program waits, hidden, until the system
+// ends it; a system that never does leaves it ending by itself a minute later.
+TEST(ProgramScenario, AnAcceptedRestartEndsTheRunAndWaitsForTheSystemToEndIt) {
+    struct Case {
+        const char* name;
+        std::uint64_t systemEndsAtMs; // 0: never
+        std::uint64_t endsAtMs;
+    } cases[] = {{"the system ends it", 5000, 5000}, {"no end comes", 0, 60000}};
+    for (const Case& c : cases) {
+        sim::SimDesktop desktop;
+        bool iconShown = true;
+        ProgramRun run = runWithDesktop(desktop, {"TRACE", "IF 1==1 RESTART", "REM after"}, [&](sim::SimProcess& p) {
+            p.acceptRestart = true;
+            if (c.systemEndsAtMs) p.quitAt(c.systemEndsAtMs, 0);
+            desktop.schedule(1000, [&] {
+                for (const sim::SimWindow& w : desktop.windows)
+                    if (w.className == MainWindow::className) iconShown = w.visible;
+            });
+        });
+        EXPECT_EQ(run.boxTexts(), (Lines{"IF 1==1 RESTART", "RESTART"})) << c.name;
+        EXPECT_FALSE(iconShown) << c.name;
+        EXPECT_EQ(desktop.programs.restarts.size(), 1u) << c.name;
+        EXPECT_GE(desktop.nowMs, c.endsAtMs) << c.name;
+        EXPECT_LT(desktop.nowMs, c.endsAtMs + 1000) << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name;
     }
 }
 

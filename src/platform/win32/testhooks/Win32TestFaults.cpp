@@ -3,6 +3,7 @@
 // tell it from a real refusal.
 #include "platform/win32/testhooks/Win32TestFaults.h"
 
+#include "platform/FaultCountdown.h"
 #include "platform/win32/Win32LateLibraries.h"
 
 #include <lzexpand.h>
@@ -13,27 +14,8 @@ namespace zemok::win32 {
 
 namespace {
 
-// Which calls of one entry fail: the n-th, and with `persistent` every later one too.
-class Countdown {
-  public:
-    Countdown(int n, bool persistent) : left_(n), persistent_(persistent) {}
-    bool fire() {
-        if (left_ == 0) return false;
-        if (left_ > 1) {
-            --left_;
-            return false;
-        }
-        if (!persistent_) left_ = 0;
-        return true;
-    }
-
-  private:
-    int left_;
-    bool persistent_;
-};
-
 template <typename R, typename... Args, typename Failure>
-void failAfter(std::function<R(Args...)>& entry, Countdown countdown, Failure failure) {
+void failAfter(std::function<R(Args...)>& entry, FaultCountdown countdown, Failure failure) {
     entry = [real = entry, countdown, failure](Args... args) mutable -> R {
         return countdown.fire() ? failure(args...) : real(args...);
     };
@@ -52,26 +34,29 @@ LONG copyPartThenFail(INT source, INT target) {
     return LZERROR_WRITE;
 }
 
-bool install(Win32Calls& calls, const std::string& name, Countdown countdown) {
-    if (name == "GlobalAddAtomA")
-        failAfter(calls.globalAddAtom, countdown, [](LPCSTR) -> ATOM { return refused(ERROR_NOT_ENOUGH_MEMORY); });
-    else if (name == "WriteProfileStringA")
-        failAfter(calls.writeProfileString, countdown, [](LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); });
-    else if (name == "WritePrivateProfileStringA")
-        failAfter(calls.writePrivateProfileString, countdown,
-                  [](LPCSTR, LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); });
-    else if (name == "LZCopy")
-        failAfter(calls.lzCopy, countdown, copyPartThenFail);
-    else if (name == "MoveFileExA")
-        failAfter(calls.moveFileEx, countdown, [](LPCSTR, LPCSTR, DWORD) { return refused(ERROR_ACCESS_DENIED); });
-    else if (name == "ShellExecuteExA")
-        failAfter(calls.shellExecuteEx, countdown, [](SHELLEXECUTEINFOA* info) {
-            info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_OOM));
-            return refused(ERROR_NOT_ENOUGH_MEMORY);
-        });
-    else
-        return false;
-    return true;
+// The failure each entry of the table answers with, as the real call gives it; an entry of the
+// list without one here does not compile.
+struct Failures {
+    static ATOM globalAddAtom(LPCSTR) { return static_cast<ATOM>(refused(ERROR_NOT_ENOUGH_MEMORY)); }
+    static BOOL writeProfileString(LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); }
+    static BOOL writePrivateProfileString(LPCSTR, LPCSTR, LPCSTR, LPCSTR) { return refused(ERROR_DISK_FULL); }
+    static LONG lzCopy(INT source, INT target) { return copyPartThenFail(source, target); }
+    static BOOL moveFileEx(LPCSTR, LPCSTR, DWORD) { return refused(ERROR_ACCESS_DENIED); }
+    static BOOL shellExecuteEx(SHELLEXECUTEINFOA* info) {
+        info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_OOM));
+        return refused(ERROR_NOT_ENOUGH_MEMORY);
+    }
+};
+
+bool install(Win32Calls& calls, const std::string& name, FaultCountdown countdown) {
+#define ZEMOK_INSTALL_FAULT(entry, systemName, Type, real)                                                             \
+    if (name == #systemName) {                                                                                         \
+        failAfter(calls.entry, countdown, Failures::entry);                                                            \
+        return true;                                                                                                   \
+    }
+    ZEMOK_WIN32_CALLS(ZEMOK_INSTALL_FAULT)
+#undef ZEMOK_INSTALL_FAULT
+    return false;
 }
 
 // "Name:n" or "Name:n+" with n from 1.
@@ -84,7 +69,9 @@ bool installEntry(Win32Calls& calls, const std::string& entry) {
     char* end = nullptr;
     long n = std::strtol(count.c_str(), &end, 10);
     if (count.empty() || *end != '\0' || n < 1 || n > 1000000) return false;
-    return install(calls, entry.substr(0, colon), Countdown(static_cast<int>(n), persistent));
+    FaultCountdown countdown;
+    countdown.failAfter(static_cast<int>(n), persistent);
+    return install(calls, entry.substr(0, colon), countdown);
 }
 
 } // namespace

@@ -14,8 +14,8 @@ constexpr const char* testFaultsVariable = "ZEMOK_TEST_FAULTS";
 
 // Makes the calls named in `request` fail: entries "Name:n" separated by ",", the n-th call of that
 // name (counted from 1) failing once, or from then on with "Name:n+". The names are those of the
-// system calls: GlobalAddAtomA, WriteProfileStringA, WritePrivateProfileStringA, LZCopy,
-// MoveFileExA, ShellExecuteExA. False when an entry is malformed or names no call of the table.
+// system calls, as the table's list (ZEMOK_WIN32_CALLS) gives them. False when an entry is
+// malformed or names no call of the table.
 bool installTestFaults(Win32Calls& calls, const std::string& request);
 
 } // namespace zemok::win32

@@ -9,6 +9,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace winprobe {
@@ -191,7 +192,11 @@ int run(const Args& a, Answer& answer) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     std::FILE* out = std::fopen(a[0].c_str(), "w");
-    if (!out) return kNotFound;
+    if (!out) {
+        std::fprintf(stderr, "winprobe: cannot write the exit code %lu to %s: %s\n", static_cast<unsigned long>(code),
+                     a[0].c_str(), std::strerror(errno));
+        return kNotFound;
+    }
     std::fprintf(out, "%lu\n", static_cast<unsigned long>(code));
     std::fclose(out);
     answer.put(record({"exit", std::to_string(code)}));

@@ -1,8 +1,9 @@
-// Fault injection for the simulated desktop: makes the n-th next operation of one kind fail,
-// once or from then on, and counts the faults it fired.
+// The countdown of every fault injector (the simulated desktop's sweep, the test build's failing
+// system calls): makes the n-th next operation fail, once or from then on, and counts the faults
+// it fired. Nothing of the shipped program uses it.
 #pragma once
 
-namespace zemok::sim {
+namespace zemok {
 
 class FaultCountdown {
   public:
@@ -32,4 +33,4 @@ class FaultCountdown {
     bool persistent_ = false;
 };
 
-} // namespace zemok::sim
+} // namespace zemok
