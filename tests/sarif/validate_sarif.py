@@ -11,7 +11,14 @@ import subprocess
 import sys
 import tempfile
 
-import jsonschema
+try:
+    import jsonschema
+except ImportError:
+    # Debian's python3-jsonschema belongs to Debian's Python, which a python3 of another origin
+    # (the one CMake found) may hide.
+    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
