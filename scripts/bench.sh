@@ -14,8 +14,9 @@
 # in turns, so that what else loads the machine falls on all of them alike; a start-up is the
 # shortest of its runs (a fixed cost, which the machine's load only ever adds to), so that what is
 # taken off a loop is never more than its start-up. Then the native
-# benchmark of the run loop on the simulated desktop is built (preset bench) and run, unless
-# --no-native is given.
+# benchmark of the run loop on the simulated desktop is built (preset bench) and run, and the
+# language server's time from a change of a 16,000-line script to its diagnostics is measured,
+# unless --no-native is given.
 #
 #   scripts/bench.sh [-r RUNS] [--memory N] [--stream N] [--cmd N] [--dry N] [--before EXE]
 #                    [--no-native]
@@ -327,4 +328,9 @@ for name, rate in best.items():
     unit = "expansions" if name.startswith("expansion") else "lines"
     print("| %-40s | %18s |" % (name, "{:,.0f} {}".format(rate, unit)))
 '
+  # The language server: a change of a 16,000-line script until its diagnostics come (the mark
+  # editors hold a server to is 200 ms).
+  cmake --build build/bench -j2 --target zemok-check >/dev/null
+  echo
+  python3 tests/bench/lsp_latency.py build/bench/zemok-check
 fi
