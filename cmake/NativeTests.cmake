@@ -15,13 +15,26 @@ target_compile_options(zemok_tests PRIVATE ${ZEMOK_WARNINGS})
 include(GoogleTest)
 gtest_discover_tests(zemok_tests DISCOVERY_TIMEOUT 60)
 
-# The debug adapter's sessions (tests/dap/sessions/*.json), each driven by the Python DAP client
-# against zemok-dry --dap.
+# The protocol sessions, one test each: the debug adapter's (tests/dap/sessions/*.json) driven
+# by the Python DAP client against zemok-dry --dap, and the language server's
+# (tests/lsp/sessions/*.json) by the Python LSP client against zemok-check --lsp.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB ZEMOK_DAP_SESSIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/dap/sessions/*.json)
-foreach(session ${ZEMOK_DAP_SESSIONS})
-  get_filename_component(name ${session} NAME_WE)
-  add_test(NAME dap.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/dap/run_sessions.py
-           $<TARGET_FILE:zemok-dry> ${session})
-  set_tests_properties(dap.${name} PROPERTIES TIMEOUT 60)
-endforeach()
+function(zemok_session_tests protocol program)
+  file(GLOB sessions CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${protocol}/sessions/*.json)
+  foreach(session ${sessions})
+    get_filename_component(name ${session} NAME_WE)
+    add_test(NAME ${protocol}.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/${protocol}/run_sessions.py
+             $<TARGET_FILE:${program}> ${session})
+    set_tests_properties(${protocol}.${name} PROPERTIES TIMEOUT 60)
+  endforeach()
+endfunction()
+zemok_session_tests(dap zemok-dry)
+zemok_session_tests(lsp zemok-check)
+# Debian's neovim, headless, with its own LSP client: the server's finding reaches an editor.
+add_test(NAME lsp.neovim_smoke COMMAND bash ${CMAKE_SOURCE_DIR}/tests/lsp/neovim_smoke.sh $<TARGET_FILE:zemok-check>)
+set_tests_properties(lsp.neovim_smoke PROPERTIES TIMEOUT 90)
+
+# zemok-check --sarif against the SARIF 2.1.0 schema kept in tests/sarif.
+add_test(NAME sarif.schema COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/sarif/validate_sarif.py
+         $<TARGET_FILE:zemok-check>)
+set_tests_properties(sarif.schema PROPERTIES TIMEOUT 60)

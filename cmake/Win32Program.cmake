@@ -11,8 +11,9 @@ target_link_libraries(zemok_win32 PUBLIC zemok_core shell32 user32 gdi32 comdlg3
 target_compile_options(zemok_win32 PRIVATE ${ZEMOK_WARNINGS})
 target_compile_definitions(zemok_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX)
 # The resource compiler does not report what the .rc pulls in, so name it here.
+set(ZEMOK_VERSION_RC_DEPENDS "${CMAKE_SOURCE_DIR}/resources/version_info.rc;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/zemok.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/about_texts.h;${CMAKE_SOURCE_DIR}/resources/message_dialog.h;${CMAKE_BINARY_DIR}/generated/zemok_version.h")
+  "${CMAKE_SOURCE_DIR}/resources/zemok.ico;${CMAKE_SOURCE_DIR}/resources/message_dialog.h;${ZEMOK_VERSION_RC_DEPENDS}")
 
 # zemok.exe, as it ships: no test hook.
 add_executable(zemok WIN32 ${CMAKE_SOURCE_DIR}/src/entry/WinMain.cpp ${CMAKE_SOURCE_DIR}/resources/zemok.rc)
@@ -36,8 +37,20 @@ foreach(target zemok zemok_win32 zemok_core)
 endforeach()
 
 include(cmake/ZemokDry.cmake)
-target_link_options(zemok-dry PRIVATE -static -static-libgcc -static-libstdc++)
-target_link_options(zemok-check PRIVATE -static -static-libgcc -static-libstdc++)
+# The tools ship beside zemok.exe: each with its version resource, and as reproducible as it is.
+foreach(program zemok-dry zemok-check)
+  target_sources(${program} PRIVATE ${CMAKE_SOURCE_DIR}/resources/${program}.rc)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/${program}.rc PROPERTIES OBJECT_DEPENDS
+    "${ZEMOK_VERSION_RC_DEPENDS}")
+  target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/generated)
+  target_link_options(${program} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
+endforeach()
+foreach(target zemok-dry zemok-check zemok_dry zemok_dap zemok_check zemok_sim)
+  if(TARGET ${target})
+    target_compile_options(${target} PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+                                             -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+  endif()
+endforeach()
 
 # Each .cpp under tests/e2e/tools is one helper program of the end-to-end tests, and so is each
 # directory there (all its .cpp files make one program of the directory's name).

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Packs the editor extension (editors/vscode: the grammar, the language settings and the problem
-# matcher for zemok-check) as OUTDIR/zemok-<version>.vsix. A .vsix is a zip: the manifest
+# Packs the editor extension (editors/vscode: the grammar, the language settings, the problem
+# matcher for zemok-check, and the client that starts zemok-check --lsp, bundled with its
+# language-client library into one file by esbuild) as OUTDIR/zemok-<version>.vsix. A .vsix is a zip: the manifest
 # extension.vsixmanifest and [Content_Types].xml at its top, the extension's files under
 # extension/. Only the files the extension needs go in; its tests and node_modules do not. With
 # BINDIR, the Windows programs the extension starts (zemok-dry.exe, its debug adapter, and
-# zemok-check.exe) go in as extension/bin/. Its files carry the commit's time (or
+# zemok-check.exe, its language server) go in as extension/bin/. Its files carry the commit's time (or
 # SOURCE_DATE_EPOCH), so one commit gives one package.
 #   scripts/pack-extension.sh VERSION [OUTDIR [BINDIR]]     (OUTDIR: dist)
 set -euo pipefail
@@ -25,9 +26,15 @@ if [ "$ext_version" != "$version.0" ]; then
   exit 1
 fi
 
+if [ ! -x "$source/node_modules/.bin/esbuild" ]; then
+  echo "pack-extension: esbuild is not installed in $source (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-mkdir -p "$stage/extension/syntaxes"
+mkdir -p "$stage/extension/syntaxes" "$stage/extension/dist"
+(cd "$source" && node_modules/.bin/esbuild src/extension.js --bundle --platform=node --format=cjs --target=node16 \
+  --external:vscode --log-level=warning --outfile="$stage/extension/dist/extension.js")
 cp "$source/package.json" "$source/language-configuration.json" "$source/README.md" "$stage/extension/"
 cp "$source/syntaxes/zemok.tmLanguage.json" "$stage/extension/syntaxes/"
 programs=()
@@ -66,7 +73,7 @@ XML
 
 cat > "$stage/[Content_Types].xml" <<'XML'
 <?xml version="1.0" encoding="utf-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension=".json" ContentType="application/json" /><Default Extension=".md" ContentType="text/markdown" /><Default Extension=".vsixmanifest" ContentType="text/xml" /><Default Extension=".exe" ContentType="application/octet-stream" /></Types>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension=".json" ContentType="application/json" /><Default Extension=".js" ContentType="application/javascript" /><Default Extension=".md" ContentType="text/markdown" /><Default Extension=".vsixmanifest" ContentType="text/xml" /><Default Extension=".exe" ContentType="application/octet-stream" /></Types>
 XML
 
 mkdir -p "$outdir"
@@ -77,5 +84,5 @@ find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
 find "$stage" -exec touch -h -d "@$epoch" {} +
 (cd "$stage" && TZ=UTC zip -q -X "$vsix" extension.vsixmanifest '[Content_Types].xml' \
   extension/package.json extension/language-configuration.json extension/README.md \
-  extension/syntaxes/zemok.tmLanguage.json "${programs[@]}")
+  extension/syntaxes/zemok.tmLanguage.json extension/dist/extension.js "${programs[@]}")
 echo "pack-extension: $outdir/zemok-$version.vsix"

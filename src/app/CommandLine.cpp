@@ -17,27 +17,6 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
     return at;
 }
 
-struct Switches {
-    bool command = false, exact = false, memory = false;
-    std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
-};
-
-Switches readSwitches(std::string_view text) {
-    Switches switches;
-    std::size_t at = skipBlanks(text, 0);
-    while (startsWithSwitch(text.substr(at))) {
-        switch (upperChar(text[at + 1])) {
-        case 'C': switches.command = true; break;
-        case 'E': switches.exact = true; break;
-        case 'M': switches.memory = true; break;
-        default: break; // other letters are consumed silently
-        }
-        at = skipBlanks(text, at + 2);
-    }
-    switches.end = at;
-    return switches;
-}
-
 // A text that begins with a double quote: what lies up to the closing quote (or to the end),
 // and where the text after the closing quote begins.
 struct Quoted {
@@ -49,6 +28,56 @@ Quoted readQuoted(std::string_view text) {
     std::size_t close = text.find('"', 1);
     if (close == std::string_view::npos) return {text.substr(1), text.size()};
     return {text.substr(1, close - 1), close + 1};
+}
+
+// The word at the start of `text`: quoted, up to its closing quote (without the quotes), else up
+// to the first blank.
+Quoted readWord(std::string_view text) {
+    if (!text.empty() && text[0] == '"') return readQuoted(text);
+    std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) blank = text.size();
+    return {text.substr(0, blank), blank};
+}
+
+struct Switches {
+    bool command = false, exact = false, memory = false, unattended = false;
+    std::string_view logFile;                                              // /L's file; empty without
+    std::size_t quotedLogStart = std::string_view::npos, quotedLogEnd = 0; // /L's file in quotes
+    std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
+};
+
+// /L takes the next word as its file (a switch of its own, it never names the script).
+std::size_t readLogFile(std::string_view text, std::size_t at, Switches& switches) {
+    if (at >= text.size()) return at;
+    Quoted word = readWord(text.substr(at));
+    switches.logFile = word.inside;
+    if (text[at] == '"') {
+        switches.quotedLogStart = at;
+        switches.quotedLogEnd = at + word.end;
+    }
+    return skipBlanks(text, at + word.end);
+}
+
+Switches readSwitches(std::string_view text) {
+    Switches switches;
+    std::size_t at = skipBlanks(text, 0);
+    while (startsWithSwitch(text.substr(at))) {
+        char letter = upperChar(text[at + 1]);
+        bool blankAfter = at + 2 < text.size() && text[at + 2] == ' '; // "/L/Q" names no file
+        at = skipBlanks(text, at + 2);
+        switch (letter) {
+        case 'C': switches.command = true; break;
+        case 'E': switches.exact = true; break;
+        case 'M': switches.memory = true; break;
+        case 'Q': switches.unattended = true; break;
+        case 'L':
+            if (blankAfter) at = readLogFile(text, at, switches);
+            break;
+        default: break; // other letters are consumed silently
+        }
+    }
+    switches.end = at;
+    return switches;
 }
 
 // The script's name: a quoted name whole, otherwise the text up to the first blank.
@@ -85,6 +114,8 @@ void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_vi
     state.commandMode = switches.command;
     if (switches.exact) state.ignoreCase = false;
     if (switches.memory) state.memoryMode = true;
+    state.unattended = switches.unattended;
+    state.logFile = std::string(switches.logFile);
     if (!state.commandMode) readSettingsFile(state, profiles);
     std::string_view rest = text.substr(switches.end);
     ShortString name(state.commandMode ? unquotedCommand(rest) : scriptNameOf(rest));
@@ -107,12 +138,19 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
         word.clear();
     };
     Switches switches = readSwitches(commandLine);
+    std::string_view head = commandLine.substr(0, switches.end);
+    if (switches.quotedLogStart == std::string_view::npos) {
+        split(head);
+    } else {
+        split(head.substr(0, switches.quotedLogStart));
+        words.emplace_back(switches.logFile);
+        split(head.substr(switches.quotedLogEnd));
+    }
     std::string_view rest = commandLine.substr(switches.end);
     if (switches.command || rest.empty() || rest[0] != '"') {
-        split(commandLine);
+        split(rest);
         return words;
     }
-    split(commandLine.substr(0, switches.end));
     Quoted name = readQuoted(rest);
     words.emplace_back(name.inside);
     split(rest.substr(name.end));

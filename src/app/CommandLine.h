@@ -10,14 +10,15 @@
 namespace zemok {
 
 // Sets scriptName (the script's name, or /C's command text), commandMode, memoryMode,
-// ignoreCase and, for an empty command line, emptyCommandLine. A script name that begins with a
+// ignoreCase, unattended (/Q), logFile (/L file) and, for an empty command line,
+// emptyCommandLine. /L's file is the word after it, quoted when it holds blanks. A script name that begins with a
 // double quote runs up to the closing quote, so a path with blanks can be given as Windows
 // passes it ("C:\My Scripts\backup.scr"); the quotes are no part of the name. A /C command text
 // that begins and ends with a double quote loses that pair, and only that pair.
 void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_view commandLine);
 
-// The command line's words, split at every character of code 32 or less. The one exception is a
-// quoted script name: it is one word, without its quotes.
+// The command line's words, split at every character of code 32 or less. The exceptions are a
+// quoted script name and a quoted /L file: each is one word, without its quotes.
 std::vector<std::string> commandLineWords(std::string_view commandLine);
 
 // The command line as the trace log shows it: the switches and the script name as given, each

@@ -6,6 +6,7 @@
 #include "app/ProgramEnd.h"
 #include "base/MessagePump.h"
 #include "base/NumberSyntax.h"
+#include "base/RunEnd.h"
 #include "base/SystemMenuItems.h"
 #include "base/TextOps.h"
 #include "files/FileLookup.h"
@@ -76,7 +77,7 @@ void MainWindow::setUp() {
     } else if (!aboutTextsIntact() || state.emptyCommandLine) {
         AboutDialog::show(interpreter_);
         if (!state.closing && !windows.postMessage(window, winapi::WM_CLOSE, 0, 0))
-            interpreter_.platform.messages.exitProgram(0); // no close could reach the message loop
+            interpreter_.platform.messages.exitProgram(programExitCode(interpreter_)); // no close could reach the loop
         return;
     } else {
         showAsIcon();
@@ -129,20 +130,24 @@ bool MainWindow::onSysCommand(unsigned command) {
     return false;
 }
 
-// The program ends with its window: the teardown runs here, and the backend ends the program at
-// once with the exit code of a close.
+// A close that comes while the script runs (the icon's Close, a close from another program)
+// ends the run before its end; the close the run posts itself comes after its end is decided.
+// The teardown runs here, and the backend ends the program at once with the exit code given.
 int MainWindow::onClose() {
     stopScript();
     onDestroy();
-    return exitCodeOfClose(interpreter_.state);
+    return exitCodeOfClose(interpreter_);
 }
 
 void MainWindow::stopScript() {
     InterpreterState& state = interpreter_.state;
+    if (running_) endRun(interpreter_, "closed", exitcode::closed);
     state.closing = true;
     state.exitRequested = true;
     state.waitAborted = true;
 }
+
+int MainWindow::exitCode() { return programExitCode(interpreter_); }
 
 void MainWindow::releaseOwnedState() {
     InterpreterState& state = interpreter_.state;

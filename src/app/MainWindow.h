@@ -28,6 +28,7 @@ class MainWindow : public MainWindowHandlers {
     bool onSysCommand(unsigned id) override;
     int onClose() override;
     void onDestroy() override;
+    int exitCode() override;
 
     Interpreter& interpreter() { return interpreter_; }
     ScriptEngine& engine() { return engine_; }

@@ -1,7 +1,9 @@
 #include "app/ProgramEnd.h"
 
+#include "base/RunEnd.h"
+
 namespace zemok {
 
-int exitCodeOfClose(const InterpreterState&) { return 0; }
+int exitCodeOfClose(const Interpreter& interpreter) { return programExitCode(interpreter); }
 
 } // namespace zemok

@@ -8,8 +8,10 @@
 
 namespace zemok {
 
+// /L names this run's log in place of zemok.ini's.
 std::unique_ptr<TraceLog> TraceLog::open(Interpreter& interpreter, std::string_view commandLine) {
-    std::string name = interpreter.platform.profiles.readPrivate("zemok.ini", "default", "trace", "");
+    std::string name = interpreter.state.logFile;
+    if (name.empty()) name = interpreter.platform.profiles.readPrivate("zemok.ini", "default", "trace", "");
     // A log file marked read-only is left as it is: no log is written.
     if (name.empty() || isReadOnlyFile(interpreter.platform.dos, name)) return nullptr;
     std::unique_ptr<AppendFile> file = interpreter.platform.logs.openForAppend(name);
@@ -36,9 +38,21 @@ void TraceLog::runStarts(const ShortString& script) {
     file_->appendLine(line);
 }
 
-// The program ends with code 0 once its window has closed, however the run ended.
-void TraceLog::runEnds(std::string_view how) {
-    file_->appendLine(lineStart() + "end: " + std::string(how) + ", exit code 0");
+void TraceLog::runEnds(std::string_view how, int exitCode) {
+    file_->appendLine(lineStart() + "end: " + std::string(how) + ", exit code " + std::to_string(exitCode));
+}
+
+// A box's lines are one text: its line ends are written as " | ", so the box stays one line of
+// the log. Its text is masked as the script's lines are (a MESSAGE may show a password).
+void TraceLog::boxTaken(std::string_view caption, std::string_view text, std::string_view answer) {
+    std::string shown;
+    for (char ch : masker_.maskText(interpreter_, std::string(text))) {
+        if (ch == '\n')
+            shown += " | ";
+        else if (ch != '\r')
+            shown += ch;
+    }
+    file_->appendLine(lineStart() + "box \"" + std::string(caption) + "\": " + shown + " => " + std::string(answer));
 }
 
 void TraceLog::lineStarts(int, const ParsedLine& line) { line_ = line; }

@@ -3,10 +3,13 @@
 // $INSTANCE when it started), so the logs of copies that share one file can be told apart:
 //   1996-03-07 09:05:30.00 [1] start ZEMOK 2.28, command line: /M C:\S\RUN.SCR ***, script C:\S\RUN.SCR
 //   1996-03-07 09:05:30.00 [1] 12: COPY A.TXT B.TXT => 0
+//   1996-03-07 09:05:31.00 [1] box "Setup": Install now? => taken: Y (errorlevel 1)
 //   1996-03-07 09:05:31.00 [1] end: script ended, exit code 0
 // The first line names the program's version, the command line and the script's full name; each
 // executed line follows with its number, the line as expanded and the error level it left; the
-// last line says how the run ended ("Label not found: X", "load failed: not found", "closed").
+// last line says how the run ended ("Label not found: X", "load failed: not found", "closed")
+// and the exit code. With /Q every box that was taken without being shown is a line too.
+// The file is the one /L names, else the one zemok.ini's trace key names.
 // Each line is written as soon as it is known, so the log of a killed run ends with the last
 // line that ran. Passwords are masked (see LoggedLine, and commandLineForLog for the command
 // line's parameters). Without the key there is no log; a file that cannot be opened gives none
@@ -32,7 +35,8 @@ class TraceLog : public LineObserver {
     void lineStarts(int number, const ParsedLine& line) override;
     void lineRan(int number, std::int16_t errorLevel) override;
     void runStarts(const ShortString& script) override;
-    void runEnds(std::string_view how) override;
+    void runEnds(std::string_view how, int exitCode) override;
+    void boxTaken(std::string_view caption, std::string_view text, std::string_view answer) override;
 
   private:
     // The time and the instance that begin every line, and a blank.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zemok {
 
@@ -33,6 +34,9 @@ struct InterpreterState {
     bool userMenu1Active = false;  // system-menu item 138 is defined by MENU
     bool userMenu2Active = false;  // system-menu item 139 is defined by MENU
     bool globalsLocked = false;    // a GlobalsTransaction holds the globals' lock (INC of a global)
+    bool unattended = false;       // /Q: every box takes at once what its default or time-out gives
+    bool runEnded = false;         // the run's end is decided (decideRunEnd): exitCode holds its code
+    bool runEndTold = false;       // the line observers were told of the run's end (tellRunEnd)
 
     // --- numbers and handles ---
     std::int16_t errorLevel = 0;  // result of the last command that reports one
@@ -48,12 +52,15 @@ struct InterpreterState {
     std::uint8_t messageKind = 0;    // 1 ASK, 2 CHOICE, 3 plain message
     std::int32_t messageValue = 0;   // time-out of a CHOICE or plain message
     std::uint16_t messageLineCount = 0;
+    std::int32_t exitCode = 0; // the program's exit code: set by endRun, EXIT n on the way
 
     // --- texts ---
     ShortString scriptName;       // from the command line; the full file name once found; /C: the command
     ShortString userMenu1Command; // at most 80
     ShortString userMenu2Command; // at most 80
     ShortString userMenu2Label;   // at most 40
+    std::string logFile;          // /L: the file this run's log is appended to; empty without
+    std::string runEndHow;        // how the run ended, as the log's end line says it (decideRunEnd)
 
     // --- owned objects (absent while null) ---
     std::unique_ptr<VariableStore> variables;

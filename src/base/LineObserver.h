@@ -22,8 +22,17 @@ class LineObserver {
     // given when it was not, or the command text in command mode.
     virtual void runStarts(const ShortString& script) { (void)script; }
     // The run is over; `how` says how ("script ended", "Label not found: AGAIN", "load failed:
-    // not found").
-    virtual void runEnds(std::string_view how) { (void)how; }
+    // not found"), `exitCode` is the code the program ends with.
+    virtual void runEnds(std::string_view how, int exitCode) {
+        (void)how;
+        (void)exitCode;
+    }
+    // With /Q, a box that was not shown: its caption, its text and the answer taken for it.
+    virtual void boxTaken(std::string_view caption, std::string_view text, std::string_view answer) {
+        (void)caption;
+        (void)text;
+        (void)answer;
+    }
 };
 
 } // namespace zemok

@@ -1,5 +1,7 @@
 #include "base/MessagePump.h"
 
+#include "base/RunEnd.h"
+
 namespace zemok {
 
 bool pumpMessages(Interpreter& interpreter) {
@@ -8,6 +10,7 @@ bool pumpMessages(Interpreter& interpreter) {
     if (!quitCode) return true;
     interpreter.state.closing = true;
     killWakeTimer(interpreter);
+    endRun(interpreter, "quit message", *quitCode);
     interpreter.platform.messages.exitProgram(*quitCode);
     return false;
 }

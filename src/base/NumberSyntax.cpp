@@ -11,49 +11,38 @@ int hexDigit(char ch) {
     return -1;
 }
 
-std::optional<std::uint32_t> parseHex(std::string_view digits) {
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char ch : digits) {
-        int d = hexDigit(ch);
-        if (d < 0) return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(d);
-    }
-    return value;
-}
-
-std::optional<std::int64_t> parseDecimal(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        value = value * 10 + (ch - '0');
-        if (value > 2147483647) return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace
 
+// One pass over the digits, with no text taken apart: the loop's INC and IF read two numbers each.
+// The bits are those of the magnitude negated as a 32-bit value, so eight hex digits wrap into
+// the sign and "-$1" is -1.
 std::optional<std::int32_t> parseNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::string_view body = text.substr(i);
-    std::int64_t magnitude = 0;
-    if (!body.empty() && body[0] == '$') {
-        auto hex = parseHex(body.substr(1));
-        if (!hex) return std::nullopt;
-        magnitude = static_cast<std::int32_t>(*hex); // eight digits wrap into the sign
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == n) return std::nullopt;
+    std::uint32_t magnitude = 0;
+    if (text[i] == '$') {
+        if (n - i - 1 == 0 || n - i - 1 > 8) return std::nullopt;
+        for (++i; i < n; ++i) {
+            int d = hexDigit(text[i]);
+            if (d < 0) return std::nullopt;
+            magnitude = magnitude * 16 + static_cast<std::uint32_t>(d);
+        }
     } else {
-        auto dec = parseDecimal(body);
-        if (!dec) return std::nullopt;
-        magnitude = *dec;
+        std::uint64_t value = 0;
+        for (; i < n; ++i) {
+            unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (d > 9) return std::nullopt;
+            value = value * 10 + d;
+            if (value > 2147483647u) return std::nullopt;
+        }
+        magnitude = static_cast<std::uint32_t>(value);
     }
-    std::uint32_t bits = static_cast<std::uint32_t>(negative ? -magnitude : magnitude);
-    return static_cast<std::int32_t>(bits);
+    return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
 std::int16_t lowSixteenBits(std::int32_t value) {

@@ -2,15 +2,23 @@
 
 namespace zemok {
 
+// While the bytes read are fewer than the stamp's size, a read asks for no more than the rest:
+// a system that fills a read to its size or the end (Wine does) then makes one call where it
+// would make two, the second finding the end. The end is still found by a read of its own, when
+// a line goes on past the bytes read.
 int ScriptFile::peekByte() {
     if (position_ < length_) return static_cast<unsigned char>(buffer_[position_]);
     if (failed_) return -2;
-    long n = file_->read(buffer_, sizeof buffer_);
+    std::size_t want = sizeof buffer_;
+    if (stamp_ && bytesRead_ < stamp_->size && stamp_->size - bytesRead_ < want)
+        want = static_cast<std::size_t>(stamp_->size - bytesRead_);
+    long n = file_->read(buffer_, want);
     if (n < 0) {
         failed_ = true;
         return -2;
     }
     if (n == 0) return -1;
+    bytesRead_ += static_cast<std::uint64_t>(n);
     length_ = static_cast<std::size_t>(n);
     position_ = 0;
     return static_cast<unsigned char>(buffer_[0]);
@@ -103,6 +111,7 @@ bool ScriptFile::rewind() {
     if (failed_) return false;
     if (!file_->rewind()) return false;
     length_ = position_ = 0;
+    bytesRead_ = 0;
     atFileStart_ = true;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "base/ShortString.h"
 #include "platform/Platform.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,7 @@ class ScriptFile {
     std::optional<FileStamp> stamp_;
     char buffer_[bufferSize];
     std::size_t length_ = 0, position_ = 0;
+    std::uint64_t bytesRead_ = 0; // since the file was opened or rewound
     std::size_t lastLength_ = 0;
     bool failed_ = false;
     Environment* utf8_ = nullptr; // set once the file is known to be UTF-8

@@ -2,8 +2,6 @@
 
 namespace zemok {
 
-char upperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 void assignUpperCase(ShortString& target, std::string_view text) {
     std::size_t n = text.size() < ShortString::maxLength ? text.size() : ShortString::maxLength;
     char* out = target.data();

@@ -6,7 +6,7 @@
 
 namespace zemok {
 
-char upperChar(char ch);
+inline char upperChar(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
 ShortString upperCase(std::string_view text);
 // target := upperCase(text), written straight into target.
 void assignUpperCase(ShortString& target, std::string_view text);

@@ -5,7 +5,10 @@
 
 namespace zemok {
 
-VariableStore::VariableStore(std::size_t initialCapacity) { entries_.reserve(std::min(initialCapacity, maxEntries)); }
+VariableStore::VariableStore(std::size_t initialCapacity) {
+    entries_.reserve(std::min(initialCapacity, maxEntries));
+    changed();
+}
 
 int VariableStore::findVariable(std::string_view upperName) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -31,6 +34,7 @@ bool VariableStore::append(std::string_view upperName, std::string_view value) {
     } catch (const std::bad_alloc&) {
         return false;
     }
+    changed();
     return true;
 }
 
@@ -38,9 +42,12 @@ bool VariableStore::assign(std::string_view upperName, std::string_view value) {
     int index = findVariable(upperName);
     if (value.empty()) {
         if (index >= 0) remove(index);
+        changed();
         return true;
     }
-    return index >= 0 ? replace(index, value) : append(upperName, value);
+    if (index < 0) return append(upperName, value);
+    changed();
+    return replace(index, value);
 }
 
 } // namespace zemok

@@ -4,6 +4,8 @@
 
 #include "base/ShortString.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,9 @@ class VariableStore {
     int findVariable(std::string_view upperName) const;
     const VariableEntry& at(int index) const { return *entries_[static_cast<std::size_t>(index)]; }
     std::size_t count() const { return entries_.size(); }
+    // A number that changes whenever the store does and that no other store ever had: what was
+    // read from the store (a value shown masked) still holds while its version is the same.
+    std::uint64_t version() const { return version_; }
 
     // Gives `upperName` the value (an empty value removes the entry), moving it to the end. False
     // when the store is full or memory runs out; then the store is as it was, old value included.
@@ -38,8 +43,11 @@ class VariableStore {
   private:
     void remove(int index);
     bool replace(int index, std::string_view value);
+    void changed() { version_ = lastVersion_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+    inline static std::atomic<std::uint64_t> lastVersion_{0};
     std::vector<std::unique_ptr<VariableEntry>> entries_;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace zemok

@@ -87,8 +87,26 @@ void checkShow(const Place& at, const std::string& argument) {
     checkQuotedTitle(at, isPlacement(word) || isShowKeyword(word) ? rest : argument);
 }
 
+// "10s", "5sec", "2m": digits with a unit, which the number syntax does not take.
+bool looksLikeTimeWithUnit(const std::string& word) {
+    std::size_t digits = word.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos) return false;
+    ShortString unit = upperCase(word.substr(digits));
+    for (std::string_view known : {"S", "SEC", "SECS", "SECOND", "SECONDS", "M", "MIN", "MINS", "MS", "H"})
+        if (unit.str() == known) return true;
+    return false;
+}
+
 void checkWindowWait(const Place& at, const std::string& argument) {
     std::string rest = afterFirstWord(argument);
+    std::string word = firstWord(argument);
+    if (!rest.empty() && looksLikeTimeWithUnit(word)) {
+        at.warn("\"" + word + "\" is no number of seconds (write " +
+                    word.substr(0, word.find_first_not_of("0123456789")) + "), so the whole \"" + argument +
+                    "\" is the title and the wait has no time limit",
+                "number-title");
+        return;
+    }
     if (rest.empty() && parseNumber(argument)) {
         at.warn("\"" + argument +
                     "\" alone is the title, not a time-out: this waits without a limit for a caption "
@@ -113,6 +131,24 @@ void checkSet(const Place& at, const std::string& argument) {
                 "set-syntax");
 }
 
+// What a command does without the argument it needs; none for a command that does without.
+const char* withoutArgument(CommandId id) {
+    switch (id) {
+    case CommandId::RUN: return "RUN without a program starts nothing and sets error level 2";
+    case CommandId::CLOSE: return "CLOSE without a title closes nothing and sets error level 2";
+    case CommandId::QUIT: return "QUIT without a title ends nothing and sets error level 2";
+    case CommandId::SPLIT: return "SPLIT without a name and a separator changes nothing";
+    default: return nullptr;
+    }
+}
+
+void checkSplit(const Place& at, const std::string& argument) {
+    if (argument.find(' ') == std::string::npos)
+        at.warn("SPLIT " + argument +
+                    " has no separator or position: it changes nothing, and $P1 and $P2 keep their values",
+                "missing-argument");
+}
+
 using ArgumentRule = void (*)(const Place&, const std::string& argument);
 
 struct CommandArguments {
@@ -130,13 +166,19 @@ constexpr CommandArguments argumentRules[] = {
     {CommandId::CLOSE, checkQuotedTitle},
     {CommandId::QUIT, checkQuotedTitle},
     {CommandId::SET, checkSet},
+    {CommandId::SPLIT, checkSplit},
 };
 
 void checkStatement(const CheckedLine& line, const Statement& statement, Findings& findings) {
     std::string argument = statement.parsed.argument.str();
+    Place at{line, statement, findings};
+    if (argument.empty() && withoutArgument(statement.parsed.command)) {
+        at.warn(withoutArgument(statement.parsed.command), "missing-argument");
+        return;
+    }
     if (holdsReference(argument)) return;
     for (const CommandArguments& rule : argumentRules)
-        if (rule.command == statement.parsed.command) rule.check(Place{line, statement, findings}, argument);
+        if (rule.command == statement.parsed.command) rule.check(at, argument);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ struct CheckedScript {
     std::vector<CheckedLine> lines;
     bool readFailed = false;
     bool notInCodePage = false;           // UTF-8 with a character the ANSI code page cannot hold: not loaded
+    unsigned codePage = 1252;             // the ANSI code page a UTF-8 script was read in
     bool cutShort = false;                // more lines than the checker reads
     std::optional<std::size_t> openBlock; // the MESSAGE line whose block the script ends in
 };

@@ -1,15 +1,20 @@
 #include "check/Checker.h"
 
+#include "check/CodePage.h"
 #include "check/Rules.h"
 #include "check/ScriptReader.h"
+#include "check/Suppressions.h"
 
 #include <algorithm>
 
 namespace zemok::check {
 
-Findings checkScript(std::unique_ptr<InputFile> file) {
-    CheckedScript script = readCheckedScript(std::move(file));
-    Findings findings;
+CheckResult checkScriptWhole(std::unique_ptr<InputFile> file, const CheckOptions& options) {
+    CodePage ansi(effectiveCodePage(options.codePage));
+    CheckResult result{readCheckedScript(std::move(file), ansi), {}};
+    result.script.codePage = ansi.number();
+    const CheckedScript& script = result.script;
+    Findings& findings = result.findings;
     checkFileRules(script, findings);
     checkCommandWords(script, findings);
     checkFlow(script, findings);
@@ -17,10 +22,16 @@ Findings checkScript(std::unique_ptr<InputFile> file) {
     checkConditions(script, findings);
     checkArguments(script, findings);
     checkVariables(script, findings);
+    checkReferences(script, findings);
+    applySuppressions(script, options, findings);
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
-    return findings;
+    return result;
+}
+
+Findings checkScript(std::unique_ptr<InputFile> file, const CheckOptions& options) {
+    return checkScriptWhole(std::move(file), options).findings;
 }
 
 int exitCodeOf(const Findings& findings) {

@@ -2,6 +2,8 @@
 // nothing else; no line of it is run.
 #pragma once
 
+#include "check/CheckOptions.h"
+#include "check/CheckedScript.h"
 #include "check/Finding.h"
 #include "platform/FileSystem.h"
 
@@ -9,8 +11,14 @@
 
 namespace zemok::check {
 
+struct CheckResult {
+    CheckedScript script; // what the findings were found in: the lines as the interpreter reads them
+    Findings findings;    // sorted by line and column; disabled rules left out
+};
+
+CheckResult checkScriptWhole(std::unique_ptr<InputFile> file, const CheckOptions& options = {});
 // Sorted by line and column.
-Findings checkScript(std::unique_ptr<InputFile> file);
+Findings checkScript(std::unique_ptr<InputFile> file, const CheckOptions& options = {});
 
 // 0 clean, 1 warnings only, 2 errors.
 int exitCodeOf(const Findings& findings);

@@ -6,22 +6,6 @@ namespace zemok::check {
 
 namespace {
 
-// One letter missing, one added, or two neighbours swapped.
-bool oneSlipApart(std::string_view a, std::string_view b) {
-    if (a.size() == b.size()) {
-        std::size_t i = 0;
-        while (i < a.size() && a[i] == b[i])
-            ++i;
-        return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
-    }
-    if (a.size() + 1 == b.size()) std::swap(a, b);
-    if (a.size() != b.size() + 1) return false;
-    std::size_t i = 0;
-    while (i < b.size() && a[i] == b[i])
-        ++i;
-    return a.substr(i + 1) == b.substr(i);
-}
-
 bool lettersOnly(std::string_view word) {
     for (char ch : word)
         if (ch < 'A' || ch > 'Z') return false;
@@ -40,6 +24,32 @@ std::string_view nearestCommand(std::string_view upperWord) {
     return {};
 }
 
+// Words of DOS batch files that authors write out of habit; each starts a program of that name,
+// which no system has, and what ZEMOK does instead.
+struct ForeignWord {
+    std::string_view word, instead;
+};
+constexpr ForeignWord foreignWords[] = {
+    {"ECHO", "show a text with MESSAGE"},
+    {"PAUSE", "wait for the user with MESSAGE, or for a time with WAIT"},
+    {"CALL", "start the other script as a program line (zemok.exe OTHER.SCR)"},
+    {"CLS", "ZEMOK has no screen to clear: leave the line out"},
+    {"START", "start a program with RUN (after WAIT OFF, ZEMOK does not wait for it)"},
+};
+
+bool reportForeignWord(const CheckedLine& line, const Statement& statement, const ShortString& upper,
+                       Findings& findings) {
+    for (const ForeignWord& foreign : foreignWords)
+        if (upper.str() == foreign.word) {
+            report(findings, line.number, statement.column, Severity::warning,
+                   upper.str() + " is a command of batch files, not of ZEMOK: this line starts a program named " +
+                       upper.str() + "; " + std::string(foreign.instead),
+                   "foreign-command");
+            return true;
+        }
+    return false;
+}
+
 void checkProgramLine(const CheckedLine& line, const Statement& statement, Findings& findings) {
     std::string_view word = programWord(statement.parsed.line);
     if (holdsReference(word)) return;
@@ -54,12 +64,14 @@ void checkProgramLine(const CheckedLine& line, const Statement& statement, Findi
         return;
     }
     ShortString upper = upperCase(trimRightChar(ShortString(word), '='));
+    if (reportForeignWord(line, statement, upper, findings)) return;
     std::string_view near = nearestCommand(upper);
     if (!near.empty())
         report(findings, line.number, statement.column, Severity::warning,
                upper.str() + " is not a command; this line starts a program named " + upper.str() + ". Did you mean " +
                    std::string(near) + "?",
-               "unknown-command");
+               "unknown-command")
+            .fix = Fix{statement.column, upper.size(), std::string(near)};
 }
 
 } // namespace

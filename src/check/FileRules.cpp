@@ -25,7 +25,8 @@ void checkFileRules(const CheckedScript& script, Findings& findings) {
     if (script.notInCodePage)
         report(findings, script.lines.size() + 1, 1, Severity::error,
                "the script does not load (\"Error loading script file.\"): this line of a UTF-8 script holds a "
-               "character the ANSI code page cannot hold (the checker reads code page 1252)",
+               "character the ANSI code page cannot hold (the checker reads code page " +
+                   std::to_string(script.codePage) + ", --codepage N chooses another)",
                "file-load");
     if (script.cutShort)
         report(findings, script.lines.size(), 1, Severity::warning,

@@ -36,6 +36,31 @@ Labels collectLabels(const CheckedScript& script, Findings& findings) {
     return labels;
 }
 
+// The label the author most likely meant: the name without a colon written before it, or one
+// a slip away; "" when none is near.
+std::string nearestLabel(const Labels& labels, const std::string& target) {
+    if (target.size() > 1 && target[0] == ':' && labels.first.count(target.substr(1))) return target.substr(1);
+    for (const auto& [name, line] : labels.first)
+        if (oneSlipApart(name, target)) return name;
+    return "";
+}
+
+void reportMissing(const CheckedLine& line, const Statement& statement, const Labels& labels, Findings& findings) {
+    std::string target = statement.parsed.argumentUpper.str();
+    std::string text = "no line defines the label :" + target +
+                       "; this GOTO passes over every line and ends the script with \"Label not found\"";
+    std::string near = nearestLabel(labels, target);
+    if (!near.empty() && target[0] == ':') near = statement.parsed.argument.str().substr(1); // as written
+    if (!near.empty() && target[0] == ':')
+        text += ". The colon is part of the name here: GOTO " + target + " looks for a line :" + target +
+                "; write GOTO " + near;
+    else if (!near.empty())
+        text += ". Did you mean " + near + "?";
+    Finding& finding = report(findings, line.number, statement.column, Severity::error, text, "missing-label");
+    std::size_t argumentAt = statement.column + statement.parsed.line.size() - statement.parsed.argument.size();
+    if (!near.empty()) finding.fix = Fix{argumentAt, target.size(), near};
+}
+
 // A script cut short at the lines the checker reads may define the label past them.
 void checkGotoTargets(const CheckedScript& script, const Labels& labels, Findings& findings) {
     if (labels.unknowable || script.cutShort) return;
@@ -44,10 +69,7 @@ void checkGotoTargets(const CheckedScript& script, const Labels& labels, Finding
             if (statement.parsed.command != CommandId::GOTO) continue;
             std::string target = labelTargetOf(statement.parsed).str();
             if (holdsReference(target) || labels.first.count(target)) continue;
-            report(findings, line.number, statement.column, Severity::error,
-                   "no line defines the label :" + target +
-                       "; this GOTO passes over every line and ends the script with \"Label not found\"",
-                   "missing-label");
+            reportMissing(line, statement, labels, findings);
         }
 }
 

@@ -46,8 +46,36 @@ std::string whyMalformed(const IfShape& shape) {
     return "nothing follows the condition, so there is no then-part";
 }
 
+// The keyword a misspelt first word of the condition stands for ("EXISTS", "ERRORLEVL"); "".
+std::string_view nearestKeyword(const IfShape& shape) {
+    std::string word = upperCase(firstWordOf(shape.condition)).str();
+    for (const ConditionKeyword& row : conditionKeywords())
+        if (oneSlipApart(word, row.keyword)) return row.keyword;
+    return {};
+}
+
+void reportUnknownCondition(const CheckedLine& line, const Statement& statement, const IfShape& shape,
+                            Findings& findings) {
+    std::string text = "this IF never holds, also with NOT: " + whyMalformed(shape);
+    std::string_view near = nearestKeyword(shape);
+    if (near.empty()) {
+        report(findings, line.number, statement.column, Severity::error, text, "if-malformed");
+        return;
+    }
+    std::string word = firstWordOf(shape.condition);
+    std::size_t at = statement.column + statement.parsed.line.size() - statement.parsed.argument.size() +
+                     statement.parsed.argument.str().find(word);
+    report(findings, line.number, statement.column, Severity::error, text + ". Did you mean " + std::string(near) + "?",
+           "if-malformed")
+        .fix = Fix{at, word.size(), std::string(near)};
+}
+
 void checkMalformed(const CheckedLine& line, const Statement& statement, const IfShape& shape, Findings& findings) {
     if (holdsReference(shape.condition)) return;
+    if (shape.keyword.empty()) {
+        reportUnknownCondition(line, statement, shape, findings);
+        return;
+    }
     std::size_t longest = shape.row ? shape.row->longestOperand : 0;
     if (takes(shape, ConditionOperand::errorLevel) && longest && operandOf(shape).size() > longest) {
         report(findings, line.number, statement.column, Severity::error,
@@ -82,6 +110,19 @@ void checkComparison(const CheckedLine& line, const Statement& statement, const 
                "without a parameter this reads IF ==..., which is no comparison and false also with NOT; write IF x" +
                    left + "==x...",
                "if-empty-parameter");
+    std::string rest = shape.condition.substr(equals + 2);
+    std::string right = rest.substr(0, rest.find(' '));
+    if (!right.empty() && right[0] == '>' && !holdsReference(right) && !parseNumber(right.substr(1)))
+        report(findings, line.number, statement.column, Severity::warning,
+               "==> compares numbers only: \"" + right.substr(1) +
+                   "\" is no number, so this compares the texts, and the left one would have to be \"" + right +
+                   "\", > included",
+               "if-number-compare");
+    else if (!right.empty() && right[0] == '>' && !holdsReference(left) && !parseNumber(left))
+        report(findings, line.number, statement.column, Severity::warning,
+               "==> compares numbers only: \"" + left + "\" is no number, so this compares it with the text \"" +
+                   right + "\"",
+               "if-number-compare");
     bool blankBefore = equals > 0 && shape.condition[equals - 1] == ' ';
     std::size_t after = equals + comparisonOperator.size();
     bool blankAfter = after < shape.condition.size() && shape.condition[after] == ' ';

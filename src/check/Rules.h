@@ -15,14 +15,17 @@ void checkFlow(const CheckedScript& script, Findings& findings);          // lab
 void checkMessageBlocks(const CheckedScript& script, Findings& findings); // blocks and end lines
 void checkConditions(const CheckedScript& script, Findings& findings);    // IF
 void checkArguments(const CheckedScript& script, Findings& findings);     // numbers, placements, titles, SET
-void checkVariables(const CheckedScript& script, Findings& findings);     // unset-variable, set-builtin
+void checkVariables(const CheckedScript& script, Findings& findings);     // unset-variable, set-builtin, INC
+void checkReferences(const CheckedScript& script, Findings& findings);    // unclosed-reference
 
 // Helpers the rules share.
-void report(Findings& findings, std::size_t line, std::size_t column, Severity severity, std::string text,
-            std::string_view rule);
+Finding& report(Findings& findings, std::size_t line, std::size_t column, Severity severity, std::string text,
+                std::string_view rule);
 bool holdsReference(std::string_view text); // a "%": a run may put anything there
 bool isCommandWord(std::string_view upperWord);
 // The command words of the interpreter's command table, in its order.
 const std::vector<std::string_view>& commandWordList();
+// One letter missing, one added, or two neighbours swapped.
+bool oneSlipApart(std::string_view a, std::string_view b);
 
 } // namespace zemok::check

@@ -1,7 +1,6 @@
 #include "check/ScriptReader.h"
 
 #include "base/ScriptFile.h"
-#include "check/CodePageDesktop.h"
 #include "files/FileType.h"
 
 namespace zemok::check {
@@ -42,7 +41,7 @@ std::string commandWordOf(const Statement& statement) {
     return line.substr(0, commandWordEnd(line));
 }
 
-CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
+CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi) {
     CheckedScript script;
     std::optional<std::string> type = readFileHeadType(*file);
     if (!type || !file->rewind()) {
@@ -52,7 +51,6 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
     script.fileType = *type;
     if (script.fileType != "TXT") return script;
     ScriptFile reader(std::move(file));
-    CodePageDesktop codePage;
     // A script saved as UTF-8 is read as the interpreter reads it: its byte-order mark skipped,
     // its lines in the ANSI code page.
     ScriptEncodingScan scan;
@@ -61,7 +59,7 @@ CheckedScript readCheckedScript(std::unique_ptr<InputFile> file) {
         return script;
     }
     const bool utf8 = scan.isUtf8();
-    if (utf8) reader.readAsUtf8(codePage.environment());
+    if (utf8) reader.readAsUtf8(ansi);
     LineRoles roles;
     ShortString text;
     while (!reader.atEnd()) {

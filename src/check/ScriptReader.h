@@ -5,6 +5,7 @@
 
 #include "base/LineList.h"
 #include "check/CheckedScript.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ namespace zemok::check {
 // The checker reads at most as many lines as memory mode holds.
 constexpr std::size_t maxCheckedLines = LineList::maxEntries;
 
-CheckedScript readCheckedScript(std::unique_ptr<InputFile> file);
+// A UTF-8 script's lines are turned into the ANSI code page `ansi`, as the interpreter does.
+CheckedScript readCheckedScript(std::unique_ptr<InputFile> file, Environment& ansi);
 
 } // namespace zemok::check

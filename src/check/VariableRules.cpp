@@ -1,5 +1,6 @@
 #include "check/Rules.h"
 
+#include "base/NumberSyntax.h"
 #include "base/TextOps.h"
 #include "dialogs/EndLine.h"
 #include "variables/BuiltinNames.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace zemok::check {
@@ -25,6 +27,10 @@ constexpr std::string_view setByCommands[] = {"$FILE", "$TYPE", "$FILE_P", "$FIL
 struct SetNames {
     std::set<std::string> names; // upper case
     bool unknowable = false;     // a name made of a reference may be any name
+    // Names every SET gives a text that is no number, with the first such value and its line;
+    // a name set any other way (.ASK, or a value a run makes) is not among them.
+    std::map<std::string, std::pair<std::string, std::size_t>> textOnly;
+    std::set<std::string> maybeNumber;
     void add(const std::string& name) {
         if (holdsReference(name))
             unknowable = true;
@@ -33,20 +39,36 @@ struct SetNames {
     }
 };
 
+void noteValue(SetNames& set, const std::string& name, const std::string& value, std::size_t line) {
+    std::string upper = upperCase(name).str();
+    std::string trimmed = trimRightChar(trimLeftChar(ShortString(value), ' '), ' ').str();
+    if (holdsReference(value) || trimmed.empty() || parseNumber(trimmed))
+        set.maybeNumber.insert(upper);
+    else
+        set.textOnly.emplace(upper, std::make_pair(trimmed, line));
+}
+
 SetNames collectSetNames(const CheckedScript& script) {
     SetNames set;
-    for (std::string_view name : setByCommands)
+    for (std::string_view name : setByCommands) {
         set.names.emplace(name);
+        set.maybeNumber.emplace(name);
+    }
     for (const CheckedLine& line : script.lines) {
         if (line.role == LineRole::blockEnd) {
             EndLine end = parseEndLine(ShortString(std::string_view(line.text).substr(1)));
-            if (end.kind == MessageKind::ask) set.add(end.askVariable.str());
+            if (end.kind == MessageKind::ask) {
+                set.add(end.askVariable.str());
+                set.maybeNumber.insert(upperCase(end.askVariable).str());
+            }
         }
         for (const Statement& statement : line.statements)
             if (statement.parsed.command == CommandId::SET) {
                 std::string argument = statement.parsed.argument.str();
                 std::size_t equals = argument.find('=');
-                if (equals != std::string::npos) set.add(argument.substr(0, equals));
+                if (equals == std::string::npos) continue;
+                set.add(argument.substr(0, equals));
+                noteValue(set, argument.substr(0, equals), argument.substr(equals + 1), line.number);
             }
     }
     return set;
@@ -92,6 +114,25 @@ void readOperands(const CheckedLine& line, Reads& reads) {
     }
 }
 
+bool doesNothing(CommandId id) {
+    return id == CommandId::CommentLine || id == CommandId::REM || id == CommandId::TripleSlash;
+}
+
+void checkIncOfText(const CheckedScript& script, const SetNames& set, Findings& findings) {
+    for (const CheckedLine& line : script.lines)
+        for (const Statement& statement : line.statements) {
+            if (statement.parsed.command != CommandId::INC || statement.parsed.firstBlank == 0) continue;
+            std::string name = upperCase(statement.parsed.firstWord()).str();
+            auto text = set.textOnly.find(name);
+            if (text == set.textOnly.end() || set.maybeNumber.count(name)) continue;
+            report(findings, line.number, statement.column, Severity::warning,
+                   "every SET of " + name + " gives it a text that is no number (\"" + text->second.first +
+                       "\" at line " + std::to_string(text->second.second) +
+                       "), so INC leaves it alone and sets error level 2",
+                   "inc-not-number");
+        }
+}
+
 void checkSetOfBuiltins(const CheckedScript& script, Findings& findings) {
     for (const CheckedLine& line : script.lines)
         for (const Statement& statement : line.statements) {
@@ -106,10 +147,31 @@ void checkSetOfBuiltins(const CheckedScript& script, Findings& findings) {
 
 } // namespace
 
+void checkReferences(const CheckedScript& script, Findings& findings) {
+    for (const CheckedLine& line : script.lines) {
+        if (line.role == LineRole::comment ||
+            (!line.statements.empty() && doesNothing(line.statements.front().parsed.command)))
+            continue;
+        std::string_view text = line.text;
+        scanReferences(
+            text, [](std::string_view) {}, [](std::string_view) {},
+            [&](std::string_view after) {
+                std::size_t column = static_cast<std::size_t>(after.data() - text.data());
+                std::string name(after.substr(0, after.find(' ')));
+                report(findings, line.number, column, Severity::warning,
+                       "the % before \"" + name +
+                           "\" has no closing %: ZEMOK drops it and keeps the rest of the line as written; write %" +
+                           name + "%",
+                       "unclosed-reference");
+            });
+    }
+}
+
 void checkVariables(const CheckedScript& script, Findings& findings) {
     checkSetOfBuiltins(script, findings);
     SetNames set = collectSetNames(script);
     if (set.unknowable) return;
+    checkIncOfText(script, set, findings);
     Reads reads{set, findings, {}};
     for (const CheckedLine& line : script.lines) {
         readReferences(line, reads);

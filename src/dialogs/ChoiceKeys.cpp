@@ -50,7 +50,8 @@ bool isSpecialLetter(char letter) {
 ChoiceItem::Kind kindOfItem(std::string item) {
     if (!item.empty() && item[0] == choiceTimeoutMark) return ChoiceItem::timeout;
     if (item.find(choiceTimeoutMark) != std::string::npos) return ChoiceItem::joined;
-    if (!item.empty() && item.back() == choiceHiddenMark) item.pop_back();
+    // A "-" after a key hides it; a lone "-" is the key "-" itself.
+    if (item.size() > 1 && item.back() == choiceHiddenMark) item.pop_back();
     if (item.size() == 1) return ChoiceItem::key;
     ShortString upper = upperCase(item);
     return upper.size() == 2 && upper[0] == '$' && isSpecialLetter(upper[1]) ? ChoiceItem::key : ChoiceItem::notAKey;

@@ -1,5 +1,6 @@
 #include "dialogs/MessageBlock.h"
 
+#include "base/MessageBoxes.h"
 #include "base/ScriptFile.h"
 #include "files/FileLookup.h"
 #include "files/FileType.h"
@@ -28,8 +29,8 @@ void includeTextFile(Interpreter& interpreter, const ShortString& name, MessageR
     while (!reader.atEnd() && state.capacityOk && reader.readLine(line))
         addMessageLine(state, request, line);
     if (!state.capacityOk)
-        interpreter.platform.dialogs.messageBox(interpreter.mainWindow, "File too long - truncated", "MESSAGE",
-                                                winapi::MB_OK | winapi::MB_ICONEXCLAMATION);
+        showMessageBox(interpreter, interpreter.mainWindow, "File too long - truncated", "MESSAGE",
+                       winapi::MB_OK | winapi::MB_ICONEXCLAMATION);
 }
 
 BlockLine blockLineKind(std::string_view line) {

@@ -1,5 +1,6 @@
 #include "dialogs/MessageCommand.h"
 
+#include "base/RunEnd.h"
 #include "base/TextOps.h"
 #include "dialogs/ChoiceKeys.h"
 #include "dialogs/EndLine.h"
@@ -76,8 +77,13 @@ Flow runMessage(CommandContext& ctx) {
     request.messageTitle = ctx.line.firstBlank == 0 ? ShortString("MESSAGE") : ctx.line.argument;
     state.messageLines = std::make_unique<LineList>(messageListCapacity, state.capacityOk);
     ShortString endLine;
-    if (readMessageBlock(interpreter, ctx.source, request, endLine) != BlockEnd::endLine) {
+    BlockEnd end = readMessageBlock(interpreter, ctx.source, request, endLine);
+    if (end != BlockEnd::endLine) {
         state.messageLines.reset();
+        if (end == BlockEnd::readFailed)
+            decideRunEnd(interpreter, "script read failed", exitcode::readFailed);
+        else
+            decideRunEnd(interpreter, "MESSAGE block not closed", exitcode::messageNotClosed);
         return Flow::EndRun; // nothing is shown
     }
     applyEndLine(interpreter, endLine, request);

@@ -1,7 +1,9 @@
 #include "dialogs/MessageDialog.h"
 
+#include "base/MessageBoxes.h"
 #include "dialogs/ChoiceKeys.h"
 #include "dialogs/DialogGrowth.h"
+#include "dialogs/UnattendedMessage.h"
 #include "platform/WinApiValues.h"
 #include "windows/PlaceDialog.h"
 #include "windows/Waits.h"
@@ -17,6 +19,10 @@ bool isKind(const InterpreterState& state, MessageKind kind) {
 } // namespace
 
 void MessageDialog::show(Interpreter& interpreter, MessageRequest& request) {
+    if (interpreter.state.unattended) {
+        takeMessageUnattended(interpreter, request);
+        return;
+    }
     MessageDialog dialog(interpreter, request);
     interpreter.platform.dialogs.runModal(interpreter.mainWindow, resource, dialog);
 }
@@ -120,8 +126,8 @@ void MessageDialog::arrangePlainMessage(DialogControls& controls) {
 void MessageDialog::checkListHoldsEveryLine(DialogControls& controls) {
     InterpreterState& state = interpreter_.state;
     if (controls.listCount(idList) < state.messageLineCount && state.capacityOk)
-        interpreter_.platform.dialogs.messageBox(controls.window(), "File too long - truncated", "MESSAGE",
-                                                 winapi::MB_OK | winapi::MB_ICONEXCLAMATION);
+        showMessageBox(interpreter_, controls.window(), "File too long - truncated", "MESSAGE",
+                       winapi::MB_OK | winapi::MB_ICONEXCLAMATION);
 }
 
 } // namespace zemok

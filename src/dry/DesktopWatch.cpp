@@ -7,6 +7,7 @@ namespace zemok::dry {
 void DesktopWatch::settle() {
     windows_ = windows();
     globals_ = globals();
+    source_.seen = false;
 }
 
 void DesktopWatch::look() {
@@ -62,7 +63,34 @@ std::map<std::string, std::string> DesktopWatch::globals() const {
     return values;
 }
 
+// The full name depends on the current directories only when the Windows directory is no full
+// name itself.
+const std::string& DesktopWatch::winIniPath() {
+    const std::string& windows = recorder_.desktop.windowsDirectory;
+    bool full = windows.size() >= 3 && windows[1] == ':' && windows[2] == '\\';
+    if (!full || windows != winIniFor_ || winIniPath_.empty()) {
+        winIniFor_ = full ? windows : std::string();
+        winIniPath_ = sim::SimDesktop::fold(recorder_.desktop.profiles.winIniPath());
+    }
+    return winIniPath_;
+}
+
+bool DesktopWatch::globalsSourceUnchanged() {
+    sim::SimDesktop& desktop = recorder_.desktop;
+    const sim::SimFile* file = desktop.fileOfFullName(winIniPath());
+    bool same = source_.seen && (file != nullptr) == source_.winIniExists && (!file || file->data == source_.winIni) &&
+                desktop.atoms.adds == source_.atomAdds && desktop.atoms.deleteCalls == source_.atomDeletes;
+    if (same) return true;
+    source_.seen = true;
+    source_.winIniExists = file != nullptr;
+    source_.winIni = file ? file->data : std::string();
+    source_.atomAdds = desktop.atoms.adds;
+    source_.atomDeletes = desktop.atoms.deleteCalls;
+    return false;
+}
+
 void DesktopWatch::compareGlobals() {
+    if (globalsSourceUnchanged()) return;
     std::map<std::string, std::string> now = globals();
     for (const auto& global : globals_)
         if (!now.count(global.first)) recorder_.effect("global " + global.first + " removed");

@@ -31,8 +31,20 @@ class DesktopWatch {
     void compareWindows();
     void compareGlobals();
     void lookForEndedPrograms();
+    // What globals() reads: the text of WIN.INI, which names the atom, and the atom table (its
+    // adds and deletes). True when neither changed since the last look, which then reads
+    // neither again; a busy loop looks after every line.
+    bool globalsSourceUnchanged();
+    const std::string& winIniPath();
 
     Recorder& recorder_;
+    struct GlobalsSource {
+        bool seen = false;
+        bool winIniExists = false;
+        std::string winIni; // its text
+        int atomAdds = 0, atomDeletes = 0;
+    } source_;
+    std::string winIniFor_, winIniPath_; // WIN.INI's full name, folded, for the Windows directory winIniFor_
     std::map<WindowHandle, std::string> windows_;
     std::map<std::string, std::string> globals_;
     std::map<ProcessHandle, std::string> running_;

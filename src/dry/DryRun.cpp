@@ -19,7 +19,8 @@ class DryRun::LineWriter : public LineObserver {
         recorder_.scriptRunning = true;
         recorder_.transcript.flushEffects();
         startMs_ = recorder_.desktop.nowMs;
-        line_ = line;
+        line_.line = line.line; // what the mask reads of it
+        line_.command = line.command;
     }
     void lineRan(int number, std::int16_t errorLevel) override {
         watch_.look();
@@ -127,7 +128,8 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     outcome.loadFailed = window.engine().loadFailed();
     outcome.loadFailure = window.engine().loadFailure();
     transcript_.block(writer.endMs, "end, exit code " + std::to_string(outcome.exitCode));
-    transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
+    if (writer.masker.knowsSecrets())
+        transcript_.maskAll([&writer](const std::string& text) { return writer.masker.maskKnown(text); });
     for (const Answer& answer : answers_.remaining())
         transcript_.note("scenario problem: the answer on line " + std::to_string(answer.line) +
                          " was never asked for");

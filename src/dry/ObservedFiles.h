@@ -78,7 +78,7 @@ class ObservedProfiles : public Profiles {
                               std::size_t bufferSize) override {
         return inner_.winIniKeyList(section, defaultValue, bufferSize);
     }
-    bool flushWinIni() override { return inner_.flushWinIni(); }
+    void flushWinIni() override { inner_.flushWinIni(); }
 
   private:
     void record(const std::string& file, const std::string& section, const std::optional<std::string>& key,

@@ -1,5 +1,6 @@
 #include "dry/Transcript.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace zemok::dry {
@@ -12,9 +13,15 @@ std::string clockText(std::uint64_t ms) {
     return text;
 }
 
-std::string printable(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
+namespace {
+
+// The text made printable, at the end of `out`.
+void appendPrintable(std::string& out, const std::string& text) {
+    std::size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 32 && text[plain] != 127)
+        ++plain;
+    out.append(text, 0, plain);
+    for (char ch : std::string_view(text).substr(plain)) {
         unsigned char byte = static_cast<unsigned char>(ch);
         if (byte >= 32 && byte != 127) {
             out += ch;
@@ -24,6 +31,18 @@ std::string printable(const std::string& text) {
         std::snprintf(escape, sizeof escape, "\\x%02X", byte);
         out += escape;
     }
+}
+
+void appendNumber(std::string& out, long long value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+} // namespace
+
+std::string printable(const std::string& text) {
+    std::string out;
+    appendPrintable(out, text);
     return out;
 }
 
@@ -34,6 +53,7 @@ void Transcript::effect(std::uint64_t atMs, const std::string& text) {
 }
 
 void Transcript::flushEffects() {
+    if (pending_.empty()) return;
     lines_.insert(lines_.end(), pending_.begin(), pending_.end());
     pending_.clear();
 }
@@ -43,9 +63,27 @@ void Transcript::block(std::uint64_t atMs, const std::string& header) {
     flushEffects();
 }
 
+// A busy script runs many lines at one virtual time: the clock's text is made once for it.
+const std::string& Transcript::clock(std::uint64_t ms) {
+    if (ms != clockMs_ || clockText_.empty()) {
+        clockMs_ = ms;
+        clockText_ = clockText(ms);
+    }
+    return clockText_;
+}
+
 void Transcript::lineBlock(std::uint64_t startMs, int number, const std::string& line, int errorLevel) {
-    lines_.push_back("[" + clockText(startMs) + "] " + std::to_string(number) + ": " + printable(line) + " => " +
-                     std::to_string(errorLevel));
+    std::string text;
+    text.reserve(32 + line.size());
+    text += '[';
+    text += clock(startMs);
+    text += "] ";
+    appendNumber(text, number);
+    text += ": ";
+    appendPrintable(text, line);
+    text += " => ";
+    appendNumber(text, errorLevel);
+    lines_.push_back(std::move(text));
     flushEffects();
 }
 

@@ -36,8 +36,12 @@ class Transcript {
     void maskAll(const std::function<std::string(const std::string&)>& mask);
 
   private:
+    const std::string& clock(std::uint64_t ms); // clockText(ms), made again only for another ms
+
     std::vector<std::string> lines_;
     std::vector<std::string> pending_; // effects whose block header is not written yet
+    std::uint64_t clockMs_ = 0;
+    std::string clockText_;
 };
 
 } // namespace zemok::dry

@@ -25,9 +25,11 @@ constexpr ConditionEntry conditionTable[] = {
 };
 
 const ConditionEntry* entryAt(std::string_view text) {
+    // Most conditions are comparisons: a first letter no keyword has turns each entry away at once.
+    char first = text.empty() ? '\0' : upperChar(text[0]);
     for (const ConditionEntry& entry : conditionTable)
-        if (startsWithIgnoringCase(text, entry.row.keyword) && text.size() > entry.row.keyword.size() &&
-            text[entry.row.keyword.size()] == ' ')
+        if (first == entry.row.keyword[0] && startsWithIgnoringCase(text, entry.row.keyword) &&
+            text.size() > entry.row.keyword.size() && text[entry.row.keyword.size()] == ' ')
             return &entry;
     return nullptr;
 }

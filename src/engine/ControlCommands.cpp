@@ -1,5 +1,8 @@
 #include "engine/ControlCommands.h"
 
+#include "base/NumberSyntax.h"
+#include "base/TextOps.h"
+
 namespace zemok {
 
 // "OFF" anywhere in the argument counts, so EXACT OFFICE switches comparisons to ignore case.
@@ -13,10 +16,13 @@ Flow runTrace(CommandContext& ctx) {
     return Flow::Next;
 }
 
-// The loop stops once this line is done; the state carries the request so a wait that is
-// running can see it too.
+// EXIT [n]: the loop stops once this line is done; the state carries the request so a wait
+// that is running can see it too. A number (blanks after it aside) is the program's exit code;
+// anything else is 0.
 Flow runExit(CommandContext& ctx) {
-    ctx.interpreter.state.exitRequested = true;
+    InterpreterState& state = ctx.interpreter.state;
+    state.exitRequested = true;
+    state.exitCode = parseNumber(trimRightChar(ctx.line.argument, ' ').str()).value_or(0);
     return Flow::Next;
 }
 

@@ -32,10 +32,27 @@ std::string LineMasker::maskKnown(const std::string& text) const {
     return out;
 }
 
+const std::string& LineMasker::password(Interpreter& interpreter) const {
+    const VariableStore* store = interpreter.state.variables.get();
+    if (!store) {
+        passwordStore_ = nullptr;
+        password_.clear();
+    } else if (store != passwordStore_ || store->version() != passwordVersion_) {
+        passwordStore_ = store;
+        passwordVersion_ = store->version();
+        password_ = evaluateName(interpreter, "$PASSWORD").str();
+    }
+    return password_;
+}
+
 std::string LineMasker::maskText(Interpreter& interpreter, const std::string& text) const {
-    std::string out = maskKnown(text);
-    if (interpreter.state.variables) out = replaceAll(out, evaluateName(interpreter, "$PASSWORD").str());
-    return out;
+    return maskWith(text, password(interpreter));
+}
+
+std::string LineMasker::maskWith(std::string text, const std::string& password) const {
+    if (!secrets_.empty()) text = maskKnown(text);
+    if (!password.empty()) text = replaceAll(text, password);
+    return text;
 }
 
 // The password is the end of a NETADD line; it is cut there and remembered for the lines after.
@@ -50,8 +67,11 @@ std::string LineMasker::mask(Interpreter& interpreter, const ParsedLine& line) {
             remember(password);
         }
     }
-    if (interpreter.state.variables) remember(evaluateName(interpreter, "$PASSWORD").str());
-    return maskText(interpreter, text) + tail;
+    const std::string& value = password(interpreter);
+    remember(value);
+    std::string masked = maskWith(std::move(text), value);
+    masked += tail;
+    return masked;
 }
 
 } // namespace zemok

@@ -9,6 +9,7 @@
 #include "base/Interpreter.h"
 #include "base/ParsedLine.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,20 @@ class LineMasker {
     std::string maskText(Interpreter& interpreter, const std::string& text) const;
     // Every secret met so far masked; for a text looked at after the run.
     std::string maskKnown(const std::string& text) const;
+    bool knowsSecrets() const { return !secrets_.empty(); }
 
   private:
     void remember(const std::string& secret);
+    std::string maskWith(std::string text, const std::string& password) const; // known secrets and password
+    const std::string& password(Interpreter& interpreter) const;
+
     std::vector<std::string> secrets_; // NETADD passwords and values of $PASSWORD so far
+    // The value of $PASSWORD last read, and the variables' version it was read from: it is read
+    // again only once they have changed (the environment, where it is looked for last, does not
+    // change while a script runs).
+    mutable const void* passwordStore_ = nullptr;
+    mutable std::uint64_t passwordVersion_ = 0;
+    mutable std::string password_;
 };
 
 } // namespace zemok

@@ -1,5 +1,7 @@
 #include "engine/ScriptEngine.h"
 
+#include "base/MessageBoxes.h"
+#include "base/RunEnd.h"
 #include "engine/CommandTable.h"
 #include "engine/ControlCommands.h"
 #include "engine/QueueWatch.h"
@@ -15,24 +17,22 @@ namespace zemok {
 void ScriptEngine::postClose() {
     if (interpreter_.state.closing) return;
     if (!interpreter_.platform.windows.postMessage(interpreter_.mainWindow, winapi::WM_CLOSE, 0, 0))
-        interpreter_.platform.messages.exitProgram(0);
+        interpreter_.platform.messages.exitProgram(programExitCode(interpreter_));
 }
 
-void ScriptEngine::reportLoadFailure() {
+// The box comes before the end line, so that an unattended run's log ends with the end.
+void ScriptEngine::reportLoadFailure(std::string_view failure) {
     InterpreterState& state = interpreter_.state;
-    interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Error loading script file.",
-                                             state.scriptName.str(), winapi::MB_OK | winapi::MB_ICONSTOP);
+    showMessageBox(interpreter_, interpreter_.mainWindow, "Error loading script file.", state.scriptName.str(),
+                   winapi::MB_OK | winapi::MB_ICONSTOP);
+    endRun(interpreter_, std::string("load failed: ") + std::string(failure),
+           state.capacityOk ? exitcode::loadFailed : exitcode::tooManyLines);
     postClose();
 }
 
 void ScriptEngine::tellRunStarts(const ShortString& script) {
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->runStarts(script);
-}
-
-void ScriptEngine::tellRunEnds(std::string_view how) {
-    for (LineObserver* observer : interpreter_.lineObservers)
-        observer->runEnds(how);
 }
 
 // Only a text file is run; the full name of the file found replaces the name as given, so that
@@ -74,8 +74,7 @@ bool ScriptEngine::load() {
     }
     loadFailure_ = std::string(loadScriptFile());
     if (!loadFailure_.empty()) {
-        tellRunEnds("load failed: " + loadFailure_);
-        reportLoadFailure();
+        reportLoadFailure(loadFailure_);
         return false;
     }
     readNext_ = true;
@@ -85,18 +84,26 @@ bool ScriptEngine::load() {
 // Reads the next line into rawLine_. A streaming read that fails ends the run at once; the end
 // of a memory script ends it as the end of the script does.
 ScriptEngine::Take ScriptEngine::takeNextLine() {
+    parsedKnown_ = false;
     if (!readNext_) return Take::Line;
     if (!source_.nextLine(rawLine_)) return interpreter_.state.memoryMode ? Take::ScriptEnd : Take::Failed;
-    parsed_.line = rawLine_;
     lineNumber_ = source_.linesRead();
+    if (const ParsedLine* known = source_.parsedOfLineRead()) {
+        parsed_ = *known;
+        parsedKnown_ = true;
+    } else {
+        parsed_.line = rawLine_;
+    }
     return Take::Line;
 }
 
 // A label search skips every line up to the label, without tracing or running any.
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
-    expandInPlace(interpreter_, parsed_.line);
-    parsed_.parseLine(control_.labelSearch);
+    if (!parsedKnown_) {
+        expandInPlace(interpreter_, parsed_.line);
+        parsed_.parseLine(control_.labelSearch);
+    }
     if (control_.labelSearch) {
         if (isLabelFor(parsed_, control_.labelTarget)) control_.labelSearch = false;
         return Flow::Next;
@@ -104,13 +111,24 @@ Flow ScriptEngine::runOneLine() {
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->lineStarts(lineNumber_, parsed_);
     if (control_.traceOn)
-        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, parsed_.line.str(),
-                                                 "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
+        showMessageBox(interpreter_, interpreter_.mainWindow, parsed_.line.str(),
+                       "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     CommandContext ctx{interpreter_, parsed_, rawLine_, source_, control_};
     Flow flow = runCommand(ctx);
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
     return flow;
+}
+
+// A line a search steps over (memory mode, no reference) is this turn's line: it runs nothing,
+// and the label ends the search. False when the line is to be read and run as any line.
+bool ScriptEngine::stepInSearch() {
+    if (!control_.labelSearch || !readNext_) return false;
+    MemoryLineCache::Search step = source_.stepInSearch(control_.labelTarget);
+    if (step == MemoryLineCache::Search::Read) return false;
+    lineNumber_ = source_.linesRead();
+    if (step == MemoryLineCache::Search::Found) control_.labelSearch = false;
+    return true;
 }
 
 void ScriptEngine::run() {
@@ -122,17 +140,22 @@ void ScriptEngine::run() {
     for (std::uint64_t budget = lineBudget_;; --budget) {
         lookAtQueueWhenDue(interpreter_);
         if (state.closing) {
-            tellRunEnds("closed");
+            endRun(interpreter_, "closed", exitcode::closed);
             return;
         }
         if (budget == 0) {
-            tellRunEnds("line budget used up");
+            endRun(interpreter_, "line budget used up", exitcode::done);
             postClose();
             return;
         }
+        if (stepInSearch()) {
+            if (!state.exitRequested && source_.atEnd()) state.exitRequested = true;
+            if (state.exitRequested) break;
+            continue;
+        }
         Take take = takeNextLine();
         if (take == Take::Failed) {
-            tellRunEnds("script read failed");
+            endRun(interpreter_, "script read failed", exitcode::readFailed);
             postClose();
             return;
         }
@@ -142,7 +165,7 @@ void ScriptEngine::run() {
         }
         Flow flow = runOneLine();
         if (flow == Flow::EndRun) {
-            tellRunEnds("script ended");
+            tellRunEnd(interpreter_); // the command that ended the run has decided how
             postClose();
             return;
         }
@@ -157,11 +180,13 @@ void ScriptEngine::run() {
         if (state.exitRequested) break;
     }
     if (control_.labelSearch) {
-        tellRunEnds("Label not found: " + control_.labelTarget.str());
-        interpreter_.platform.dialogs.messageBox(interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
-                                                 winapi::MB_OK | winapi::MB_ICONSTOP);
+        showMessageBox(interpreter_, interpreter_.mainWindow, "Label not found", control_.labelTarget.str(),
+                       winapi::MB_OK | winapi::MB_ICONSTOP);
+        endRun(interpreter_, "Label not found: " + control_.labelTarget.str(), exitcode::labelNotFound);
+    } else if (state.closing) {
+        endRun(interpreter_, "closed", exitcode::closed);
     } else {
-        tellRunEnds(state.closing ? "closed" : "script ended");
+        endRun(interpreter_, "script ended", state.exitCode); // EXIT n left its n
     }
     postClose();
 }

@@ -36,19 +36,20 @@ class ScriptEngine {
     bool load();
     std::string_view loadScriptFile();
     void tellRunStarts(const ShortString& script);
-    void tellRunEnds(std::string_view how);
-    void reportLoadFailure();
+    void reportLoadFailure(std::string_view failure);
     Take takeNextLine();
+    bool stepInSearch();
     Flow runOneLine();
     void postClose();
 
     Interpreter& interpreter_;
     ScriptSource source_;
     RunControl control_;
-    ParsedLine parsed_;    // the current line, parsed
-    ShortString rawLine_;  // the current line as read, before expansion (IF's then-part)
-    bool readNext_ = true; // false: run parsed_.line again as it stands (IF's then-part)
-    int lineNumber_ = 0;   // of the line that runs now; a then-part keeps its IF's
+    ParsedLine parsed_;        // the current line, parsed
+    ShortString rawLine_;      // the current line as read, before expansion (IF's then-part)
+    bool readNext_ = true;     // false: run parsed_.line again as it stands (IF's then-part)
+    bool parsedKnown_ = false; // parsed_ is the known parse of a line without references
+    int lineNumber_ = 0;       // of the line that runs now; a then-part keeps its IF's
     std::uint64_t lineBudget_ = UINT64_MAX;
     std::string loadFailure_;
 };

@@ -53,6 +53,7 @@ bool ScriptSource::readWholeFile() {
         state.scriptLines->append(line.str());
     }
     closeFile();
+    cache_.reset(state.scriptLines.get());
     return !readFailed && state.capacityOk;
 }
 
@@ -61,14 +62,28 @@ bool ScriptSource::nextLine(ShortString& text) {
     text.cut(0);
     if (noLines()) return false;
     if (state.memoryMode) {
-        if (atEnd()) return false;
-        text.assign(state.scriptLines->at(listIndex_++));
+        const LineList* lines = state.scriptLines.get();
+        if (!lines || listIndex_ >= lines->count()) return false;
+        text.assign(lines->at(listIndex_++));
         linesRead_ = static_cast<int>(listIndex_);
         return true;
     }
     if (!state.scriptFileOpen || !state.scriptFile->readLine(text)) return false;
     ++linesRead_;
     return true;
+}
+
+const ParsedLine* ScriptSource::parsedOfLineRead() {
+    if (!interpreter_.state.memoryMode || !interpreter_.state.scriptLines || listIndex_ == 0) return nullptr;
+    return cache_.parsed(listIndex_ - 1);
+}
+
+MemoryLineCache::Search ScriptSource::stepInSearch(const ShortString& label) {
+    InterpreterState& state = interpreter_.state;
+    if (noLines() || !state.memoryMode || !state.scriptLines) return MemoryLineCache::Search::Read;
+    MemoryLineCache::Search step = cache_.inSearch(listIndex_, label);
+    if (step != MemoryLineCache::Search::Read) linesRead_ = static_cast<int>(++listIndex_);
+    return step;
 }
 
 bool ScriptSource::atEnd() {

@@ -5,6 +5,7 @@
 
 #include "base/CommandContext.h"
 #include "base/Interpreter.h"
+#include "engine/MemoryLineCache.h"
 
 #include <cstddef>
 #include <string_view>
@@ -28,6 +29,12 @@ class ScriptSource : public LineSource {
     bool nextLine(ShortString& text) override;
     bool atEnd() override;
     void rewind() override;
+    // Memory mode: the parse of the line read last when it holds no reference, else null (the
+    // line is expanded and parsed as it runs).
+    const ParsedLine* parsedOfLineRead();
+    // Memory mode, in a search for `label`: steps over the next line when it holds no reference
+    // (Passed, or Found when it is the label); else (Read) it is to be read as any line.
+    MemoryLineCache::Search stepInSearch(const ShortString& label);
     // The number of physical lines read since the script was opened or rewound: the number of
     // the line read last.
     int linesRead() const { return linesRead_; }
@@ -38,6 +45,7 @@ class ScriptSource : public LineSource {
     void closeFile();
 
     Interpreter& interpreter_;
+    MemoryLineCache cache_;     // what is known of scriptLines (memory mode)
     std::size_t listIndex_ = 0; // next entry of scriptLines (memory mode)
     bool scriptLost_ = false;   // a rewind could not reopen the script file
     bool utf8_ = false;         // the script is UTF-8 (decideEncoding)

@@ -33,7 +33,8 @@ class Profiles {
                                       std::size_t bufferSize) = 0;
     // WriteProfileString with all three arguments null: WIN.INI's cache is written out, so every
     // program sees the changes.
-    virtual bool flushWinIni() = 0;
+    // It answers nothing: Windows says false after every flush.
+    virtual void flushWinIni() = 0;
 };
 
 } // namespace zemok

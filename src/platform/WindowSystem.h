@@ -21,6 +21,7 @@ class MainWindowHandlers {
     // the program ends with; the backend only ends it, at once.
     virtual int onClose() = 0;
     virtual void onDestroy() = 0; // the window was destroyed by other means
+    virtual int exitCode() = 0;   // what the program ends with once the window is gone
 };
 
 struct MainWindowSpec {

@@ -11,7 +11,9 @@
 
 namespace zemok {
 
-template <class OnText, class OnName> void scanReferences(std::string_view rest, OnText&& text, OnName&& name) {
+// `unclosed` hears of a "%" that begins a name and has no closing "%", with the text after it.
+template <class OnText, class OnName, class OnUnclosed>
+void scanReferences(std::string_view rest, OnText&& text, OnName&& name, OnUnclosed&& unclosed) {
     for (;;) {
         std::size_t percent = findByte(rest, '%');
         if (percent == std::string_view::npos || percent + 1 == rest.size()) {
@@ -33,6 +35,7 @@ template <class OnText, class OnName> void scanReferences(std::string_view rest,
         } else {
             std::size_t close = findByte(rest, '%');
             if (close == std::string_view::npos) {
+                unclosed(rest);
                 text(rest);
                 return;
             }
@@ -40,6 +43,10 @@ template <class OnText, class OnName> void scanReferences(std::string_view rest,
             rest.remove_prefix(close + 1);
         }
     }
+}
+
+template <class OnText, class OnName> void scanReferences(std::string_view rest, OnText&& text, OnName&& name) {
+    scanReferences(rest, text, name, [](std::string_view) {});
 }
 
 } // namespace zemok

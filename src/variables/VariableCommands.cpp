@@ -49,7 +49,7 @@ Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCas
 
 // A global's value is read and the sum published under one hold of the globals' lock, so the
 // increments of copies that run at the same time all count.
-bool namesGlobal(const ShortString& name) { return !isIniReference(name) && upperCase(name).startsWith("$$"); }
+bool namesGlobal(const ShortString& name) { return !isIniReference(name) && startsWithIgnoringCase(name, "$$"); }
 
 } // namespace
 

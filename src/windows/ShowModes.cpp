@@ -30,6 +30,13 @@ ShowChoice takeShowKeyword(ParsedLine& parsed) {
 
 bool isShowKeyword(std::string_view word) { return findTableEntry(keywordTable, upperCase(word)).has_value(); }
 
+std::vector<std::string_view> showKeywords() {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 1, bar; (bar = keywordTable.find('|', at)) != std::string_view::npos; at = bar + 1)
+        words.push_back(keywordTable.substr(at, bar - at));
+    return words;
+}
+
 void showWindowAs(Interpreter& interpreter, WindowHandle window, int showCommand) {
     WindowSystem& windows = interpreter.platform.windows;
     bool wasVisible = interpreter.platform.desktopWindows.isVisible(window);

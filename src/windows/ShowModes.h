@@ -5,6 +5,9 @@
 #include "base/Interpreter.h"
 #include "base/ParsedLine.h"
 
+#include <string_view>
+#include <vector>
+
 namespace zemok {
 
 enum class ShowKeyword { none, FULL, NORMAL, HIDE, ICON };
@@ -19,6 +22,8 @@ struct ShowChoice {
 ShowChoice takeShowKeyword(ParsedLine& parsed);
 // Whether takeShowKeyword takes `word` as its keyword.
 bool isShowKeyword(std::string_view word);
+// The keywords, in their table's order (what an editor offers after SHOW and RUN).
+std::vector<std::string_view> showKeywords();
 
 // ShowWindow; a hidden window shown minimised is restored and minimised again, so it comes back
 // as an icon (the main window accepts that one restore).

@@ -1,5 +1,6 @@
 #include "windows/SystemMenu.h"
 
+#include "base/MessageBoxes.h"
 #include "base/SystemMenuItems.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
@@ -22,8 +23,8 @@ void closeChosen(Interpreter& interpreter) {
 void helpChosen(Interpreter& interpreter) {
     ShortString help = evaluateName(interpreter, "$HELP");
     if (runMenuCommand(interpreter, help) != 0)
-        interpreter.platform.dialogs.messageBox(interpreter.mainWindow, help.str(), helpNotFoundCaption,
-                                                winapi::MB_ICONEXCLAMATION);
+        showMessageBox(interpreter, interpreter.mainWindow, help.str(), helpNotFoundCaption,
+                       winapi::MB_ICONEXCLAMATION);
 }
 
 } // namespace

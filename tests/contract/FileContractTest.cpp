@@ -199,6 +199,7 @@ TEST_F(FileContract, NamesAreMadeFullAsWindowsMakesThem) {
     const std::string rows[] = {
         dir + "\\A.TXT",
         dir + "/A.TXT",
+        dir + "\\\\A.TXT", // a run of separators is one
         dir + "\\SUB\\..\\A.TXT",
         dir + "\\SUB/../A.TXT",
         dir + "\\.\\A.TXT",

@@ -53,7 +53,8 @@ TEST_F(ProfileContract, WinIniKeyNamesAndItsCache) {
     ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::string("Second"), std::string("2")));
     EXPECT_EQ(profiles.winIniKeyList("ZemokContract", "none", 256), std::string("First\0Second\0", 13));
     EXPECT_EQ(profiles.winIniKeyList("ZemokContractNone", "none", 256), "none");
-    EXPECT_TRUE(profiles.flushWinIni());
+    profiles.flushWinIni();
+    EXPECT_EQ(profiles.readProfile("ZemokContract", "Second", "-"), "2");
     ASSERT_TRUE(profiles.writeProfile("ZemokContract", std::nullopt, std::nullopt));
     EXPECT_EQ(profiles.winIniKeyList("ZemokContract", "none", 256), "none");
 }

@@ -129,6 +129,7 @@ class ClosingHandlers : public MainWindowHandlers {
     void onDropFile(const std::string&) override {}
     bool onSysCommand(unsigned) override { return false; }
     int onClose() override { return 7; }
+    int exitCode() override { return 7; }
     void onDestroy() override {}
 };
 

@@ -57,11 +57,17 @@ TEST_F(SystemContract, TheEnvironmentAndTheAnsiCodePage) {
 }
 
 TEST_F(SystemContract, KeyNamesAsTheSystemSpellsThem) {
+    const char* xNames = "Wine names these keys after their X key symbols";
     struct Row {
         unsigned scanCode;
-        const char* name;
+        std::string name;
     } const rows[] = {
-        {0x1E, "A"}, {0x08, "7"}, {0x1C, "Enter"}, {0x2A, "Shift"}, {0x0F, "Tab"}, {0x01, "Esc"},
+        {0x1E, "A"},
+        {0x08, "7"},
+        {0x2A, "Shift"},
+        {0x0F, "Tab"},
+        {0x1C, windowsOr<std::string>("Enter", "Return", xNames)},
+        {0x01, windowsOr<std::string>("Esc", "Escape", xNames)},
     };
     for (const Row& row : rows)
         EXPECT_EQ(platform.keyboard.keyName(static_cast<std::intptr_t>(row.scanCode) << 16), row.name) << row.name;
@@ -72,7 +78,9 @@ TEST_F(SystemContract, StockIconsAreSharedAndAFileWithoutIconsGivesOne) {
          {32513 /* IDI_HAND */, 32514 /* IDI_QUESTION */, 32515 /* IDI_EXCLAMATION */, 32516 /* IDI_ASTERISK */})
         EXPECT_NE(platform.icons.loadStockIcon(id), 0u) << id;
     makeFile("TEXT.TXT", "no icon here");
-    EXPECT_EQ(platform.icons.extractIcon(path("TEXT.TXT"), 0), 1u); // no icon, executable or library
+    // No icon, executable or library file.
+    EXPECT_EQ(platform.icons.extractIcon(path("TEXT.TXT"), 0),
+              windowsOr<IconHandle>(1, 0, "Wine answers a file that holds no icons with none"));
 }
 
 // A dialog made from the program's resources runs until its set-up ends it, with that result.

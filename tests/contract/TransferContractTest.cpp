@@ -85,10 +85,11 @@ TEST_F(CopyContract, AReplaceIsOneStepAndRefusesWhatMustNotBeReplaced) {
 
 // No row connects for real: the machines the tests run on have no network to reach.
 TEST_F(NetworkContract, AnswersForNamesNobodyHasConnected) {
-    const char* noProvider = "Wine has no network provider: every call gives no network";
+    const char* noProvider = "Wine has no network provider: it gives no network";
     std::string remote = "left";
     EXPECT_EQ(platform.network.getConnection("Q:", remote),
-              windowsOr(netResult::notConnected, netResult::notSupported, noProvider));
+              windowsOr(netResult::notConnected, netResult::badLocalName,
+                        "Wine asks no provider of a drive it does not map, and calls the drive a bad device"));
     EXPECT_EQ(remote, "");
     EXPECT_EQ(platform.network.cancelConnection("Q:", false),
               windowsOr(netResult::notConnected, netResult::notSupported, noProvider));

@@ -19,6 +19,7 @@ class QuietHandlers : public MainWindowHandlers {
     bool onSysCommand(unsigned) override { return false; }
     int onClose() override { return 0; }
     void onDestroy() override {}
+    int exitCode() override { return 0; }
 };
 
 class WindowContract : public Contract {

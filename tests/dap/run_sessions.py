@@ -29,6 +29,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from dap_client import DapClient  # noqa: E402
+from partial_match import matches  # noqa: E402
 
 
 class Mismatch(Exception):
@@ -43,25 +44,6 @@ def substitute(value, fixtures):
     if isinstance(value, dict):
         return {k: substitute(v, fixtures) for k, v in value.items()}
     return value
-
-
-def matches(expected, actual):
-    if isinstance(expected, dict):
-        return isinstance(actual, dict) and all(k in actual and matches(v, actual[k]) for k, v in expected.items())
-    if isinstance(expected, list):
-        if not isinstance(actual, list):
-            return False
-        if expected[:1] == ["..."]:
-            at = 0
-            for item in expected[1:]:
-                while at < len(actual) and not matches(item, actual[at]):
-                    at += 1
-                if at == len(actual):
-                    return False
-                at += 1
-            return True
-        return len(expected) == len(actual) and all(matches(e, a) for e, a in zip(expected, actual))
-    return expected == actual
 
 
 def is_output(message):

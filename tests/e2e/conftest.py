@@ -64,12 +64,14 @@ def bring_up_wine(config: pytest.Config) -> None:
     for exe in (zemok_e2e.ZEMOK_EXE, zemok_e2e.WINPROBE):
         if not exe.is_file():
             raise pytest.UsageError(f"{exe} is missing; build the win32 preset first (scripts/test-e2e.sh does)")
-    shutil.rmtree(zemok_e2e.LOG_DIR, ignore_errors=True)  # each run's logs replace the last run's
     wine = WorkerWine(worker_name())
     try:
         os.environ.update(wine.up())
     except RuntimeError as error:
         raise pytest.UsageError(str(error)) from None
+    # Each run's logs replace the last run's, once the worker's Wine is this run's: a second run of
+    # the same checkout waits there for the first, whose logs (and probe server) are in use.
+    shutil.rmtree(zemok_e2e.LOG_DIR, ignore_errors=True)
     config.zemok_wine = wine
     # The probe server starts now and stays for the run. Wine may still close the desktop under it
     # (a second after the last program it counts has ended); the server then ends and the next

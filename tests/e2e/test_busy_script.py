@@ -20,7 +20,7 @@ class BusyScriptTest(ZemokTestCase):
             with self.subTest(mode=" ".join(switches) or "streaming"):
                 run = self.start_busy(switches)
                 post("ZemokOwn", "BUSY.SCR", WM_SYSCOMMAND, SC_CLOSE)
-                self.assertEqual(run.wait(), 0)
+                self.assertEqual(run.wait(5), 106)  # closed before the script's end
 
     def test_a_busy_loop_ends_when_another_copy_tells_it_to_quit(self):
         run = self.start_busy(("/M",))

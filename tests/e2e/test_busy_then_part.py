@@ -17,5 +17,5 @@ class BusyThenPartTest(ZemokTestCase):
                 time.sleep(1)
                 self.assertTrue(run.running(), "the then-part loop ended by itself")
                 post("ZemokOwn", "SELF.SCR", WM_SYSCOMMAND, SC_CLOSE)
-                self.assertEqual(run.wait(), 0)
+                self.assertEqual(run.wait(5), 106)  # closed before the script's end
                 self.assertFalse(after.path.exists(), "the line after the loop ran")

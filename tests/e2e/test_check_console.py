@@ -3,6 +3,7 @@ line in the compiler form and as JSON, finds nothing in the example scripts, and
 exit code of its worst finding."""
 
 import json
+import os
 import shutil
 
 from zemok_e2e import ROOT, WIN32_DIR, WineProcess, ZemokTestCase
@@ -52,3 +53,27 @@ class CheckConsoleTest(ZemokTestCase):
         run = self.check("NOSUCH.SCR")
         self.assertEqual(run.popen.returncode, 2)
         self.assertIn("NOSUCH.SCR: cannot be opened", run.stderr_path.read_text())
+        run = self.check("--json", "NOSUCH.SCR")
+        self.assertEqual([(f["rule"], f["file"]) for f in json.loads(run.stdout())], [("file-load", "NOSUCH.SCR")])
+
+    def test_a_utf8_script_is_read_in_the_systems_own_code_page(self):
+        # A Cyrillic name: Wine's English locale has code page 1252, which cannot hold it, and a
+        # Russian one 1251, which can; --codepage names one for the run.
+        self.work.write_bytes("CYR.SCR", "MD C:\\\u041f\u0430\r\n".encode("utf-8"))
+        western = self.check("CYR.SCR")
+        self.assertEqual(western.popen.returncode, 2, western.logs())
+        self.assertIn("code page 1252", western.stdout())
+        russian = WineProcess(CHECK_EXE, ["CYR.SCR"], "zemok-check", cwd=self.work.path,
+                              env=dict(os.environ, LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8"))
+        self.assertEqual((russian.wait(30), russian.stdout()), (0, ""), russian.logs())
+        self.assertEqual(self.check("--codepage", "1251", "CYR.SCR").popen.returncode, 0)
+
+    def test_sarif_of_a_script_on_standard_input_and_the_version(self):
+        self.work.write_script("SLIPS.SCR", [line for line, _, _ in SLIPS])
+        with open(self.work.path / "SLIPS.SCR", "rb") as script:
+            run = WineProcess(CHECK_EXE, ["--sarif", "-"], "zemok-check", cwd=self.work.path, stdin=script)
+            run.wait(30)
+        log = json.loads(run.stdout())
+        self.assertEqual(log["version"], "2.1.0")
+        self.assertEqual([r["ruleId"] for r in log["runs"][0]["results"]], [rule for _, _, rule in SLIPS if rule])
+        self.assertEqual(self.check("--version").stdout().strip(), "zemok-check 2.28")

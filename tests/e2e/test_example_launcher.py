@@ -42,7 +42,7 @@ class LauncherExampleTest(ZemokTestCase):
         self.assertTrue(run.running())  # the entries are not waited for, and the launcher stays
         self.assertFalse((self.work.path / "NOTES.BAK").exists())
         post("ZemokOwn", "Launcher", WM_SYSCOMMAND, SC_CLOSE)
-        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual(run.wait(), 106, run.logs())  # the launcher ends when its icon is closed
         wait_until(lambda: (self.work.path / "NOTES.BAK").exists(), timeout=15, what="NOTES.BAK")
         wait_until(lambda: (self.work.path / "NOTES.BAK").read_bytes() == notes.path.read_bytes(), what="the copy")
 

@@ -49,6 +49,14 @@ class ExtensionPackageTest(unittest.TestCase):
         self.assertEqual(packed, (EDITOR / "syntaxes" / "zemok.tmLanguage.json").read_bytes())
         self.assertEqual(json.loads(packed)["scopeName"], "source.zemok")
 
+    def test_the_package_holds_the_bundled_client_that_starts_the_language_server(self):
+        package = json.loads(self.vsix.read("extension/package.json"))
+        client = self.vsix.read("extension/" + package["main"].removeprefix("./")).decode()
+        self.assertIn("onLanguage:zemok", package["activationEvents"])
+        self.assertIn('"--lsp"', client)
+        self.assertNotIn('require("vscode-languageclient', client)  # bundled, not looked up at run time
+        self.assertIn("zemok.server.path", package["contributes"]["configuration"]["properties"])
+
     def test_the_problem_matcher_reads_the_checkers_findings(self):
         package = json.loads(self.vsix.read("extension/package.json"))
         pattern = package["contributes"]["problemMatchers"][0]["pattern"]

@@ -83,7 +83,7 @@ class PrinterCommandTest(PrintingTestCase):
         seen = (self.results.values()[0], default_printer(), device, win_ini("devices", name),
                 win_ini("PrinterPorts", name))
         post("ZemokOwn", "PRINTER.SCR", WM_CLOSE)
-        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual(run.wait(), 106, run.logs())  # closed before the script's end
         return seen
 
     def test_printer_makes_a_queue_installed_a_moment_ago_the_default_printer(self):

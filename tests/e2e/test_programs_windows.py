@@ -134,7 +134,7 @@ class WaitEndsTest(ZemokTestCase):
         run = self.zemok(script.win)
         wait_window("ZemokOwn", "SYSCLOSE.SCR", 20)
         post("ZemokOwn", "SYSCLOSE.SCR", WM_SYSCOMMAND, SC_CLOSE)
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 106)  # closed before the script's end
 
     def test_close_of_another_copy_tells_it_to_quit(self):
         waiting = self.work.write_script("WAITER.SCR", ["WAIT 0"])

@@ -37,7 +37,7 @@ class RunScriptTest(ZemokTestCase):
         caption = ("Z:" + str(script.path.resolve()).replace("/", "\\")).upper()
         self.assertEqual([line for line in lines if line.startswith("run: box")],
                          [f'run: box "{caption}": Error loading script file. [OK]'], printed)
-        self.assertEqual((rc, lines[-1]), (0, "run: zemok.exe ended with exit code 0"), printed)
+        self.assertEqual((rc, lines[-1]), (101, "run: zemok.exe ended with exit code 101"), printed)
         self.assertLess(elapsed, 30, printed)  # a box left unanswered runs into the 60 s limit
         shots = [line.split(" ", 2)[2] for line in lines if line.startswith("run: screenshot ")]
         self.assertTrue(shots, printed)  # the box was on screen

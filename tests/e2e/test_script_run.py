@@ -65,7 +65,7 @@ class ScriptErrorTest(ZemokTestCase):
             shown(run.collect_boxes()),
             traced("GOTO nowhere") + [("NOWHERE", "Label not found", ["OK"])],
         )
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 103)
         wait_gone("ZemokOwn")
 
     def test_a_script_that_is_no_text_file_is_refused_with_its_name_as_caption(self):
@@ -84,7 +84,7 @@ class ScriptErrorTest(ZemokTestCase):
                     shown(run.collect_boxes()),
                     [(script.win.upper(), "Error loading script file.", ["OK"])],
                 )
-                self.assertEqual(run.wait(), 0)
+                self.assertEqual(run.wait(), 101)
 
 
 class StreamingJumpTest(ZemokTestCase):

@@ -11,7 +11,7 @@ class SystemMenuTest(ZemokTestCase):
         wait_window("ZemokOwn", "MENU.SCR")
         height = menus.system_menu_height("MENU.SCR")
         post("ZemokOwn", "MENU.SCR", WM_CLOSE)
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 106)  # closed before the script's end
 
         # The same trimmed menu with Help and About showing, and with them appended as Win32
         # reads the Windows 3.1 flag MF_SYSMENU (MFT_RIGHTORDER: Wine then shows nothing).

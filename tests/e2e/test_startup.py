@@ -32,8 +32,8 @@ class StartupTest(ZemokTestCase):
     def test_memory_mode_runs_the_script_it_read_even_when_the_file_is_gone(self):
         # A jump reopens the file in streaming mode; in memory mode it searches the lines read.
         lines = ["TRACE", "REM one", "GOTO end", ":end", "REM done"]
-        for switch, after in (("/M", [(TRACE, "GOTO end"), (TRACE, "REM done")]),
-                              ("", [(TRACE, "GOTO end"), ("END", "Label not found")])):
+        for switch, after, code in (("/M", [(TRACE, "GOTO end"), (TRACE, "REM done")], 0),
+                                    ("", [(TRACE, "GOTO end"), ("END", "Label not found")], 103)):
             with self.subTest(switch=switch or "streaming"):
                 script = self.work.write_script("GONE.SCR", lines)
                 run = self.zemok_exact(f"{switch} {script.win}".strip())
@@ -41,7 +41,7 @@ class StartupTest(ZemokTestCase):
                 script.path.unlink()
                 press(TRACE)
                 self.assertEqual(texts(run.collect_boxes()), after)
-                self.assertEqual(run.wait(), 0)
+                self.assertEqual(run.wait(), code)
 
     def test_command_mode_runs_its_one_line_with_the_window_hidden(self):
         run = self.zemok_exact("/C goto Nowhere")
@@ -49,7 +49,7 @@ class StartupTest(ZemokTestCase):
         self.assertEqual(box.text, "Label not found")
         self.assertEqual([(w.caption, w.visible) for w in find_windows("ZemokOwn")], [("GOTO NOWHERE", False)])
         press("NOWHERE")
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 103)  # Label not found
 
     def test_quoted_script_path_with_blanks_runs_and_is_its_first_word(self):
         folder = self.work.file("My Scripts")
@@ -83,7 +83,7 @@ class StartupTest(ZemokTestCase):
         run = self.zemok_exact('/C "goto Nowhere"')
         self.assertEqual(read_box("NOWHERE").text, "Label not found")
         press("NOWHERE")
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 103)  # Label not found
 
     def test_command_mode_text_wholly_in_quotes_keeps_the_quotes_inside(self):
         out = self.work.file("OUT.INI")

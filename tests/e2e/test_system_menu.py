@@ -42,7 +42,7 @@ class SystemMenuTest(ZemokTestCase):
 
     def close_icon(self, caption: str, run) -> None:
         post("ZemokOwn", caption, WM_SYSCOMMAND, SC_CLOSE)
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 106)  # closed before the script's end
         wait_gone("ZemokOwn", caption)
 
     def test_menu_lines_put_their_entries_between_the_separator_and_help(self):
@@ -114,7 +114,7 @@ class SystemMenuTest(ZemokTestCase):
         self.assertTrue(run.running())  # the script goes on waiting
         self.close_icon("HELP.SCR", run)
 
-    def test_close_runs_close_and_the_program_ends_with_0(self):
+    def test_close_runs_close_and_the_program_ends_with_the_code_of_a_close(self):
         closed = self.work.path / "closed.txt"
         run = self.start("CLOSE.SCR", ["CD " + self.work.win, "SET $CLOSE=cmd /c echo closed> closed.txt",
                                        "TRACE", "REM box", "TRACE OFF", "WAIT 60"])

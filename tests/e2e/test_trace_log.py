@@ -82,12 +82,12 @@ class TraceLogTest(ZemokTestCase):
         script = self.work.write_bytes("UNIX.SCR", b"REM lf only\n")
         run = self.zemok(script.win, "secret")
         run.collect_boxes()
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 101)
         entries = [re.sub(f"^{STAMP} ", "", line) for line in self.log_lines(log)]
         self.assertEqual(len(entries), 2, entries)
         self.assertRegex(entries[0], r"^\[1\] start ZEMOK Version \d+\.\d+, command line: "
                                      f"{re.escape(script.win)} \\*\\*\\*, script {re.escape(script.win.upper())}$")
-        self.assertEqual(entries[1], "[1] end: load failed: not a text file with CR LF line ends, exit code 0")
+        self.assertEqual(entries[1], "[1] end: load failed: not a text file with CR LF line ends, exit code 101")
 
     def test_without_the_key_there_is_no_log(self):
         script = self.work.write_script("QUIET.SCR", ["SET $A=1"])

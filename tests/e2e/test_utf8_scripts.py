@@ -44,5 +44,5 @@ class Utf8ScriptTest(ZemokTestCase):
         script = self.work.write_bytes("JP.SCR", "MD FIRST\r\nMD 日本\r\n".encode("utf-8"))
         run = self.zemok(script.win, cwd=self.work.path)
         self.assertEqual([b.text for b in run.collect_boxes()], ["Error loading script file."])
-        self.assertEqual(run.wait(), 0)
+        self.assertEqual(run.wait(), 101)
         self.assertFalse((self.work.path / "FIRST").exists())

@@ -70,5 +70,5 @@ class WinprobeTest(ZemokTestCase):
         run = self.zemok(script.win)
         wait_window("ZemokOwn", "T.SCR")
         post("ZemokOwn", "T.SCR", WM_CLOSE)
-        self.assertEqual(run.wait(), 0, run.logs())
+        self.assertEqual(run.wait(), 106, run.logs())  # closed before the script's end
         self.assertFalse(managers & {w.pid for w in zemok_e2e.list_windows() if w.cls in DESKTOP_CLASSES})

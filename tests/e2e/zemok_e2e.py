@@ -206,10 +206,12 @@ def _log_files(tag: str) -> tuple[Path, Path]:
 
 
 def _tail(path: Path, size: int = 2000) -> str:
+    """The end of a log file; a file that cannot be read says why (a log that is gone is not one
+    that stayed empty)."""
     try:
         data = path.read_bytes()
-    except OSError:
-        return ""
+    except OSError as error:
+        return f"(cannot read the log: {error.strerror})"
     return data[-size:].decode(ENCODING, "replace")
 
 
@@ -217,14 +219,15 @@ class WineProcess:
     """A program started with `wine`, its output going to files under build/e2e-logs."""
 
     def __init__(self, exe: Path, args: list[str], tag: str, cwd: Path | None = None,
-                 env: dict[str, str] | None = None):
-        """`env`: the whole environment of the program (default: this process's)."""
+                 env: dict[str, str] | None = None, stdin=subprocess.DEVNULL):
+        """`env`: the whole environment of the program (default: this process's); `stdin`: an open
+        file it reads (default: none)."""
         self.tag = tag
         self.stdout_path, self.stderr_path = _log_files(tag)
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.popen = subprocess.Popen(
                 ["wine", str(exe), *args],
-                stdin=subprocess.DEVNULL,
+                stdin=stdin,
                 stdout=out,
                 stderr=err,
                 cwd=cwd,

@@ -5,6 +5,7 @@
 #include "dry/dap/ScriptBytes.h"
 
 #include <climits>
+#include <cmath>
 
 namespace zemok::dry::dap {
 
@@ -45,10 +46,11 @@ std::optional<HitCondition> parseHitCondition(const std::string& text) {
 Breakpoint Breakpoints::make(const Json& request, const ScriptLines& lines) {
     Breakpoint breakpoint;
     breakpoint.id = nextId_++;
-    // A line is a number that fits one (1e20 would not); one below 1 is refused below, by name.
+    // A line is a whole number that fits the line counter (1e20 would not); one below 1 is
+    // answered below as no line of the script.
     auto line = request.find("line");
-    if (line != request.end() &&
-        !(line->is_number() && line->get<double>() >= INT_MIN && line->get<double>() <= INT_MAX)) {
+    if (line != request.end() && !(line->is_number() && std::fabs(line->get<double>()) <= INT_MAX &&
+                                   line->get<double>() == std::floor(line->get<double>()))) {
         breakpoint.message = "a breakpoint's line is a whole number from 1 on";
         return breakpoint;
     }

@@ -304,8 +304,10 @@ void DapSession::sendTranscript(bool all) {
     const std::vector<std::string>& lines = run_->transcript();
     if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
     std::string text;
-    for (; sentLines_ < lines.size(); ++sentLines_)
-        text += mask(lines[sentLines_]) + "\n";
+    for (; sentLines_ < lines.size(); ++sentLines_) {
+        text += mask(lines[sentLines_]);
+        text += '\n';
+    }
     output(text);
 }
 

@@ -1,10 +1,17 @@
 #include "dry/dap/ScriptBytes.h"
 
+#include <string_view>
+
 namespace zemok::dry::dap {
 
+// Text in ASCII is UTF-8 as it is: only the bytes from the first one past it are turned.
 std::string utf8FromBytes(const std::string& bytes) {
-    std::string text;
-    for (char ch : bytes) {
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
+        ++ascii;
+    if (ascii == bytes.size()) return bytes;
+    std::string text = bytes.substr(0, ascii);
+    for (char ch : std::string_view(bytes).substr(ascii)) {
         unsigned byte = static_cast<unsigned char>(ch);
         if (byte < 0x80) {
             text += ch;

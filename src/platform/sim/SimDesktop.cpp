@@ -112,6 +112,11 @@ SimFile* SimDesktop::file(const std::string& path) {
     return it == files_.end() ? nullptr : &it->second;
 }
 
+const SimFile* SimDesktop::fileOfFullName(const std::string& upperPath) const {
+    auto it = files_.find(upperPath);
+    return it == files_.end() ? nullptr : &it->second;
+}
+
 bool SimDesktop::isDirectory(const std::string& path) const { return directories_.count(fold(path)) > 0; }
 
 std::vector<std::string> SimDesktop::entriesOf(const std::string& directory) const {

@@ -86,6 +86,8 @@ class SimDesktop {
     void editFile(const std::string& path, const std::string& data);
     void addDirectory(const std::string& path);
     SimFile* file(const std::string& path);
+    // The same for a name already in upper case, as resolve gives it: no folded copy is made.
+    const SimFile* fileOfFullName(const std::string& upperPath) const;
     bool isDirectory(const std::string& path) const;
     // The names (as stored, upper case) of the files and directories directly in `directory`.
     std::vector<std::string> entriesOf(const std::string& directory) const;

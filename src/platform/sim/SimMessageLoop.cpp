@@ -22,7 +22,7 @@ void SimMessageLoop::dispatch(const PostedMessage& message) {
         desktop_.removeWindow(state_.mainWindow);
         state_.mainHandlers = nullptr;
         // The program's loop takes this and ends, as the Win32 backend's ends the process.
-        state_.queue.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(exitCode), 0});
+        state_.queue.push_back({0, WM_QUIT, static_cast<std::uintptr_t>(static_cast<unsigned>(exitCode)), 0});
     } else if (message.message == WM_SYSCOMMAND) {
         unsigned command = static_cast<unsigned>(message.wParam);
         // The default handling of Close sends WM_CLOSE, as the system's does.

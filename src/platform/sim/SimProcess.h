@@ -51,6 +51,8 @@ class SimProcess : public SimProcessState {
 
     SimDesktop& desktop_;
     SimClock clock_;
+    Profiles& profiles_;
+    Atoms& atoms_;
     SimFiles files_;
     SimEnvironment environment_;
     SimWindows windows_;

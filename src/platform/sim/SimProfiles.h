@@ -34,9 +34,9 @@ class SimProfiles : public Profiles {
                       const std::optional<std::string>& value) override;
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override; // in SimProfilesKeyList.cpp
-    bool flushWinIni() override {
+    void flushWinIni() override {
         ++flushes;
-        return !faults_.fire(SeamCall::flushWinIni);
+        faults_.fire(SeamCall::flushWinIni); // a failed flush looks like any other
     }
 
     // Sets a key as a test's setup does: no fault fires, no write is counted, and missing

@@ -62,7 +62,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
         handlers->onDestroy();
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        PostQuitMessage(0);
+        PostQuitMessage(handlers->exitCode());
         return 0;
     default: return answerExtra(window, message, wParam, lParam);
     }

@@ -6,26 +6,12 @@ Win32Services::Win32Services(HINSTANCE instance, Win32Calls& calls, ExtraWindowM
     : profiles_(calls), atoms_(calls), windows_(instance, extra), dialogs_(instance), programs_(calls),
       icons_(instance), dos_(calls), copier_(calls), platform_(parts().assemble()) {}
 
+// Each service is the member named after it.
 PlatformParts Win32Services::parts() {
     PlatformParts parts;
-    parts.clock = &clock_;
-    parts.profiles = &profiles_;
-    parts.atoms = &atoms_;
-    parts.files = &files_;
-    parts.environment = &environment_;
-    parts.windows = &windows_;
-    parts.messages = &messages_;
-    parts.dialogs = &dialogs_;
-    parts.desktopWindows = &desktopWindows_;
-    parts.programs = &programs_;
-    parts.icons = &icons_;
-    parts.dos = &dos_;
-    parts.copier = &copier_;
-    parts.network = &network_;
-    parts.spooler = &spooler_;
-    parts.sound = &sound_;
-    parts.keyboard = &keyboard_;
-    parts.logs = &logs_;
+#define ZEMOK_OWN_SERVICE(Type, name) parts.name = &name##_;
+    ZEMOK_PLATFORM_SERVICES(ZEMOK_OWN_SERVICE)
+#undef ZEMOK_OWN_SERVICE
     return parts;
 }
 

@@ -32,7 +32,7 @@ class Win32Profiles : public Profiles {
     // In Win32WinIni.cpp.
     std::string winIniKeyList(const std::string& section, const std::string& defaultValue,
                               std::size_t bufferSize) override;
-    bool flushWinIni() override;
+    void flushWinIni() override;
 
   private:
     Win32Calls& calls_;

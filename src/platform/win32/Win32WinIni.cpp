@@ -16,6 +16,6 @@ std::string Win32Profiles::winIniKeyList(const std::string& section, const std::
     return std::string(buffer.data(), n);
 }
 
-bool Win32Profiles::flushWinIni() { return WriteProfileStringA(nullptr, nullptr, nullptr) != 0; }
+void Win32Profiles::flushWinIni() { WriteProfileStringA(nullptr, nullptr, nullptr); }
 
 } // namespace zemok::win32

@@ -1,5 +1,6 @@
 // The icon's system menu while a script runs: what MENU and $HELP make of it, and what the
 // user's choices of the script's entries, Help, About and Close do, also in the middle of a wait.
+#include "base/RunEnd.h"
 #include "base/SystemMenuItems.h"
 #include "platform/sim/SimSchedule.h"
 #include "windows/SystemMenuView.h"
@@ -196,7 +197,7 @@ TEST(SystemMenuScenario, CloseRunsCloseAndEndsTheProgram) {
         EXPECT_EQ(run.boxTexts(), (Lines{c.setClose, "WAITOPEN Never"})) << c.setClose;
         EXPECT_EQ(starts(run), c.started) << c.setClose;
         EXPECT_TRUE(run.process->boxes.size() == 2u) << c.setClose; // no box for a failed start
-        EXPECT_EQ(run.exitCode, 0) << c.setClose;
+        EXPECT_EQ(run.exitCode, exitcode::closed) << c.setClose;
         EXPECT_LT(desktop.nowMs, 1100u) << c.setClose;
         EXPECT_EQ(desktop.window(run.process->mainWindow), nullptr) << c.setClose;
     }

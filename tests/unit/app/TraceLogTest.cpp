@@ -1,6 +1,7 @@
 // The trace log on the simulated desktop: a first line, the lines the script ran with their
 // numbers and error levels, and a last line, each with the copy's instance, appended as they
 // come; none without the zemok.ini key.
+#include "support/LogEntries.h"
 #include "support/Scenario.h"
 #include "zemok_version.h"
 
@@ -8,16 +9,6 @@
 
 namespace zemok::test {
 namespace {
-
-std::vector<std::string> logEntries(sim::SimDesktop& desktop, const std::string& path) {
-    std::vector<std::string> entries;
-    const sim::SimFile* file = desktop.file(path);
-    if (!file) return entries;
-    std::string data = file->data;
-    for (std::size_t at = 0, end; (end = data.find("\r\n", at)) != std::string::npos; at = end + 2)
-        entries.push_back(data.substr(at + 23, end - at - 23)); // after "1996-03-07 09:05:30.00 "
-    return entries;
-}
 
 const std::string started = "[1] start ZEMOK " ZEMOK_VERSION_TEXT ", command line: ";
 
@@ -72,18 +63,23 @@ TEST(TraceLog, TheLastLineSaysHowTheRunEnded) {
         {"c:\\s\\t.scr",
          "GOTO nowhere\r\n",
          {started + "c:\\s\\t.scr, script C:\\S\\T.SCR", "[1] 1: GOTO nowhere => 0",
-          "[1] end: Label not found: NOWHERE, exit code 0"}},
+          "[1] end: Label not found: NOWHERE, exit code 103"}},
         {"/M C:\\S\\NONE.SCR a",
          nullptr,
-         {started + "/M C:\\S\\NONE.SCR ***, script C:\\S\\NONE.SCR", "[1] end: load failed: not found, exit code 0"}},
+         {started + "/M C:\\S\\NONE.SCR ***, script C:\\S\\NONE.SCR",
+          "[1] end: load failed: not found, exit code 101"}},
         {"C:\\S\\T.SCR",
          "REM unix\n",
          {started + "C:\\S\\T.SCR, script C:\\S\\T.SCR",
-          "[1] end: load failed: not a text file with CR LF line ends, exit code 0"}},
+          "[1] end: load failed: not a text file with CR LF line ends, exit code 101"}},
         {"/C set $x=1", nullptr, {started + "/C", "[1] 1: SET $X=1 => 0", "[1] end: script ended, exit code 0"}},
         {"C:\\S\\T.SCR",
          "EXIT\r\nREM not run\r\n",
          {started + "C:\\S\\T.SCR, script C:\\S\\T.SCR", "[1] 1: EXIT => 0", "[1] end: script ended, exit code 0"}},
+        {"C:\\S\\T.SCR",
+         "MESSAGE m\r\nno end line\r\n",
+         {started + "C:\\S\\T.SCR, script C:\\S\\T.SCR", "[1] 1: MESSAGE m => 0",
+          "[1] end: MESSAGE block not closed, exit code 104"}},
     };
     for (const Case& c : cases) {
         sim::SimDesktop desktop;

@@ -1,8 +1,11 @@
 // Every rule of the checker: a script that triggers it (the finding's line and column given) and
 // a script near it that the rule, and every other rule, must leave alone.
 #include "CheckerTest.h"
+#include "check/RuleCatalog.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace zemok::test {
 namespace {
@@ -72,6 +75,34 @@ const RuleCase ruleCases[] = {
     {"unset-variable", {"INC $COUNT"}, 1, 1, {"SET $COUNT=0", "INC $count", "IF EXIST x COPY %$FILE% %$P1%"}},
     {"unset-variable", {"MESSAGE", "Hello %$USER%", "."}, 2, 7, {"MESSAGE", ".ASK $USER", "SET $A=%$USER%"}},
     {"line-too-long", {"REM " + std::string(260, 'x')}, 1, 256, {"REM " + std::string(251, 'x')}},
+    {"number-title", {"WAITOPEN 10s Notepad"}, 1, 1, {"WAITOPEN 10 Notepad", "WAITOPEN 7zip Manager"}},
+    {"if-number-compare",
+     {"SET $ANS=x", "IF %$ANS%==>no GOTO x", ":x"},
+     2,
+     1,
+     {"SET $N=5", "IF %$N%==>10 GOTO x", "IF %$N%==>%$N% GOTO x", ":x"}},
+    {"unclosed-reference",
+     {"SET $SRC=a", "COPY %$SRC D:\\"},
+     2,
+     6,
+     {"SET $SRC=a", "COPY %$SRC% D:\\", "; 50%off", "MESSAGE 100% done", "."}},
+    {"missing-argument", {"RUN"}, 1, 1, {"RUN notepad.exe"}},
+    {"missing-argument", {"CLOSE"}, 1, 1, {"CLOSE Notepad"}},
+    {"missing-argument", {"  QUIT"}, 1, 3, {"QUIT Notepad"}},
+    {"missing-argument", {"SET $D=1/2", "SPLIT $D"}, 2, 1, {"SET $D=1/2", "SPLIT $D /"}},
+    {"inc-not-number", {"SET $N=abc", "INC $N"}, 2, 1, {"SET $N=abc", "SET $N=0", "INC $N"}},
+    {"inc-not-number", {"SET $N=abc", "INC $N"}, 2, 1, {"SET $N=abc", "MESSAGE", ".ASK $N", "INC $N"}},
+    {"foreign-command", {"ECHO Hello"}, 1, 1, {"ECHOES.EXE", "MESSAGE Hello", "."}},
+    {"foreign-command", {"pause"}, 1, 1, {"WAIT 5"}},
+    {"foreign-command", {"CALL OTHER.SCR"}, 1, 1, {"zemok.exe OTHER.SCR"}},
+    {"foreign-command", {"CLS"}, 1, 1, {"CLOSE Notepad"}},
+    {"foreign-command", {"START notepad"}, 1, 1, {"RUN notepad"}},
+    {"end-line", {"MESSAGE", ".CHOICE YES,-"}, 2, 1, {"MESSAGE", ".CHOICE A,-"}},
+    {"unknown-rule",
+     {"; zemok-check disable=unkown-command", "WAIT 1"},
+     1,
+     23,
+     {"; zemok-check disable=unknown-command", "WAITOPN 10 Notepad"}},
 };
 
 std::string where(const RuleCase& row) { return std::string(row.rule) + ": " + row.triggers.front(); }
@@ -88,6 +119,60 @@ TEST(CheckerRules, EachRuleFindsItsLineAndLeavesItsCleanScriptAlone) {
         EXPECT_TRUE(clean.empty()) << where(row) << ": the clean script gives " << clean.front().rule << " "
                                    << clean.front().text;
     }
+}
+
+TEST(CheckerRules, EveryRuleIsInTheCatalogueAndHasItsSectionInTheReference) {
+    std::ifstream doc(ZEMOK_SOURCE_DIR "/docs/language.md");
+    std::set<std::string> headings;
+    for (std::string line; std::getline(doc, line);)
+        if (line.rfind("### ", 0) == 0) headings.insert(line.substr(4));
+    for (const RuleCase& row : ruleCases)
+        EXPECT_TRUE(check::isKnownRule(row.rule)) << row.rule;
+    for (const check::RuleInfo& rule : check::ruleCatalog())
+        EXPECT_TRUE(headings.count(std::string(rule.name))) << rule.name << " has no section";
+}
+
+// A "did you mean" names the word, and its fix writes it in place of the slip.
+TEST(CheckerRules, AHintNamesTheWordItsFixWrites) {
+    struct Hint {
+        std::vector<std::string> script;
+        const char* rule;
+        const char* says;
+        check::Fix fix;
+    } hints[] = {
+        {{"  WAITOPN 10 Notepad"}, "unknown-command", "Did you mean WAITOPEN?", {3, 7, "WAITOPEN"}},
+        {{"GOTO :done", ":done"}, "missing-label", "The colon is part of the name here", {6, 5, "done"}},
+        {{"GOTO Retyr", ":retry"}, "missing-label", "Did you mean RETRY?", {6, 5, "RETRY"}},
+        {{"IF EXISTS C:\\A GOTO x", ":x"}, "if-malformed", "Did you mean EXIST?", {4, 6, "EXIST"}},
+        {{"IF NOT ERRORLEVL 1 EXIT"}, "if-malformed", "Did you mean ERRORLEVEL?", {8, 9, "ERRORLEVEL"}},
+    };
+    for (const Hint& hint : hints) {
+        check::Findings found = checkBytes(crlfScript(hint.script));
+        ASSERT_EQ(found.size(), 1u) << hint.script[0];
+        EXPECT_EQ(found[0].rule, hint.rule) << hint.script[0];
+        EXPECT_NE(found[0].text.find(hint.says), std::string::npos) << found[0].text;
+        ASSERT_TRUE(found[0].fix) << hint.script[0];
+        EXPECT_EQ(found[0].fix->column, hint.fix.column) << hint.script[0];
+        EXPECT_EQ(found[0].fix->length, hint.fix.length) << hint.script[0];
+        EXPECT_EQ(found[0].fix->text, hint.fix.text) << hint.script[0];
+    }
+}
+
+// A disable comment silences its rules on the next line only; disable-file on every line.
+TEST(CheckerRules, DisableCommentsSilenceTheRulesTheyName) {
+    std::vector<std::string> script = {"; zemok-check disable=unknown-command, missing-label",
+                                       "WAITOPN 1 x",
+                                       "WAITOPN 2 x",
+                                       ";zemok-check disable-file=unreachable",
+                                       "EXIT",
+                                       "WAIT 1"};
+    check::Findings found = checkBytes(crlfScript(script));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "unknown-command");
+    EXPECT_EQ(found[0].line, 3u);
+    check::CheckOptions options;
+    options.disabledRules = {"unknown-command"};
+    EXPECT_TRUE(check::checkScript(std::make_unique<MemoryFile>(crlfScript(script)), options).empty());
 }
 
 struct LoadCase {

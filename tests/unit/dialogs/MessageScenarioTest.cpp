@@ -2,6 +2,7 @@
 // user does at the dialog (keys, typing, clicks and picks at virtual times) against its
 // time-outs. A script reports what MESSAGE left with a traced REM after it. A key or click at
 // T ms is handled in the program's next pass over its queue, at T + 1.
+#include "base/RunEnd.h"
 #include "dialogs/MessageCommand.h"
 #include "dialogs/MessageDialog.h"
 #include "platform/WinApiValues.h"
@@ -74,7 +75,7 @@ TEST(MessageScenario, ABlockThatRunsToTheEndOfTheScriptShowsNothingAndEndsThePro
         ProgramRun run = startProgram(desktop, c.commandLine);
         EXPECT_TRUE(run.process->dialogs.empty()) << c.commandLine;
         EXPECT_TRUE(run.process->boxes.empty()) << c.commandLine;
-        EXPECT_EQ(run.exitCode, 0) << c.commandLine;
+        EXPECT_EQ(run.exitCode, exitcode::messageNotClosed) << c.commandLine;
         EXPECT_FALSE(run.window->interpreter().state.messageLines) << c.commandLine;
     }
 }
@@ -307,7 +308,7 @@ TEST(MessageScenario, ADialogWithoutTimeLimitEndsWithTheProgram) {
          [](sim::SimProcess& p) {
              p.desktop().schedule(3000, [&p] { p.postToQueue({p.mainWindow, WM_CLOSE, 0, 0}); });
          },
-         0},
+         exitcode::closed},
         {"a WM_QUIT", [](sim::SimProcess& p) { p.quitAt(3000, 7); }, 7},
     };
     for (const Case& c : cases) {

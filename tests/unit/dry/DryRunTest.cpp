@@ -177,7 +177,7 @@ TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
     DryCase wait("[run]\ntime limit = 10m\n[window Forever]\n", {"WAITCLOSE Forever", "REM not reached"});
     EXPECT_TRUE(wait.outcome.stoppedAtLimit);
     EXPECT_TRUE(wait.saw("time limit 0:10:00.000 reached: the dry run closes the program"));
-    EXPECT_TRUE(wait.saw("program ends at once with exit code 0"));
+    EXPECT_TRUE(wait.saw("program ends at once with exit code 106")); // closed before its end
     EXPECT_FALSE(wait.saw("REM not reached"));
 
     // Nothing on the desktop would ever end this wait; the time limit still comes.

@@ -1,6 +1,7 @@
 // A script that never waits still looks at its messages between lines, 50 ms apart: the icon's
 // Close and a WM_QUIT (another copy's QUIT) end it. Every look at the clock costs the busy
 // simulated program a millisecond.
+#include "base/RunEnd.h"
 #include "engine/QueueWatch.h"
 #include "platform/WinApiValues.h"
 #include "support/Scenario.h"
@@ -26,8 +27,8 @@ TEST(BusyScriptScenario, ABusyLoopEndsWhenItsIconIsClosedOrAQuitArrives) {
         bool close; // else a WM_QUIT with exit code 7
         int exitCode;
     } cases[] = {
-        {"Close, streaming", "", true, 0},
-        {"Close, memory", "/M", true, 0},
+        {"Close, streaming", "", true, exitcode::closed},
+        {"Close, memory", "/M", true, exitcode::closed},
         {"WM_QUIT, streaming", "", false, 7},
         {"WM_QUIT, memory", "/M", false, 7},
     };

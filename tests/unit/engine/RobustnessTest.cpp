@@ -1,5 +1,6 @@
 // Scripts of random lines built from the language's own pieces must run to their end without a
 // crash or a hang (the sanitizer build checks memory on the way).
+#include "base/RunEnd.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ TEST(RobustnessTest, RandomScriptsEndCleanly) {
             if (line.find("GOTO") != std::string::npos) line = "GOTO nowhere " + std::to_string(round);
         sim::SimDesktop desktop;
         ProgramRun run = runScript(desktop, lines, round % 2 ? "/M" : "", "p1 p2");
-        ASSERT_EQ(run.exitCode, 0) << "round " << round;
+        // The script's end, a GOTO that found no label, or a script refused whole (a UTF-8 one
+        // with a character the ANSI code page lacks).
+        ASSERT_TRUE(run.exitCode == 0 || run.exitCode == exitcode::labelNotFound ||
+                    run.exitCode == exitcode::loadFailed)
+            << "round " << round << ": " << run.exitCode;
     }
 }
 

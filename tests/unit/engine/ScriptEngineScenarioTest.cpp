@@ -1,5 +1,6 @@
 // Whole scripts run on the simulated desktop; TRACE boxes show which lines ran, in order.
 #include "base/LineList.h"
+#include "base/RunEnd.h"
 #include "platform/WinApiValues.h"
 #include "support/Scenario.h"
 
@@ -58,7 +59,7 @@ TEST(ScriptEngineScenario, MissingLabelPassesOverEveryLineThenReports) {
         EXPECT_EQ(box.caption, "MISSING");
         EXPECT_EQ(box.style, winapi::MB_OK | winapi::MB_ICONSTOP);
         EXPECT_EQ(closesPosted(run), 1);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, exitcode::labelNotFound);
     }
 }
 
@@ -86,13 +87,57 @@ TEST(ScriptEngineScenario, MemoryModeRunsTheSameScriptFromItsList) {
     EXPECT_FALSE(run.window->interpreter().state.scriptFileOpen);
 }
 
+// Memory mode knows the lines without references and steps over them in a search; each jump
+// still lands where streaming mode's does, and counts the lines it passed.
+TEST(ScriptEngineScenario, MemoryModeJumpsLandWhereStreamingOnesDo) {
+    struct Case {
+        const char* what;
+        Lines script;
+        Lines traced;
+    } cases[] = {
+        {"a label made by a reference",
+         {"SET $L=two", "TRACE", "GOTO TWO", ":one", "REM not here", ":%$L%", "REM after two"},
+         {"GOTO TWO", "REM after two"}},
+        {"a label with blanks and tabs around it",
+         {"TRACE", "GOTO x", "REM skipped", " \t:  X \t", "REM after x"},
+         {"GOTO x", "REM after x"}},
+        {"a label that is the last line", {"TRACE", "GOTO end", "REM skipped", ":end"}, {"GOTO end"}},
+        {"a label passed by an earlier search",
+         {"TRACE", "GOTO b", ":a", "REM at a", "EXIT", ":b", "GOTO a"},
+         {"GOTO b", "GOTO a", "REM at a", "EXIT"}},
+    };
+    for (const Case& c : cases)
+        for (const char* mode : {"", "/M"}) {
+            sim::SimDesktop desktop;
+            ProgramRun run = runScript(desktop, c.script, mode);
+            EXPECT_EQ(run.boxTexts(), c.traced) << c.what << " " << mode;
+            EXPECT_EQ(closesPosted(run), 1) << c.what << " " << mode;
+        }
+}
+
+// Every line a search passes over counts against the budget: the search reads from the first
+// line (the GOTO itself, three REMs, the label), so the SET after it is the seventh line run.
+TEST(ScriptEngineScenario, LinesASearchPassesCountAgainstTheBudget) {
+    for (const char* switches : {"", "/M "})
+        for (std::uint64_t budget : {6u, 7u}) {
+            sim::SimDesktop desktop;
+            desktop.addFile("C:\\S\\JUMP.SCR", crlf({"GOTO end", "REM 1", "REM 2", "REM 3", ":end", "SET $DONE=yes"}));
+            sim::SimProcess process(desktop);
+            MainWindow window(process.platform(), std::string(switches) + "C:\\S\\JUMP.SCR");
+            window.engine().limitLines(budget);
+            window.createAndSetUp();
+            const VariableStore& store = *window.interpreter().state.variables;
+            EXPECT_EQ(store.findVariable("$DONE") >= 0, budget == 7) << switches << budget;
+        }
+}
+
 TEST(ScriptEngineScenario, CommandModeRunsTheCommandLineOnce) {
     sim::SimDesktop desktop;
     ProgramRun run = startProgram(desktop, "/C GOTO nowhere");
     ASSERT_EQ(run.process->boxes.size(), 1u);
     EXPECT_EQ(run.process->boxes[0].text, "Label not found");
     EXPECT_EQ(run.process->boxes[0].caption, "NOWHERE");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, exitcode::labelNotFound);
     EXPECT_EQ(closesPosted(run), 1);
 }
 

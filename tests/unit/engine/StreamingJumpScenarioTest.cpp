@@ -1,6 +1,7 @@
 // A jump in streaming mode reads the script as the file is at that moment: the open file is read
 // again from the start only while its name still stands for it, unchanged. The script is changed
 // while the box of its first pass is open, so the change falls between two jumps.
+#include "base/RunEnd.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(StreamingJumpScenario, AJumpReadsTheScriptAsTheFileNowIs) {
         EXPECT_EQ(file ? file->opens : 0u, c.opens) << c.name;
         bool lost = run.process->boxes.back().text == "Label not found";
         EXPECT_EQ(lost, std::string(c.name) == "deleted") << c.name;
-        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.exitCode, lost ? exitcode::labelNotFound : 0) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 // PRINT in a whole script on the simulated desktop: the run goes on only once the job has left
 // the queue, and the main window answers while the job is waiting.
+#include "base/RunEnd.h"
 #include "platform/WinApiValues.h"
 #include "support/Scenario.h"
 
@@ -42,7 +43,7 @@ TEST(PrintScenario, ClosingTheWindowDuringTheWaitIsAnsweredAtOnce) {
     EXPECT_EQ(run.boxTexts(), (Lines{"PRINTER 1 capture", "PRINT C:\\DATA\\JOB.PS"}));
     EXPECT_LT(desktop.nowMs, 3800u); // the window's destruction posted the WM_QUIT that ended the wait
     EXPECT_TRUE(desktop.windows.empty());
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, exitcode::closed);
 }
 
 } // namespace

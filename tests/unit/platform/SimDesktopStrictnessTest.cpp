@@ -54,11 +54,10 @@ TEST(SimDesktopStrictness, AMemoryScriptIsClosedOnceReadAndCanBeDeleted) {
     EXPECT_EQ(desktop.file("C:\\S\\TEST.SCR"), nullptr);
 }
 
-TEST(SimDesktopStrictness, WildcardsMatchAsTheDirectorySearchDoesInLinearTime) {
+// How wildcards match is a row of the seam's contract; here, that matching takes linear time.
+TEST(SimDesktopStrictness, WildcardsMatchInLinearTime) {
     sim::SimDesktop desktop;
     const std::string longName(120, 'A');
-    for (const char* name : {"README", "A.TXT", "AB.TXT", "ABC.DOC", "X.Y.Z"})
-        desktop.addFile(std::string("C:\\W\\") + name, "");
     desktop.addFile("C:\\LONG\\" + longName, "");
     sim::SimProcess process(desktop);
     auto matches = [&](const std::string& pattern) {
@@ -69,20 +68,6 @@ TEST(SimDesktopStrictness, WildcardsMatchAsTheDirectorySearchDoesInLinearTime) {
         });
         return found;
     };
-    struct Case {
-        const char* pattern;
-        Lines expected;
-    } cases[] = {
-        {"C:\\W\\*.TXT", {"A.TXT", "AB.TXT"}},
-        {"C:\\W\\A?.TXT", {"AB.TXT"}},
-        {"C:\\W\\*B*", {"AB.TXT", "ABC.DOC"}},
-        {"C:\\W\\README.*", {"README"}}, // a name without a dot matches as if it ended in "."
-        {"C:\\W\\*.Z", {"X.Y.Z"}},
-        {"C:\\W\\*.*", {".", "..", "A.TXT", "AB.TXT", "ABC.DOC", "README", "X.Y.Z"}},
-        {"C:\\W\\?", {"."}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(matches(c.pattern), c.expected) << c.pattern;
     // Each star once tried every split of the rest of the name: this took longer than anyone waits.
     std::string stars;
     for (int i = 0; i < 40; ++i)

@@ -1,5 +1,6 @@
-// Names made full as Windows makes them: both separators, "." and "..", no climb above a root,
-// the current directory of each drive, trailing dots and blanks.
+// Names made full as Windows makes them, where the seam's contract cannot show it (a drive never
+// entered, a network name, the parts kept): the rules every backend shares are rows of the
+// contract's file table.
 #include "platform/sim/SimFullName.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +26,16 @@ TEST(SimFullName, NamesAreMadeFullAsWindowsMakesThem) {
     };
     const Case cases[] = {
         {"C:\\A\\B.TXT", "C:\\A\\B.TXT"},
-        {"c:\\a\\b.txt", "C:\\A\\B.TXT"},
-        {"C:/A/B.TXT", "C:\\A\\B.TXT"},
-        {"C:\\A/..\\B.TXT", "C:\\B.TXT"},
-        {"C:\\..\\ESCAPED.INI", "C:\\ESCAPED.INI"},
         {"C:\\A/../../../../SLASH.TXT", "C:\\SLASH.TXT"},
         {"C:\\A\\\\B//C", "C:\\A\\B\\C"},
-        {"C:\\A\\.\\B\\", "C:\\A\\B"},
         {"C:\\", "C:\\"},
         {"C:\\..", "C:\\"},
         {"C:", "C:\\DATA\\SUB"},
-        {"C:X.INI", "C:\\DATA\\SUB\\X.INI"},
         {"C:..\\X.INI", "C:\\DATA\\X.INI"},
         {"E:X", "E:\\X"},
-        {".\\LOCAL.INI", "D:\\WORK\\LOCAL.INI"},
-        {"LOCAL.INI", "D:\\WORK\\LOCAL.INI"},
         {"..\\..\\..\\UP.TXT", "D:\\UP.TXT"},
-        {"\\ROOT.TXT", "D:\\ROOT.TXT"},
         {"/SOMEDIR/ABS.TXT", "D:\\SOMEDIR\\ABS.TXT"},
         {"", "D:\\WORK"},
-        {"NAME.", "D:\\WORK\\NAME"},
-        {"NAME. . ", "D:\\WORK\\NAME"},
-        {"DIR.\\NAME", "D:\\WORK\\DIR\\NAME"},
         {"...\\NAME", "D:\\WORK\\...\\NAME"},
         {"C:\\A\\.. ", "C:\\A"},
         {"C:\\A\\...", "C:\\A"},
@@ -56,8 +45,6 @@ TEST(SimFullName, NamesAreMadeFullAsWindowsMakesThem) {
     for (const Case& c : cases)
         EXPECT_EQ(full(c.name), c.full) << "name: " << c.name;
 }
-
-TEST(SimFullName, ANulEndsTheName) { EXPECT_EQ(full(std::string("C:\\A.TXT\0\\..\\..\\B", 17)), "C:\\A.TXT"); }
 
 TEST(SimFullName, NoPartOfAFullNameClimbs) {
     FullName name = fullNameOf("C:\\A\\..\\..\\B/./../C", 'C', [](char) { return std::string("C:\\X\\Y"); });

@@ -1,5 +1,6 @@
 // Program lines, RUN and RESTART on the simulated desktop: what is started, how it is shown,
 // the error levels, and the wait for the started program's end.
+#include "base/RunEnd.h"
 #include "windows/WindowsScenario.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(ProgramScenario, ClosingTheProgramWindowEndsTheProgramWaitButNotTheStartedP
     ProgramRun run = runWithDesktop(desktop, {"TRACE", "notepad.exe", "REM never"},
                                     [](sim::SimProcess& p) { p.systemCommandAt(5000, SC_CLOSE_COMMAND); });
     EXPECT_EQ(run.boxTexts(), (Lines{"notepad.exe"}));
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, exitcode::closed);
     EXPECT_EQ(closesPostedToSelf(run), 0);
     ASSERT_EQ(desktop.windows.size(), 1u);
     EXPECT_EQ(desktop.windows[0].caption, "Untitled - Notepad");

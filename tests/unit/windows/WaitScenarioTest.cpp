@@ -1,6 +1,7 @@
 // WAIT n, WAIT ON/OFF, WAIT DROP, WAITOPEN and WAITCLOSE on the simulated desktop. Each pass
 // over the queue costs the simulated program 1 ms, so a wait that ends at its first wake-up
 // after T ms ends at T + 1.
+#include "base/RunEnd.h"
 #include "windows/Waits.h"
 #include "windows/WindowsScenario.h"
 
@@ -105,7 +106,7 @@ TEST(WaitScenario, ClosingFromTheSystemMenuEndsAnyWaitAndTheRun) {
         ProgramRun run = runWithDesktop(desktop, {"TRACE", wait, "REM never"},
                                         [](sim::SimProcess& p) { p.systemCommandAt(3000, SC_CLOSE_COMMAND); });
         EXPECT_EQ(run.boxTexts(), (Lines{wait})) << wait;
-        EXPECT_EQ(run.exitCode, 0) << wait;
+        EXPECT_EQ(run.exitCode, exitcode::closed) << wait;
         EXPECT_EQ(closesPostedToSelf(run), 0) << wait; // no further WM_CLOSE after the user's
         EXPECT_LT(desktop.nowMs, 3800u) << wait;
         EXPECT_TRUE(desktop.windows.empty()) << wait;

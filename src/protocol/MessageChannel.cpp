@@ -1,4 +1,4 @@
-#include "dry/dap/DapChannel.h"
+#include "protocol/MessageChannel.h"
 
 #include <cerrno>
 
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace zemok::dry::dap {
+namespace zemok::protocol {
 
 namespace {
 
@@ -50,21 +50,21 @@ std::size_t contentLength(const std::string& value) {
         throw FramingError("the Content-Length \"" + value + "\" is no number");
     for (; at < value.size(); ++at) {
         length = length * 10 + static_cast<std::size_t>(value[at] - '0');
-        if (length > DapChannel::maxBody) throw FramingError("a message longer than 16 MB");
+        if (length > MessageChannel::maxBody) throw FramingError("a message longer than 16 MB");
     }
     return length;
 }
 
 } // namespace
 
-DapChannel::DapChannel(int inFd, int outFd) : in_(inFd), out_(outFd) {
+MessageChannel::MessageChannel(int inFd, int outFd) : in_(inFd), out_(outFd) {
 #ifdef _WIN32
     _setmode(inFd, _O_BINARY);
     _setmode(outFd, _O_BINARY);
 #endif
 }
 
-bool DapChannel::fill() {
+bool MessageChannel::fill() {
     if (at_ > 0) {
         buffer_.erase(0, at_);
         at_ = 0;
@@ -81,7 +81,7 @@ bool DapChannel::fill() {
 }
 
 // A header line without its CR LF; none when the input ends before a line begins.
-std::optional<std::string> DapChannel::headerLine() {
+std::optional<std::string> MessageChannel::headerLine() {
     for (;;) {
         std::size_t end = buffer_.find("\r\n", at_);
         if (end != std::string::npos && end - at_ <= maxHeaderLine) {
@@ -98,7 +98,7 @@ std::optional<std::string> DapChannel::headerLine() {
     }
 }
 
-std::string DapChannel::body(std::size_t length) {
+std::string MessageChannel::body(std::size_t length) {
     while (buffer_.size() - at_ < length)
         if (!fill()) throw FramingError("the input ended inside a message");
     std::string text = buffer_.substr(at_, length);
@@ -106,7 +106,7 @@ std::string DapChannel::body(std::size_t length) {
     return text;
 }
 
-std::optional<Json> DapChannel::read() {
+std::optional<Json> MessageChannel::read() {
     std::optional<std::size_t> length;
     for (bool first = true;; first = false) {
         std::optional<std::string> line = headerLine();
@@ -125,7 +125,7 @@ std::optional<Json> DapChannel::read() {
     return message;
 }
 
-void DapChannel::write(const Json& message) {
+void MessageChannel::write(const Json& message) {
     std::string text = message.dump(-1, ' ', false, Json::error_handler_t::replace);
     text = "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
     std::size_t done = 0;
@@ -137,6 +137,6 @@ void DapChannel::write(const Json& message) {
     }
 }
 
-bool DapChannel::inputWaiting() { return buffer_.size() > at_ || readable(in_); }
+bool MessageChannel::inputWaiting() { return buffer_.size() > at_ || readable(in_); }
 
-} // namespace zemok::dry::dap
+} // namespace zemok::protocol
