@@ -16,12 +16,12 @@ std::string clockText(std::uint64_t ms) {
 namespace {
 
 // The text made printable, at the end of `out`.
-void appendPrintable(std::string& out, const std::string& text) {
+void appendPrintable(std::string& out, std::string_view text) {
     std::size_t plain = 0;
     while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 32 && text[plain] != 127)
         ++plain;
     out.append(text, 0, plain);
-    for (char ch : std::string_view(text).substr(plain)) {
+    for (char ch : text.substr(plain)) {
         unsigned char byte = static_cast<unsigned char>(ch);
         if (byte >= 32 && byte != 127) {
             out += ch;
@@ -72,7 +72,7 @@ const std::string& Transcript::clock(std::uint64_t ms) {
     return clockText_;
 }
 
-void Transcript::lineBlock(std::uint64_t startMs, int number, const std::string& line, int errorLevel) {
+void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
     std::string text;
     text.reserve(32 + line.size());
     text += '[';
