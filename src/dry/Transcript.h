@@ -43,6 +43,7 @@ class Transcript {
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;
+    std::vector<char> header_; // the buffer lineBlock writes a header in
 };
 
 } // namespace zemok::dry

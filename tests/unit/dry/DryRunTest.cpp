@@ -24,6 +24,19 @@ TEST(DryRun, EachExecutedLineShowsItsNumberTextAndErrorLevel) {
                         }));
 }
 
+// A control character would break a transcript line in two or hide what follows it.
+TEST(DryRun, ControlCharactersInLinesAndEffectsAreWrittenAsHex) {
+    DryCase c("", {"REM a\tb\x1B"
+                   "c\x7F"
+                   "d \xE4",
+                   "SET C:\\X.INI|s|k=a\tb\x01"});
+    Lines bare = c.bare();
+    ASSERT_EQ(bare.size(), 5u);
+    EXPECT_EQ(bare[1], "1: REM a\\x09b\\x1Bc\\x7Fd \xE4 => 0");
+    EXPECT_EQ(bare[2], "2: SET C:\\X.INI|s|k=a\\x09b\\x01 => 0");
+    EXPECT_EQ(bare[3], "    ini C:\\X.INI|s|k = \"a\\x09b\\x01\"");
+}
+
 TEST(DryRun, MemoryModeCountsLinesAsTheFileHasThem) {
     DryCase c("[run]\nswitches = /M\n", {"REM a", "GOTO two", ":two", "REM b"});
     Lines bare = c.bare();
