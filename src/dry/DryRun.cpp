@@ -91,6 +91,8 @@ std::string DryRun::masked(const std::string& text) {
     return writer_->masker.maskText(*interpreter_, text);
 }
 
+bool DryRun::masksNothing() { return !writer_ || !interpreter_ || writer_->masker.masksNothing(*interpreter_); }
+
 std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) {
     return process_->platform().files.openRead(dosName);
 }

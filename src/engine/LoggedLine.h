@@ -30,6 +30,8 @@ class LineMasker {
     // Every secret met so far masked; for a text looked at after the run.
     std::string maskKnown(const std::string& text) const;
     bool knowsSecrets() const { return !secrets_.empty(); }
+    // maskText would give every text as it is: no secret is known and $PASSWORD is empty.
+    bool masksNothing(Interpreter& interpreter) const { return secrets_.empty() && password(interpreter).empty(); }
 
   private:
     void remember(const std::string& secret);

@@ -61,6 +61,7 @@ class DapSession {
     void evaluate(const Json& request);
     void setVariable(const Json& request);
     std::string mask(const std::string& text);
+    void appendMasked(std::string& out, const std::string& text); // mask(text), at the end of `out`
 
     // --- the runs and their checkpoints (DapRuns.cpp) ---
     DryRunOutcome runOnce();
