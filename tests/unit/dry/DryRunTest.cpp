@@ -133,6 +133,19 @@ TEST(DryRun, PasswordsNeverAppearInTheTranscript) {
     EXPECT_TRUE(c.saw("6: REM *** => 0"));
 }
 
+// $PASSWORD is looked for in the environment when no variable holds it; a loop that changes other
+// variables on every line, a value set and a value removed all leave the one in force masked.
+TEST(DryRun, ThePasswordInForceIsMaskedWhereverItComesFrom) {
+    DryCase c("[environment]\n$PASSWORD = envpw11\n",
+              {"SET $I=0", ":L", "INC $I", "REM %$I% envpw11", "IF %$I%==>2 GOTO NEXT", "GOTO L", ":NEXT",
+               "SET $PASSWORD=setpw22", "REM setpw22", "SET $PASSWORD=", "REM envpw11 %$I%"});
+    EXPECT_FALSE(c.saw("envpw11"));
+    EXPECT_FALSE(c.saw("setpw22"));
+    EXPECT_TRUE(c.saw("4: REM 2 *** => 0"));
+    EXPECT_TRUE(c.saw("9: REM *** => 0"));
+    EXPECT_TRUE(c.saw("11: REM *** 2 => 0"));
+}
+
 TEST(DryRun, BoxesTakeTheScenarioAnswersInOrderAndReportMisfits) {
     DryCase c("[answers]\nbutton = OK\nbutton = Yes\ntype = text\nbutton = OK\n",
               {"TRACE", "REM one", "REM two", "TRACE OFF"});
