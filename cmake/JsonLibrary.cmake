@@ -21,7 +21,8 @@ else()
 endif()
 
 # The framing both protocols share: the debug adapter's and the language server's.
-add_library(zemok_protocol STATIC ${CMAKE_SOURCE_DIR}/src/protocol/MessageChannel.cpp)
+add_library(zemok_protocol STATIC ${CMAKE_SOURCE_DIR}/src/protocol/MessageChannel.cpp
+                                  ${CMAKE_SOURCE_DIR}/src/protocol/JsonString.cpp)
 target_include_directories(zemok_protocol PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zemok_protocol PUBLIC zemok_json zemok_core)
 target_compile_options(zemok_protocol PRIVATE ${ZEMOK_WARNINGS})

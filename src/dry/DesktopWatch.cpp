@@ -77,9 +77,14 @@ const std::string& DesktopWatch::winIniPath() {
 
 bool DesktopWatch::globalsSourceUnchanged() {
     sim::SimDesktop& desktop = recorder_.desktop;
-    const sim::SimFile* file = desktop.fileOfFullName(winIniPath());
+    const std::string& path = winIniPath();
+    bool atomsSame = desktop.atoms.adds == source_.atomAdds && desktop.atoms.deleteCalls == source_.atomDeletes;
+    if (source_.seen && atomsSame && desktop.fileChanges() == source_.fileChanges && path == source_.path) return true;
+    source_.fileChanges = desktop.fileChanges();
+    source_.path = path;
+    const sim::SimFile* file = desktop.fileOfFullName(path);
     bool same = source_.seen && (file != nullptr) == source_.winIniExists && (!file || file->data == source_.winIni) &&
-                desktop.atoms.adds == source_.atomAdds && desktop.atoms.deleteCalls == source_.atomDeletes;
+                atomsSame;
     if (same) return true;
     source_.seen = true;
     source_.winIniExists = file != nullptr;

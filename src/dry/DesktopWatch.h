@@ -7,6 +7,7 @@
 #include "dry/Recorder.h"
 #include "platform/Programs.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -43,6 +44,10 @@ class DesktopWatch {
         bool winIniExists = false;
         std::string winIni; // its text
         int atomAdds = 0, atomDeletes = 0;
+        // The desktop's count of file changes and WIN.INI's full name at the last look: while
+        // both stay, WIN.INI is not looked up again.
+        std::uint64_t fileChanges = 0;
+        std::string path;
     } source_;
     std::string winIniFor_, winIniPath_; // WIN.INI's full name, folded, for the Windows directory winIniFor_
     std::map<WindowHandle, std::string> windows_;

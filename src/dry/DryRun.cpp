@@ -24,7 +24,7 @@ class DryRun::LineWriter : public LineObserver {
     }
     void lineRan(int number, std::int16_t errorLevel) override {
         watch_.look();
-        recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_), errorLevel);
+        recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_, masked_), errorLevel);
         endMs = recorder_.desktop.nowMs;
         lastErrorLevel = errorLevel;
         if (++linesRun >= lineLimit_ && !stopped) {
@@ -49,6 +49,7 @@ class DryRun::LineWriter : public LineObserver {
     std::uint64_t lineLimit_;
     std::uint64_t startMs_ = 0;
     ParsedLine line_;
+    std::string masked_; // the line's masked text, when it has a secret to mask
 };
 
 DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenario.answers) {
@@ -89,6 +90,8 @@ std::string DryRun::masked(const std::string& text) {
     if (!writer_ || !interpreter_) return text;
     return writer_->masker.maskText(*interpreter_, text);
 }
+
+bool DryRun::masksNothing() { return !writer_ || !interpreter_ || writer_->masker.masksNothing(*interpreter_); }
 
 std::unique_ptr<InputFile> DryRun::openScript(const std::string& dosName) {
     return process_->platform().files.openRead(dosName);

@@ -50,6 +50,8 @@ class DryRun {
     void answerNext(const Answer& answer) { answers_.replaceNext(answer); }
     // The text with every secret the run has met so far masked, as the transcript will show it.
     std::string masked(const std::string& text);
+    // masked() would give every text as it is now.
+    bool masksNothing();
 
     const std::vector<std::string>& transcript() { return transcript_.lines(); }
     sim::SimProcess& process() { return *process_; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace zemok::dry {
 
@@ -15,28 +16,47 @@ std::string clockText(std::uint64_t ms) {
 
 namespace {
 
-// The text made printable, at the end of `out`.
-void appendPrintable(std::string& out, const std::string& text) {
-    std::size_t plain = 0;
-    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 32 && text[plain] != 127)
-        ++plain;
-    out.append(text, 0, plain);
-    for (char ch : std::string_view(text).substr(plain)) {
-        unsigned char byte = static_cast<unsigned char>(ch);
-        if (byte >= 32 && byte != 127) {
-            out += ch;
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-        out += escape;
+constexpr std::size_t widestByte = 4; // a control character is written as \xNN
+
+bool isPlain(char ch) { return static_cast<unsigned char>(ch) >= 32 && ch != 127; }
+
+// The text made printable, written at `out`, which has room for widestByte bytes for each of its
+// bytes; gives the end of what it wrote.
+char* writePrintable(char* out, std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t plain = at;
+        while (plain < text.size() && isPlain(text[plain]))
+            ++plain;
+        std::memcpy(out, text.data() + at, plain - at);
+        out += plain - at;
+        if (plain == text.size()) break;
+        unsigned char byte = static_cast<unsigned char>(text[plain]);
+        *out++ = '\\';
+        *out++ = 'x';
+        *out++ = hex[byte >> 4];
+        *out++ = hex[byte & 15];
+        at = plain + 1;
     }
+    return out;
 }
 
-void appendNumber(std::string& out, long long value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+// The text made printable, at the end of `out`.
+void appendPrintable(std::string& out, std::string_view text) {
+    std::size_t before = out.size();
+    out.resize(before + widestByte * text.size());
+    out.resize(static_cast<std::size_t>(writePrintable(out.data() + before, text) - out.data()));
 }
+
+char* writeText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+constexpr std::size_t widestNumber = 24;
+
+char* writeNumber(char* out, long long value) { return std::to_chars(out, out + widestNumber, value).ptr; }
 
 } // namespace
 
@@ -72,18 +92,22 @@ const std::string& Transcript::clock(std::uint64_t ms) {
     return clockText_;
 }
 
-void Transcript::lineBlock(std::uint64_t startMs, int number, const std::string& line, int errorLevel) {
-    std::string text;
-    text.reserve(32 + line.size());
-    text += '[';
-    text += clock(startMs);
-    text += "] ";
-    appendNumber(text, number);
-    text += ": ";
-    appendPrintable(text, line);
-    text += " => ";
-    appendNumber(text, errorLevel);
-    lines_.push_back(std::move(text));
+// A line's header is put together in a buffer that stays, so that its string is allocated once,
+// at its final size: a busy script writes one for every line.
+void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
+    const std::string& clockText = clock(startMs);
+    std::size_t widest = clockText.size() + widestByte * line.size() + 2 * widestNumber + 16;
+    if (header_.size() < widest) header_.resize(widest);
+    char* out = header_.data();
+    *out++ = '[';
+    out = writeText(out, clockText);
+    out = writeText(out, "] ");
+    out = writeNumber(out, number);
+    out = writeText(out, ": ");
+    out = writePrintable(out, line);
+    out = writeText(out, " => ");
+    out = writeNumber(out, errorLevel);
+    lines_.emplace_back(header_.data(), out);
     flushEffects();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zemok::dry {
@@ -27,7 +28,7 @@ class Transcript {
     // The effects pending belong to the block written last.
     void flushEffects();
     // A script line ran; the effects pending are its own.
-    void lineBlock(std::uint64_t startMs, int number, const std::string& line, int errorLevel);
+    void lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel);
     // A note on a line of its own, as the last line of the transcript (limits, unused answers).
     void note(const std::string& text);
 
@@ -42,6 +43,7 @@ class Transcript {
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;
+    std::vector<char> header_; // the buffer lineBlock writes a header in
 };
 
 } // namespace zemok::dry

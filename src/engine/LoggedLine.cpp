@@ -38,9 +38,14 @@ const std::string& LineMasker::password(Interpreter& interpreter) const {
         passwordStore_ = nullptr;
         password_.clear();
     } else if (store != passwordStore_ || store->version() != passwordVersion_) {
+        int index = store->findVariable("$PASSWORD");
+        std::string_view entry = index < 0 ? std::string_view() : store->at(index).value.view();
+        if (store != passwordStore_ || entry != passwordEntry_) {
+            passwordEntry_.assign(entry);
+            password_ = evaluateName(interpreter, "$PASSWORD").str();
+        }
         passwordStore_ = store;
         passwordVersion_ = store->version();
-        password_ = evaluateName(interpreter, "$PASSWORD").str();
     }
     return password_;
 }
@@ -72,6 +77,18 @@ std::string LineMasker::mask(Interpreter& interpreter, const ParsedLine& line) {
     std::string masked = maskWith(std::move(text), value);
     masked += tail;
     return masked;
+}
+
+std::string_view LineMasker::mask(Interpreter& interpreter, const ParsedLine& line, std::string& scratch) {
+    if (line.command != CommandId::NETADD) {
+        const std::string& value = password(interpreter);
+        remember(value);
+        if (secrets_.empty()) return line.line.view(); // then $PASSWORD is empty too
+        scratch = maskWith(line.line.str(), value);
+        return scratch;
+    }
+    scratch = mask(interpreter, line);
+    return scratch;
 }
 
 } // namespace zemok

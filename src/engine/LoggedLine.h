@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zemok {
@@ -21,11 +22,16 @@ class LineMasker {
   public:
     // Call for every executed line, in order, once it has run.
     std::string mask(Interpreter& interpreter, const ParsedLine& line);
+    // The same, as a view: of the line itself while nothing in it can be masked (no secret is
+    // known yet), else of `scratch`, which then holds the masked text.
+    std::string_view mask(Interpreter& interpreter, const ParsedLine& line, std::string& scratch);
     // Any other text: every secret met so far, and the value $PASSWORD has now, masked.
     std::string maskText(Interpreter& interpreter, const std::string& text) const;
     // Every secret met so far masked; for a text looked at after the run.
     std::string maskKnown(const std::string& text) const;
     bool knowsSecrets() const { return !secrets_.empty(); }
+    // maskText would give every text as it is: no secret is known and $PASSWORD is empty.
+    bool masksNothing(Interpreter& interpreter) const { return secrets_.empty() && password(interpreter).empty(); }
 
   private:
     void remember(const std::string& secret);
@@ -33,11 +39,13 @@ class LineMasker {
     const std::string& password(Interpreter& interpreter) const;
 
     std::vector<std::string> secrets_; // NETADD passwords and values of $PASSWORD so far
-    // The value of $PASSWORD last read, and the variables' version it was read from: it is read
-    // again only once they have changed (the environment, where it is looked for last, does not
-    // change while a script runs).
+    // The value of $PASSWORD last read, the variables' version it was read from and the store's
+    // own entry for it then: once the variables have changed it is read again only when that
+    // entry has (the environment, where it is looked for last, does not change while a script
+    // runs), so that a loop that counts in a variable does not look the name up on every line.
     mutable const void* passwordStore_ = nullptr;
     mutable std::uint64_t passwordVersion_ = 0;
+    mutable std::string passwordEntry_;
     mutable std::string password_;
 };
 

@@ -126,8 +126,11 @@ std::optional<Json> MessageChannel::read() {
 }
 
 void MessageChannel::write(const Json& message) {
-    std::string text = message.dump(-1, ' ', false, Json::error_handler_t::replace);
-    text = "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+    writeText(message.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void MessageChannel::writeText(const std::string& message) {
+    std::string text = "Content-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message;
     std::size_t done = 0;
     while (done < text.size()) {
         long put = writeSome(out_, text.data() + done, text.size() - done);

@@ -29,6 +29,8 @@ class MessageChannel {
     // The next message, or none at the end of the input. Throws FramingError.
     std::optional<Json> read();
     void write(const Json& message);
+    // A message its caller has written as JSON text itself.
+    void writeText(const std::string& message);
     // A message (or part of one) is there to be read without waiting.
     bool inputWaiting();
     // What was read and not yet taken as messages, to hand to the process that serves next.

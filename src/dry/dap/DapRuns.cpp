@@ -305,7 +305,7 @@ void DapSession::sendTranscript(bool all) {
     if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
     std::string text;
     for (; sentLines_ < lines.size(); ++sentLines_) {
-        text += mask(lines[sentLines_]);
+        appendMasked(text, lines[sentLines_]);
         text += '\n';
     }
     output(text);

@@ -7,6 +7,7 @@
 #include "dry/dap/ScriptBytes.h"
 #include "dry/dap/VariableViews.h"
 #include "engine/LoggedLine.h"
+#include "protocol/JsonString.h"
 #include "variables/BuiltinNames.h"
 #include "variables/ClockVariables.h"
 #include "variables/Expansion.h"
@@ -101,8 +102,15 @@ void DapSession::event(const std::string& name, Json body) {
     channel_.write({{"seq", seq_++}, {"type", "event"}, {"event", name}, {"body", std::move(body)}});
 }
 
+// The event as event() writes it (the serializer puts the keys in order), with the text, which
+// may be 256 transcript lines, escaped in one pass.
 void DapSession::output(const std::string& text, const std::string& category) {
-    event("output", {{"category", category}, {"output", text}});
+    std::string message = "{\"body\":{\"category\":";
+    protocol::appendJsonString(message, category);
+    message += ",\"output\":";
+    protocol::appendJsonString(message, text);
+    message += "},\"event\":\"output\",\"seq\":" + std::to_string(seq_++) + ",\"type\":\"event\"}";
+    channel_.writeText(message);
 }
 
 // A script's text as the editor is to see it: the secrets the run has met, and the passwords of
@@ -117,6 +125,20 @@ std::string DapSession::mask(const std::string& text) {
             masked.replace(at, password.size(), maskedSecret);
     }
     return utf8FromBytes(masked);
+}
+
+// While there is nothing to mask (no secret met, no share with a password), a transcript line
+// goes out without the copies masking makes.
+void DapSession::appendMasked(std::string& out, const std::string& text) {
+    bool sharePasswords = false;
+    if (launch_)
+        for (const auto& share : launch_->scenario.shares)
+            sharePasswords = sharePasswords || !share.second.empty();
+    if (sharePasswords || (run_ && !run_->masksNothing())) {
+        out += mask(text);
+        return;
+    }
+    appendUtf8FromBytes(out, text);
 }
 
 // The next request; none once the input has ended or holds no more messages to read.

@@ -6,12 +6,17 @@ namespace zemok::dry::dap {
 
 // Text in ASCII is UTF-8 as it is: only the bytes from the first one past it are turned.
 std::string utf8FromBytes(const std::string& bytes) {
+    std::string text;
+    appendUtf8FromBytes(text, bytes);
+    return text;
+}
+
+void appendUtf8FromBytes(std::string& text, std::string_view bytes) {
     std::size_t ascii = 0;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
         ++ascii;
-    if (ascii == bytes.size()) return bytes;
-    std::string text = bytes.substr(0, ascii);
-    for (char ch : std::string_view(bytes).substr(ascii)) {
+    text.append(bytes, 0, ascii);
+    for (char ch : bytes.substr(ascii)) {
         unsigned byte = static_cast<unsigned char>(ch);
         if (byte < 0x80) {
             text += ch;
@@ -20,7 +25,6 @@ std::string utf8FromBytes(const std::string& bytes) {
             text += static_cast<char>(0x80 | (byte & 0x3F));
         }
     }
-    return text;
 }
 
 std::string bytesFromUtf8(const std::string& text) {

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zemok::dry::dap {
 
 std::string utf8FromBytes(const std::string& bytes);
+// The same, at the end of `out`.
+void appendUtf8FromBytes(std::string& out, std::string_view bytes);
 // A character above 255 (or malformed UTF-8) becomes "?".
 std::string bytesFromUtf8(const std::string& text);
 

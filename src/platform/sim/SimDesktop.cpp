@@ -96,6 +96,7 @@ void SimDesktop::addFile(const std::string& path, const std::string& data) {
     file.data = data;
     file.serial = nextFileSerial_++;
     files_[key] = file;
+    ++fileChanges_;
 }
 
 void SimDesktop::editFile(const std::string& path, const std::string& data) {
@@ -108,6 +109,7 @@ void SimDesktop::editFile(const std::string& path, const std::string& data) {
 void SimDesktop::addDirectory(const std::string& path) { directories_[fold(path)] = true; }
 
 SimFile* SimDesktop::file(const std::string& path) {
+    ++fileChanges_;
     auto it = files_.find(fold(path));
     return it == files_.end() ? nullptr : &it->second;
 }

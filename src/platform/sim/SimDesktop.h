@@ -86,6 +86,9 @@ class SimDesktop {
     void editFile(const std::string& path, const std::string& data);
     void addDirectory(const std::string& path);
     SimFile* file(const std::string& path);
+    // Counts the calls that made, removed, moved or may have written a file (file() above hands
+    // out a file to write): while it stays, every file is as it was.
+    std::uint64_t fileChanges() const { return fileChanges_; }
     // The same for a name already in upper case, as resolve gives it: no folded copy is made.
     const SimFile* fileOfFullName(const std::string& upperPath) const;
     bool isDirectory(const std::string& path) const;
@@ -156,6 +159,7 @@ class SimDesktop {
 
   private:
     std::map<std::string, SimFile> files_;
+    std::uint64_t fileChanges_ = 0;
     std::uint64_t nextFileSerial_ = 1;
     std::map<std::string, bool> directories_;
     std::multimap<std::uint64_t, std::function<void()>> scheduled_;

@@ -43,7 +43,10 @@ bool SimDesktop::selectDrive(char letter) {
     return enterDirectory(isDirectory(target) ? target : std::string(1, asciiUpper(letter)) + ":\\");
 }
 
-bool SimDesktop::removeFile(const std::string& fullPath) { return files_.erase(fold(fullPath)) > 0; }
+bool SimDesktop::removeFile(const std::string& fullPath) {
+    ++fileChanges_;
+    return files_.erase(fold(fullPath)) > 0;
+}
 
 bool SimDesktop::removeDirectory(const std::string& fullPath) {
     std::string key = fold(fullPath);
@@ -53,6 +56,7 @@ bool SimDesktop::removeDirectory(const std::string& fullPath) {
 }
 
 void SimDesktop::moveFile(const std::string& from, const std::string& to) {
+    ++fileChanges_;
     auto node = files_.extract(fold(from));
     if (node.empty()) return;
     files_.erase(fold(to));

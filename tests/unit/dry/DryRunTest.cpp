@@ -24,6 +24,19 @@ TEST(DryRun, EachExecutedLineShowsItsNumberTextAndErrorLevel) {
                         }));
 }
 
+// A control character would break a transcript line in two or hide what follows it.
+TEST(DryRun, ControlCharactersInLinesAndEffectsAreWrittenAsHex) {
+    DryCase c("", {"REM a\tb\x1B"
+                   "c\x7F"
+                   "d \xE4",
+                   "SET C:\\X.INI|s|k=a\tb\x01"});
+    Lines bare = c.bare();
+    ASSERT_EQ(bare.size(), 5u);
+    EXPECT_EQ(bare[1], "1: REM a\\x09b\\x1Bc\\x7Fd \xE4 => 0");
+    EXPECT_EQ(bare[2], "2: SET C:\\X.INI|s|k=a\\x09b\\x01 => 0");
+    EXPECT_EQ(bare[3], "    ini C:\\X.INI|s|k = \"a\\x09b\\x01\"");
+}
+
 TEST(DryRun, MemoryModeCountsLinesAsTheFileHasThem) {
     DryCase c("[run]\nswitches = /M\n", {"REM a", "GOTO two", ":two", "REM b"});
     Lines bare = c.bare();
@@ -118,6 +131,19 @@ TEST(DryRun, PasswordsNeverAppearInTheTranscript) {
     EXPECT_TRUE(c.saw("    network connect F: to \\\\SRV\\DATA with a password"));
     EXPECT_TRUE(c.saw("    box \"command:\": \"REM again ***\" [OK] answered OK (default)"));
     EXPECT_TRUE(c.saw("6: REM *** => 0"));
+}
+
+// $PASSWORD is looked for in the environment when no variable holds it; a loop that changes other
+// variables on every line, a value set and a value removed all leave the one in force masked.
+TEST(DryRun, ThePasswordInForceIsMaskedWhereverItComesFrom) {
+    DryCase c("[environment]\n$PASSWORD = envpw11\n",
+              {"SET $I=0", ":L", "INC $I", "REM %$I% envpw11", "IF %$I%==>2 GOTO NEXT", "GOTO L", ":NEXT",
+               "SET $PASSWORD=setpw22", "REM setpw22", "SET $PASSWORD=", "REM envpw11 %$I%"});
+    EXPECT_FALSE(c.saw("envpw11"));
+    EXPECT_FALSE(c.saw("setpw22"));
+    EXPECT_TRUE(c.saw("4: REM 2 *** => 0"));
+    EXPECT_TRUE(c.saw("9: REM *** => 0"));
+    EXPECT_TRUE(c.saw("11: REM *** 2 => 0"));
 }
 
 TEST(DryRun, BoxesTakeTheScenarioAnswersInOrderAndReportMisfits) {

@@ -1,0 +1,60 @@
+#include "protocol/JsonString.h"
+
+#include "protocol/MessageChannel.h"
+
+namespace zemok::protocol {
+
+namespace {
+
+// The serializer's escape of an ASCII byte that is not written as it is.
+std::string_view escapeOf(unsigned char byte, char (&spelled)[8]) {
+    switch (byte) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: break;
+    }
+    static const char hex[] = "0123456789abcdef";
+    spelled[0] = '\\', spelled[1] = 'u', spelled[2] = '0', spelled[3] = '0';
+    spelled[4] = hex[byte >> 4], spelled[5] = hex[byte & 15];
+    return {spelled, 6};
+}
+
+} // namespace
+
+// The bytes a plain ASCII text writes as they are.
+struct PlainBytes {
+    bool plain[256] = {};
+    PlainBytes() {
+        for (int byte = 0x20; byte < 0x80; ++byte)
+            plain[byte] = byte != '"' && byte != '\\';
+    }
+};
+
+void appendJsonString(std::string& out, std::string_view text) {
+    static const PlainBytes bytes;
+    std::size_t start = out.size(), plain = 0;
+    out.reserve(start + text.size() + text.size() / 8 + 2);
+    out += '"';
+    char spelled[8];
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (bytes.plain[byte]) continue;
+        if (byte >= 0x80) { // UTF-8, or what is no UTF-8: the serializer's own affair
+            out.resize(start);
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        out.append(text, plain, at - plain);
+        out += escapeOf(byte, spelled);
+        plain = at + 1;
+    }
+    out.append(text, plain, std::string_view::npos);
+    out += '"';
+}
+
+} // namespace zemok::protocol

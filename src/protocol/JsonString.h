@@ -1,0 +1,14 @@
+// A text as a JSON string, byte for byte as the channel's serializer writes it. A long text of
+// plain ASCII (the debug adapter's transcript output, 256 lines at a time) is escaped here in
+// one pass; any other text goes to the serializer, which also replaces what is no valid UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zemok::protocol {
+
+// The text in double quotes, escaped, at the end of `out`.
+void appendJsonString(std::string& out, std::string_view text);
+
+} // namespace zemok::protocol

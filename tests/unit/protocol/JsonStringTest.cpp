@@ -1,0 +1,32 @@
+// The quick escape writes every text exactly as the serializer does, so an output event reads the
+// same whichever wrote its text.
+#include "protocol/JsonString.h"
+#include "protocol/MessageChannel.h"
+
+#include <gtest/gtest.h>
+
+namespace zemok::protocol {
+namespace {
+
+TEST(JsonString, EveryTextIsWrittenAsTheSerializerWritesIt) {
+    std::string everyAscii;
+    for (int byte = 1; byte < 128; ++byte)
+        everyAscii += static_cast<char>(byte);
+    const std::string texts[] = {
+        "",
+        "[0:00:00.000] 3: INC $I => 0\n",
+        "say \"hi\" to C:\\DIR\\ and\ta tab\r\n",
+        std::string("a\0b", 3),
+        everyAscii,
+        "caf\xC3\xA9 \xE2\x82\xAC",      // UTF-8, to the serializer
+        "bad \xE9 byte \xFF at the end", // no UTF-8: replaced as the serializer replaces it
+    };
+    for (const std::string& text : texts) {
+        std::string out = "x";
+        appendJsonString(out, text);
+        EXPECT_EQ(out, "x" + Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)) << text;
+    }
+}
+
+} // namespace
+} // namespace zemok::protocol
