@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/Checker.h"
+#include "check/TextInput.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,24 +12,8 @@
 
 namespace zemok::test {
 
-class MemoryFile : public InputFile {
-  public:
-    explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
-    long read(char* buffer, std::size_t size) override {
-        std::size_t n = std::min(size, bytes_.size() - at_);
-        std::memcpy(buffer, bytes_.data() + at_, n);
-        at_ += n;
-        return static_cast<long>(n);
-    }
-    bool rewind() override {
-        at_ = 0;
-        return true;
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t at_ = 0;
-};
+// A script held in memory, read as a file: the checker's own reader of standard input.
+using MemoryFile = check::TextInput;
 
 inline std::string crlfScript(const std::vector<std::string>& lines) {
     std::string text;
