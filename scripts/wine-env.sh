@@ -3,6 +3,8 @@
 #     half-made or was made by another Wine version), with Wine's own Marlett and Tahoma fonts in
 #     its Fonts folder (Wine draws caption buttons and menu marks with Marlett),
 #   - WINEDEBUG=-all and no Mono/Gecko prompts,
+#   - `wine` started without address-space randomization (scripts/wine-fixed-layout/wine says
+#     why: otherwise about one start in six thousand fails before the program runs),
 #   - a 1024x768 virtual desktop,
 #   - our own Xvfb on a free display when DISPLAY is unset,
 #   - a persistent wineserver and one warm-up call, so the first program a caller starts does not
@@ -37,6 +39,11 @@
 
 ZEMOK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export ZEMOK_ROOT
+case ":$PATH:" in
+  *":$ZEMOK_ROOT/scripts/wine-fixed-layout:"*) ;;
+  *) PATH="$ZEMOK_ROOT/scripts/wine-fixed-layout:$PATH" ;;
+esac
+export PATH
 ZEMOK_WINE_HOME=${ZEMOK_WINE_HOME:-$ZEMOK_ROOT/build}
 export ZEMOK_WINE_HOME
 export WINEPREFIX="$ZEMOK_WINE_HOME/wineprefix"

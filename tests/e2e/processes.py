@@ -36,3 +36,20 @@ def cpu_ticks(pid: int) -> int:
     """utime + stime of a process, in clock ticks."""
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])
+
+
+ADDR_NO_RANDOMIZE = 0x0040000  # the personality flag of setarch --addr-no-randomize
+
+
+def runs_windows_code(pid: int) -> bool:
+    """True when the process is Wine's loader running a Windows program (not yet a shell or
+    setarch on its way to it)."""
+    try:
+        return Path(os.readlink(f"/proc/{pid}/exe")).name.startswith("wine")
+    except OSError:
+        return False
+
+
+def lays_out_at_random(pid: int) -> bool:
+    """True when the kernel randomizes the process's address space (its personality says so)."""
+    return not int(Path(f"/proc/{pid}/personality").read_text(), 16) & ADDR_NO_RANDOMIZE

@@ -5,6 +5,7 @@ help file to open."""
 import itertools
 import time
 
+from processes import lays_out_at_random, runs_windows_code, unix_pids_of
 from zemok_e2e import (SC_RESTORE, WM_SYSCOMMAND, Results, ZemokTestCase, dialog_controls, find_windows,
                        ini_sections, post, press, read_box, wait_gone, wineprefix, window_rect)
 
@@ -19,6 +20,23 @@ def texts(boxes):
 class StartupTest(ZemokTestCase):
     def windows_file(self, name, data):
         (wineprefix() / "drive_c" / "windows" / name).write_bytes(data)
+
+    def test_every_start_lays_out_the_address_space_as_wine_needs_it(self):
+        # Debian's Wine loader sits at a fixed address; with a randomized heap one start in a few
+        # thousand ended with code 1 before zemok.exe ran (scripts/wine-fixed-layout/wine), both
+        # when the harness starts it and when a Windows program does (the exact start).
+        for start in ("wine", "CreateProcess"):
+            with self.subTest(start=start):
+                script = self.work.write_script(f"LAYOUT-{start}.SCR", ["WAIT 60"])
+                run = self.zemok(script.win) if start == "wine" else self.zemok_exact(script.win)
+                deadline = time.monotonic() + 15
+                while not (pids := [p for p in unix_pids_of(script.win) if runs_windows_code(p)]):
+                    if time.monotonic() > deadline:
+                        break
+                    time.sleep(0.1)
+                self.assertTrue(pids, "no Linux process found for zemok.exe")
+                self.assertEqual([pid for pid in pids if lays_out_at_random(pid)], [])
+                run.kill()
 
     def test_zemok_ini_keeps_letter_case_with_E_and_lowercase_letters_select_nothing(self):
         script = self.work.write_script("Case.scr", ["TRACE", "REM %0 %1"])

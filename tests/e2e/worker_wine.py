@@ -18,8 +18,9 @@ WORKERS_DIR = ROOT / "build" / "e2e-workers"
 BRING_UP_TIMEOUT = 600  # seconds; making a prefix on a loaded machine takes a minute or more
 
 # What wine-env.sh sets for the programs of the run.
+# PATH: it starts `wine` through scripts/wine-fixed-layout.
 PASSED_ON = ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES", "ZEMOK_ROOT", "ZEMOK_WINE_HOME",
-             "ZEMOK_WINE_LOGS", "DISPLAY", "ZEMOK_OWN_DISPLAY")
+             "ZEMOK_WINE_LOGS", "DISPLAY", "ZEMOK_OWN_DISPLAY", "PATH")
 
 
 def worker_name() -> str:
@@ -38,7 +39,8 @@ class WorkerWine:
         self.home.mkdir(parents=True, exist_ok=True)
         env_file = self.home / "env"
         log = self.home / "bring-up.log"
-        env = {k: v for k, v in os.environ.items() if k not in PASSED_ON}
+        # PATH stays: the bring-up needs it, and wine-env.sh adds its folder only once.
+        env = {k: v for k, v in os.environ.items() if k not in PASSED_ON or k == "PATH"}
         env.update(ZEMOK_WINE_HOME=str(self.home), ZEMOK_WINE_OWNER_PID=str(os.getpid()))
         # Everything goes to files: Wine's background services inherit the shell's handles.
         with open(log, "wb") as out:
