@@ -6,7 +6,8 @@
 # the end-to-end tests use, zip and unzip for the release (scripts/release.sh), wixl and msitools
 # for its MSI, osslsigncode for its signatures, the JSON schema and YAML libraries of Python with
 # which its manifests and the checker's SARIF output are checked, Node with npm for the grammar
-# tests and the client of the editor extension, and neovim, whose own LSP client a smoke test drives.
+# tests and the client of the editor extension, neovim, whose own LSP client a smoke test drives,
+# and setarch (util-linux), with which Wine starts without address-space randomization.
 # Run as root it installs what is missing with apt-get; otherwise it names what to install.
 set -euo pipefail
 # libFuzzer comes with the clang runtime of clang's own version (libclang-rt-14-dev for clang 14);
@@ -19,7 +20,7 @@ clang_runtime() {
 pkgs=(cmake ninja-build g++ clang "$(clang_runtime)" clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
       nlohmann-json3-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 wine fonts-wine xvfb x11-apps
       imagemagick netpbm mscompress xdotool python3 python3-pytest python3-pytest-xdist cups zip unzip
-      wixl msitools osslsigncode openssl python3-jsonschema python3-yaml neovim)
+      wixl msitools osslsigncode openssl python3-jsonschema python3-yaml neovim util-linux)
 # Node and npm: the machine's own when there are, else Debian's.
 command -v npm >/dev/null || pkgs+=(nodejs npm)
 missing=()

@@ -570,8 +570,8 @@ class ProgramRun:
         else:
             self.exit_file = Path(_log_files("exit")[0])
             self.exit_file.unlink()
-            # Wine's own errors on: should the start fail, its log says why (it once ended with
-            # code 1 and wrote nothing).
+            # Wine's own errors on: should the start fail, its log says why. (The start that ended
+            # with code 1 and wrote nothing was Wine's own: scripts/wine-fixed-layout/wine.)
             self.process = WineProcess(
                 WINPROBE, ["run", windows_path(self.exit_file), command_line], "run", cwd,
                 dict(os.environ, WINEDEBUG="-all,err+all"),
