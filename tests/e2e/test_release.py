@@ -277,6 +277,11 @@ def zip_entries(path: Path) -> list[tuple]:
                 for i in archive.infolist()]
 
 
+# Two builds from scratch take about two minutes on fifteen busy processors and far longer on two;
+# the limit only ends a build that hangs.
+BUILD_LIMIT = 2400  # seconds
+
+
 @pytest.mark.slow
 class ReproducibleReleaseTest(unittest.TestCase):
     def test_two_fresh_clones_of_the_commit_make_the_same_zip(self):
@@ -290,15 +295,17 @@ class ReproducibleReleaseTest(unittest.TestCase):
                 subprocess.run(["git", "checkout", "-q", commit], cwd=clone, check=True)
             # Both at once, each with half the build jobs, and at the lowest priority: the two builds
             # from scratch would take every processor for half a minute, and the other workers' tests
-            # run beside them with their time limits.
-            jobs = str(max(1, int(os.environ.get("ZEMOK_JOBS", os.cpu_count() or 2)) // 2))
+            # run beside them with their time limits. The processors are those this run may use
+            # (taskset), not all the machine has.
+            processors = len(os.sched_getaffinity(0))
+            jobs = str(max(1, int(os.environ.get("ZEMOK_JOBS", processors)) // 2))
             logs = [open(clone.parent / (clone.name + ".log"), "w+") for clone in clones]
             builds = [subprocess.Popen(["nice", "-n", "19", "bash", "scripts/release.sh"], cwd=clone,
                                        stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, ZEMOK_JOBS=jobs))
                       for clone, log in zip(clones, logs)]
             for build, log in zip(builds, logs):
-                rc = build.wait(900)
+                rc = build.wait(BUILD_LIMIT)
                 log.seek(0)
                 self.assertEqual(rc, 0, log.read()[-3000:])
                 log.close()
