@@ -301,11 +301,12 @@ void DapSession::abandonRun() {
 // The transcript goes out in batches, so that a long run is not slowed by a message per line;
 // `all` sends what is left now (before a stop, at the end).
 void DapSession::sendTranscript(bool all) {
-    const std::vector<std::string>& lines = run_->transcript();
-    if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
+    Transcript& lines = run_->transcript();
+    std::size_t count = lines.size();
+    if (count == sentLines_ || (!all && count - sentLines_ < outputBatch)) return;
     std::string text;
-    for (; sentLines_ < lines.size(); ++sentLines_) {
-        appendMasked(text, lines[sentLines_]);
+    for (; sentLines_ < count; ++sentLines_) {
+        appendMasked(text, lines.line(sentLines_));
         text += '\n';
     }
     output(text);

@@ -73,7 +73,7 @@ class DapSession {
     std::optional<std::string> commandLine(const std::string& text);
     void setVariable(const Json& request);
     std::string mask(const std::string& text);
-    void appendMasked(std::string& out, const std::string& text); // mask(text), at the end of `out`
+    void appendMasked(std::string& out, std::string_view text); // mask(text), at the end of `out`
 
     // --- the runs and their checkpoints (DapRuns.cpp) ---
     DryRunOutcome runOnce();
