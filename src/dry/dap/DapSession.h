@@ -85,6 +85,7 @@ class DapSession {
     bool breakpointsStop(StopWhy& why, bool quiet);
     bool dataBreakpointsStop(StopWhy& why);
     void giveAnswersAt(std::uint64_t position);
+    bool windowsAsSeen();
     std::string desktopChange();
     void waitWhileStopped(const StopWhy& why);
     void lookAtInput();
