@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace zemok::dry {
 
@@ -69,15 +71,24 @@ void Transcript::effect(std::uint64_t atMs, const std::string& text) {
     pending_.push_back("[" + clockText(atMs) + "]     " + text);
 }
 
-// The text's size doubles when a line does not fit: what it holds is its first used_ bytes.
+// The room doubles when a line does not fit. It is grown in place where the system can (a large
+// block is moved by remapping its pages, which neither copies the text nor touches fresh memory),
+// and never filled before it is written.
 char* Transcript::room(std::size_t bytes) {
-    if (text_.size() - used_ < bytes) text_.resize(2 * (used_ + bytes));
-    return text_.data() + used_;
+    if (capacity_ - used_ < bytes) {
+        std::size_t grown = 2 * (used_ + bytes);
+        char* moved = static_cast<char*>(std::realloc(text_.get(), grown));
+        if (!moved) throw std::bad_alloc();
+        static_cast<void>(text_.release());
+        text_.reset(moved);
+        capacity_ = grown;
+    }
+    return text_.get() + used_;
 }
 
 void Transcript::endLine(char* end) {
     *end++ = '\n';
-    used_ = static_cast<std::size_t>(end - text_.data());
+    used_ = static_cast<std::size_t>(end - text_.get());
     ends_.push_back(used_);
 }
 
@@ -126,13 +137,12 @@ void Transcript::note(const std::string& text) {
 }
 
 void Transcript::maskAll(const std::function<std::string(const std::string&)>& mask) {
-    std::string text = std::move(text_);
+    std::unique_ptr<char, FreeBytes> text = std::move(text_);
     std::vector<std::size_t> ends = std::move(ends_);
-    text_.clear();
     ends_.clear();
-    used_ = 0;
+    used_ = capacity_ = 0;
     for (std::size_t i = 0, start = 0; i < ends.size(); start = ends[i++])
-        append(mask(text.substr(start, ends[i] - start - 1)));
+        append(mask(std::string(text.get() + start, ends[i] - start - 1)));
     for (std::string& line : pending_)
         line = mask(line);
 }
@@ -144,7 +154,7 @@ std::size_t Transcript::size() {
 
 std::string_view Transcript::line(std::size_t index) const {
     std::size_t start = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(text_).substr(start, ends_[index] - start - 1);
+    return std::string_view(text_.get() + start, ends_[index] - start - 1);
 }
 
 std::vector<std::string> Transcript::lines() {
@@ -163,7 +173,7 @@ bool Transcript::contains(std::string_view text) {
 
 void Transcript::write(std::ostream& out) {
     flushEffects();
-    out.write(text_.data(), static_cast<std::streamsize>(used_));
+    if (used_ > 0) out.write(text_.get(), static_cast<std::streamsize>(used_));
 }
 
 } // namespace zemok::dry

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -52,8 +54,11 @@ class Transcript {
 
     // The lines are kept in one text, each ended by a newline, and where each ends: a busy script
     // writes a line for every line it runs, which costs no allocation of its own.
-    std::string text_;
-    std::size_t used_ = 0;
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, FreeBytes> text_;
+    std::size_t used_ = 0, capacity_ = 0;
     std::vector<std::size_t> ends_;    // the offset after each line's newline
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
