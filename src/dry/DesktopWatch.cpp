@@ -36,7 +36,21 @@ std::map<WindowHandle, std::string> DesktopWatch::windows() const {
     return seen;
 }
 
+// The windows seen at the last look are the ones there now, with the same captions: a look after
+// every line finds that without making the map of them.
+bool DesktopWatch::windowsUnchanged() const {
+    std::size_t seen = 0;
+    for (const sim::SimWindow& window : recorder_.desktop.windows) {
+        if (recorder_.isMainWindow(window.handle) || recorder_.isOwnDialog(window.handle)) continue;
+        auto before = windows_.find(window.handle);
+        if (before == windows_.end() || before->second != window.caption) return false;
+        ++seen;
+    }
+    return seen == windows_.size();
+}
+
 void DesktopWatch::compareWindows() {
+    if (windowsUnchanged()) return;
     std::map<WindowHandle, std::string> now = windows();
     for (const auto& window : windows_)
         if (!now.count(window.first)) recorder_.effect("window closed " + quoted(window.second));

@@ -29,6 +29,7 @@ class DesktopWatch {
 
   private:
     std::map<WindowHandle, std::string> windows() const;
+    bool windowsUnchanged() const;
     void compareWindows();
     void compareGlobals();
     void lookForEndedPrograms();

@@ -14,16 +14,14 @@ namespace zemok::dry {
 
 namespace {
 
-void writeTranscript(const DryOptions& options, const std::vector<std::string>& lines, std::ostream& out) {
+void writeTranscript(const DryOptions& options, Transcript& transcript, std::ostream& out) {
     if (options.transcriptFile) {
         std::ofstream file(*options.transcriptFile, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            file << line << '\n';
+        transcript.write(file);
         if (!file.flush()) throw InputError(*options.transcriptFile, 0, "cannot be written");
     }
     if (options.quiet || options.transcriptFile) return;
-    for (const std::string& line : lines)
-        out << line << '\n';
+    transcript.write(out);
     out.flush();
 }
 

@@ -53,7 +53,7 @@ class DryRun {
     // masked() would give every text as it is now.
     bool masksNothing();
 
-    const std::vector<std::string>& transcript() { return transcript_.lines(); }
+    Transcript& transcript() { return transcript_; }
     sim::SimProcess& process() { return *process_; }
     DesktopWatch& watch() { return observed_->watch(); }
     sim::SimDesktop& desktop() { return desktop_; }

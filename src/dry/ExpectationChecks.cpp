@@ -37,14 +37,10 @@ std::string iniValue(sim::SimDesktop& desktop, const std::string& reference) {
     return desktop.profiles.readPrivate(file, section, key, "");
 }
 
-bool transcriptHas(DryRun& run, const std::string& text) {
-    for (const std::string& line : run.transcript())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+bool transcriptHas(DryRun& run, const std::string& text) { return run.transcript().contains(text); }
 
 std::string transcriptDiff(DryRun& run, const std::string& fileName, const std::vector<std::string>& expected) {
-    std::vector<std::string> diff = unifiedDiff(expected, run.transcript(), fileName, "transcript");
+    std::vector<std::string> diff = unifiedDiff(expected, run.transcript().lines(), fileName, "transcript");
     std::string text;
     for (const std::string& line : diff)
         text += "\n" + line;
@@ -113,7 +109,7 @@ std::vector<std::string> checkExpectations(const Expectations& expectations, Dry
                                            const DryRunOutcome& outcome) {
     if (expectations.isTranscript) {
         std::vector<std::string> diff =
-            unifiedDiff(expectations.transcript, run.transcript(), expectations.fileName, "transcript");
+            unifiedDiff(expectations.transcript, run.transcript().lines(), expectations.fileName, "transcript");
         if (!diff.empty())
             diff.insert(diff.begin(), expectations.fileName + ": the transcript differs from the expected one");
         return diff;

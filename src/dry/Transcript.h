@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,18 +35,34 @@ class Transcript {
     // A note on a line of its own, as the last line of the transcript (limits, unused answers).
     void note(const std::string& text);
 
-    const std::vector<std::string>& lines();
+    // The lines written so far (the effects pending go with the block written last).
+    std::size_t size();
+    bool empty() { return size() == 0; }
+    std::string_view line(std::size_t index) const;
+    std::vector<std::string> lines();
+    bool contains(std::string_view text);
+    // Every line, each ended by a newline.
+    void write(std::ostream& out);
     // Passes every line written so far through `mask` (secrets learnt late in the run).
     void maskAll(const std::function<std::string(const std::string&)>& mask);
 
   private:
     const std::string& clock(std::uint64_t ms); // clockText(ms), made again only for another ms
+    char* room(std::size_t bytes);              // where the next line is written, with room for `bytes`
+    void endLine(char* end);                    // the line written up to `end` is whole
+    void append(std::string_view line);
 
-    std::vector<std::string> lines_;
+    // The lines are kept in one text, each ended by a newline, and where each ends: a busy script
+    // writes a line for every line it runs, which costs no allocation of its own.
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, FreeBytes> text_;
+    std::size_t used_ = 0, capacity_ = 0;
+    std::vector<std::size_t> ends_;    // the offset after each line's newline
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;
-    std::vector<char> header_; // the buffer lineBlock writes a header in
 };
 
 } // namespace zemok::dry

@@ -2,6 +2,9 @@
 
 #include "protocol/MessageChannel.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zemok::protocol {
 
 namespace {
@@ -26,6 +29,19 @@ std::string_view escapeOf(unsigned char byte, char (&spelled)[8]) {
 
 } // namespace
 
+// Eight bytes at a time: a word of them, and whether each is written as it is (no control
+// character, no byte past ASCII, no quote, no backslash), found with a few word operations.
+constexpr std::uint64_t eachByte(unsigned char byte) { return 0x0101010101010101ULL * byte; }
+
+bool hasZeroByte(std::uint64_t word) { return ((word - eachByte(1)) & ~word & eachByte(0x80)) != 0; }
+
+bool allPlain(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    bool controlOrHigh = (((word - eachByte(0x20)) | word) & eachByte(0x80)) != 0;
+    return !controlOrHigh && !hasZeroByte(word ^ eachByte('"')) && !hasZeroByte(word ^ eachByte('\\'));
+}
+
 // The bytes a plain ASCII text writes as they are.
 struct PlainBytes {
     bool plain[256] = {};
@@ -42,6 +58,9 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
     char spelled[8];
     for (std::size_t at = 0; at < text.size(); ++at) {
+        while (at + 8 <= text.size() && allPlain(text.data() + at))
+            at += 8;
+        if (at == text.size()) break;
         unsigned char byte = static_cast<unsigned char>(text[at]);
         if (bytes.plain[byte]) continue;
         if (byte >= 0x80) { // UTF-8, or what is no UTF-8: the serializer's own affair

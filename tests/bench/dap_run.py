@@ -26,7 +26,7 @@ def expect(client, kind, name):
 
 def main():
     adapter, script = sys.argv[1], os.path.abspath(sys.argv[2])
-    arguments = {"script": script, "memory": True}
+    arguments = {"script": script, "memory": True, "stopOnEntry": False}
     if len(sys.argv) > 3:
         arguments["scenario"] = os.path.abspath(sys.argv[3])
     client = DapClient(adapter, timeout=900.0)

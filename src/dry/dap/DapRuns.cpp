@@ -13,6 +13,14 @@ namespace {
 constexpr std::size_t outputBatch = 256;     // transcript lines sent as one output event
 constexpr std::uint64_t inputLookEvery = 16; // checkpoints between two looks for a request (pause)
 
+// The program's main window or one of its own dialogs.
+bool isOwnWindow(const sim::SimProcess& process, WindowHandle window) {
+    bool own = window == process.mainWindow;
+    for (const sim::RecordedDialog& dialog : process.dialogs)
+        own = own || dialog.window == window;
+    return own;
+}
+
 } // namespace
 
 // Every line the run loop executes is a checkpoint where the script may stop before it runs.
@@ -26,8 +34,8 @@ class DapSession::LineHook : public LineObserver {
         lastNumber_ = number;
         if (thenPart) return;
         session_.lineNumber_ = number;
-        session_.lineText_ = line.line.str();
-        session_.checkpoint(Checkpoint::lineStarts, "");
+        session_.lineText_.assign(line.line.view()); // in the room it has: no allocation a line
+        session_.checkpoint(Checkpoint::lineStarts, {});
     }
     void lineRan(int, std::int16_t) override {}
 
@@ -132,22 +140,34 @@ void DapSession::finish(const DryRunOutcome& outcome) {
     event("terminated");
 }
 
+// The windows of other programs are those seen at the last look, with the same captions: a look
+// at every checkpoint finds that without making the map of them.
+bool DapSession::windowsAsSeen() {
+    sim::SimProcess& process = run_->process();
+    std::size_t seen = 0;
+    for (const sim::SimWindow& window : run_->desktop().windows) {
+        if (isOwnWindow(process, window.handle)) continue;
+        auto before = windowsSeen_.find(window.handle);
+        if (before == windowsSeen_.end() || before->second != window.caption) return false;
+        ++seen;
+    }
+    return seen == windowsSeen_.size();
+}
+
 // The windows of other programs as they are now, against the last look: what opened or closed.
 std::string DapSession::desktopChange() {
-    std::map<WindowHandle, std::string> now;
     sim::SimProcess& process = run_->process();
-    for (const sim::SimWindow& window : run_->desktop().windows) {
-        bool own = window.handle == process.mainWindow;
-        for (const sim::RecordedDialog& dialog : process.dialogs)
-            own = own || dialog.window == window.handle;
-        if (!own) now[window.handle] = window.caption;
-    }
     std::string change;
-    for (const auto& [handle, caption] : windowsSeen_)
-        if (!now.count(handle) && change.empty()) change = "window closed " + quoted(caption);
-    for (const auto& [handle, caption] : now)
-        if (!windowsSeen_.count(handle) && change.empty()) change = "window opened " + quoted(caption);
-    windowsSeen_ = std::move(now);
+    if (!windowsAsSeen()) {
+        std::map<WindowHandle, std::string> now;
+        for (const sim::SimWindow& window : run_->desktop().windows)
+            if (!isOwnWindow(process, window.handle)) now[window.handle] = window.caption;
+        for (const auto& [handle, caption] : windowsSeen_)
+            if (!now.count(handle) && change.empty()) change = "window closed " + quoted(caption);
+        for (const auto& [handle, caption] : now)
+            if (!windowsSeen_.count(handle) && change.empty()) change = "window opened " + quoted(caption);
+        windowsSeen_ = std::move(now);
+    }
     dialogOpened_.clear();
     if (process.dialogs.size() > dialogsSeen_)
         dialogOpened_ =
@@ -301,11 +321,12 @@ void DapSession::abandonRun() {
 // The transcript goes out in batches, so that a long run is not slowed by a message per line;
 // `all` sends what is left now (before a stop, at the end).
 void DapSession::sendTranscript(bool all) {
-    const std::vector<std::string>& lines = run_->transcript();
-    if (lines.size() == sentLines_ || (!all && lines.size() - sentLines_ < outputBatch)) return;
+    Transcript& lines = run_->transcript();
+    std::size_t count = lines.size();
+    if (count == sentLines_ || (!all && count - sentLines_ < outputBatch)) return;
     std::string text;
-    for (; sentLines_ < lines.size(); ++sentLines_) {
-        appendMasked(text, lines[sentLines_]);
+    for (; sentLines_ < count; ++sentLines_) {
+        appendMasked(text, lines.line(sentLines_));
         text += '\n';
     }
     output(text);

@@ -129,13 +129,13 @@ std::string DapSession::mask(const std::string& text) {
 
 // While there is nothing to mask (no secret met, no share with a password), a transcript line
 // goes out without the copies masking makes.
-void DapSession::appendMasked(std::string& out, const std::string& text) {
+void DapSession::appendMasked(std::string& out, std::string_view text) {
     bool sharePasswords = false;
     if (launch_)
         for (const auto& share : launch_->scenario.shares)
             sharePasswords = sharePasswords || !share.second.empty();
     if (sharePasswords || (run_ && !run_->masksNothing())) {
-        out += mask(text);
+        out += mask(std::string(text));
         return;
     }
     appendUtf8FromBytes(out, text);

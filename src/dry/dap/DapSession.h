@@ -73,7 +73,7 @@ class DapSession {
     std::optional<std::string> commandLine(const std::string& text);
     void setVariable(const Json& request);
     std::string mask(const std::string& text);
-    void appendMasked(std::string& out, const std::string& text); // mask(text), at the end of `out`
+    void appendMasked(std::string& out, std::string_view text); // mask(text), at the end of `out`
 
     // --- the runs and their checkpoints (DapRuns.cpp) ---
     DryRunOutcome runOnce();
@@ -85,6 +85,7 @@ class DapSession {
     bool breakpointsStop(StopWhy& why, bool quiet);
     bool dataBreakpointsStop(StopWhy& why);
     void giveAnswersAt(std::uint64_t position);
+    bool windowsAsSeen();
     std::string desktopChange();
     void waitWhileStopped(const StopWhy& why);
     void lookAtInput();

@@ -1,5 +1,7 @@
 #include "dry/dap/ScriptBytes.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace zemok::dry::dap {
@@ -11,8 +13,21 @@ std::string utf8FromBytes(const std::string& bytes) {
     return text;
 }
 
+namespace {
+
+// No byte of the eight at `at` is past ASCII.
+bool eightAscii(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
 void appendUtf8FromBytes(std::string& text, std::string_view bytes) {
     std::size_t ascii = 0;
+    while (ascii + 8 <= bytes.size() && eightAscii(bytes.data() + ascii))
+        ascii += 8;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
         ++ascii;
     text.append(bytes, 0, ascii);

@@ -42,13 +42,9 @@ struct DryCase {
         outcome = run->run("C:\\S\\TEST.SCR" + (parameters.empty() ? "" : " " + parameters));
     }
 
-    Lines transcript() const { return run->transcript(); }
-    Lines bare() const { return withoutClock(run->transcript()); }
-    bool saw(const std::string& text) const {
-        for (const std::string& line : run->transcript())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    Lines transcript() const { return run->transcript().lines(); }
+    Lines bare() const { return withoutClock(transcript()); }
+    bool saw(const std::string& text) const { return run->transcript().contains(text); }
 };
 
 } // namespace zemok::dry::test
