@@ -11,6 +11,14 @@ bool startsWithSwitch(std::string_view text) {
     return text.size() >= 2 && text[0] == '/' && (text.size() == 2 || text[2] == ' ' || text[2] == '/');
 }
 
+std::string_view trimmedBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] == ' ')
         ++at;
@@ -39,22 +47,26 @@ Quoted readWord(std::string_view text) {
     return {text.substr(0, blank), blank};
 }
 
-struct Switches {
-    bool command = false, exact = false, memory = false, unattended = false;
-    std::string_view logFile;                                              // /L's file; empty without
-    std::size_t quotedLogStart = std::string_view::npos, quotedLogEnd = 0; // /L's file in quotes
-    std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
+// A switch's file in quotes: where it lies in the command line and what it holds.
+struct QuotedFile {
+    std::size_t start = 0, end = 0;
+    std::string_view inside;
 };
 
-// /L takes the next word as its file (a switch of its own, it never names the script).
-std::size_t readLogFile(std::string_view text, std::size_t at, Switches& switches) {
+struct Switches {
+    bool command = false, exact = false, memory = false, unattended = false;
+    std::string_view logFile;            // /L's file; empty without
+    std::string_view recordFile;         // /R's file; empty without
+    std::vector<QuotedFile> quotedFiles; // /L's and /R's files in quotes, in order
+    std::size_t end = 0;                 // where the text after the switches (and the blanks after them) begins
+};
+
+// /L and /R take the next word as their file (a switch's own, it never names the script).
+std::size_t readSwitchFile(std::string_view text, std::size_t at, Switches& switches, std::string_view& file) {
     if (at >= text.size()) return at;
     Quoted word = readWord(text.substr(at));
-    switches.logFile = word.inside;
-    if (text[at] == '"') {
-        switches.quotedLogStart = at;
-        switches.quotedLogEnd = at + word.end;
-    }
+    file = word.inside;
+    if (text[at] == '"') switches.quotedFiles.push_back({at, at + word.end, word.inside});
     return skipBlanks(text, at + word.end);
 }
 
@@ -71,7 +83,10 @@ Switches readSwitches(std::string_view text) {
         case 'M': switches.memory = true; break;
         case 'Q': switches.unattended = true; break;
         case 'L':
-            if (blankAfter) at = readLogFile(text, at, switches);
+            if (blankAfter) at = readSwitchFile(text, at, switches, switches.logFile);
+            break;
+        case 'R':
+            if (blankAfter) at = readSwitchFile(text, at, switches, switches.recordFile);
             break;
         default: break; // other letters are consumed silently
         }
@@ -139,13 +154,13 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
     };
     Switches switches = readSwitches(commandLine);
     std::string_view head = commandLine.substr(0, switches.end);
-    if (switches.quotedLogStart == std::string_view::npos) {
-        split(head);
-    } else {
-        split(head.substr(0, switches.quotedLogStart));
-        words.emplace_back(switches.logFile);
-        split(head.substr(switches.quotedLogEnd));
+    std::size_t from = 0;
+    for (const QuotedFile& file : switches.quotedFiles) {
+        split(head.substr(from, file.start - from));
+        words.emplace_back(file.inside);
+        from = file.end;
     }
+    split(head.substr(from));
     std::string_view rest = commandLine.substr(switches.end);
     if (switches.command || rest.empty() || rest[0] != '"') {
         split(rest);
@@ -155,6 +170,20 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
     words.emplace_back(name.inside);
     split(rest.substr(name.end));
     return words;
+}
+
+std::string recordingFileOf(std::string_view commandLine) { return std::string(readSwitches(commandLine).recordFile); }
+
+ReplayCommand replayCommandOf(std::string_view commandLine) {
+    Switches switches = readSwitches(commandLine);
+    ReplayCommand replay;
+    replay.switches = std::string(trimmedBlanks(commandLine.substr(0, switches.end)));
+    std::string_view rest = commandLine.substr(switches.end);
+    std::size_t nameEnd = !rest.empty() && rest[0] == '"' ? readQuoted(rest).end : rest.find(' ');
+    if (switches.command || nameEnd == std::string_view::npos) nameEnd = rest.size();
+    replay.script = std::string(rest.substr(0, nameEnd));
+    replay.parameters = std::string(trimmedBlanks(rest.substr(nameEnd)));
+    return replay;
 }
 
 std::string commandLineForLog(std::string_view commandLine) {
