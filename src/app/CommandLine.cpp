@@ -55,10 +55,11 @@ struct QuotedFile {
 
 struct Switches {
     bool command = false, exact = false, memory = false, unattended = false;
-    std::string_view logFile;            // /L's file; empty without
-    std::string_view recordFile;         // /R's file; empty without
-    std::vector<QuotedFile> quotedFiles; // /L's and /R's files in quotes, in order
-    std::size_t end = 0;                 // where the text after the switches (and the blanks after them) begins
+    std::string_view logFile;                                        // /L's file; empty without
+    std::string_view recordFile;                                     // /R's file; empty without
+    std::vector<QuotedFile> quotedFiles;                             // /L's and /R's files in quotes, in order
+    std::size_t recordStart = std::string_view::npos, recordEnd = 0; // /R and its file
+    std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
 };
 
 // /L and /R take the next word as their file (a switch's own, it never names the script).
@@ -74,6 +75,7 @@ Switches readSwitches(std::string_view text) {
     Switches switches;
     std::size_t at = skipBlanks(text, 0);
     while (startsWithSwitch(text.substr(at))) {
+        std::size_t switchStart = at;
         char letter = upperChar(text[at + 1]);
         bool blankAfter = at + 2 < text.size() && text[at + 2] == ' '; // "/L/Q" names no file
         at = skipBlanks(text, at + 2);
@@ -86,7 +88,11 @@ Switches readSwitches(std::string_view text) {
             if (blankAfter) at = readSwitchFile(text, at, switches, switches.logFile);
             break;
         case 'R':
-            if (blankAfter) at = readSwitchFile(text, at, switches, switches.recordFile);
+            if (blankAfter) {
+                switches.recordStart = switchStart;
+                at = readSwitchFile(text, at, switches, switches.recordFile);
+                switches.recordEnd = at;
+            }
             break;
         default: break; // other letters are consumed silently
         }
@@ -137,7 +143,17 @@ void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_vi
     state.scriptName = state.ignoreCase ? upperCase(name) : name;
 }
 
-std::vector<std::string> commandLineWords(std::string_view commandLine) {
+// The command line without /R and its file: the recording is no part of the run it records.
+std::string withoutRecording(std::string_view commandLine) {
+    Switches switches = readSwitches(commandLine);
+    if (switches.recordStart == std::string_view::npos) return std::string(commandLine);
+    return std::string(commandLine.substr(0, switches.recordStart)) +
+           std::string(commandLine.substr(switches.recordEnd));
+}
+
+std::vector<std::string> commandLineWords(std::string_view givenLine) {
+    std::string line = withoutRecording(givenLine);
+    std::string_view commandLine = line;
     std::vector<std::string> words;
     std::string word;
     auto split = [&](std::string_view text) {
@@ -174,7 +190,9 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
 
 std::string recordingFileOf(std::string_view commandLine) { return std::string(readSwitches(commandLine).recordFile); }
 
-ReplayCommand replayCommandOf(std::string_view commandLine) {
+ReplayCommand replayCommandOf(std::string_view givenLine) {
+    std::string line = withoutRecording(givenLine);
+    std::string_view commandLine = line;
     Switches switches = readSwitches(commandLine);
     ReplayCommand replay;
     replay.switches = std::string(trimmedBlanks(commandLine.substr(0, switches.end)));

@@ -43,9 +43,12 @@ std::string keyOfEntry(const std::string& entry) {
     }
 }
 
+class WatchedKeys;
+
 struct DialogAnswer {
     bool question = true, choice = true, secret = false;
     std::optional<GivenAnswer> given;
+    std::vector<std::unique_ptr<WatchedKeys>> keys; // the taken-over controls' handlers, for the dialog's life
 };
 
 class WatchedKeys : public ControlHandlers {
@@ -104,27 +107,27 @@ class WatchedControls : public DialogControls {
     void hideCaret(int id) override { inner_.hideCaret(id); }
     void subclassItem(int id, ControlHandlers& handlers) override {
         if (id != idCombo && id != idList) return inner_.subclassItem(id, handlers);
-        keys_.push_back(std::make_unique<WatchedKeys>(context_, answer_, handlers));
-        inner_.subclassItem(id, *keys_.back());
+        answer_.keys.push_back(std::make_unique<WatchedKeys>(context_, answer_, handlers));
+        inner_.subclassItem(id, *answer_.keys.back());
     }
 
   private:
     RecordingContext& context_;
     DialogAnswer& answer_;
     DialogControls& inner_;
-    std::vector<std::unique_ptr<WatchedKeys>> keys_; // live as long as the dialog
 };
 
 class WatchedHandlers : public DialogHandlers {
   public:
     WatchedHandlers(RecordingContext& context, DialogAnswer& answer, DialogHandlers& inner)
         : context_(context), answer_(answer), inner_(inner) {}
+    // The backend may hand each message a controls object of its own: each is wrapped for its call.
     void onInit(DialogControls& controls) override {
-        controls_ = std::make_unique<WatchedControls>(context_, answer_, controls);
-        inner_.onInit(*controls_);
+        WatchedControls watched(context_, answer_, controls);
+        inner_.onInit(watched);
     }
     bool onCommand(DialogControls& controls, int id, unsigned notification) override {
-        WatchedControls& watched = controlsFor(controls);
+        WatchedControls watched(context_, answer_, controls);
         if (id == idButton && answer_.question) {
             std::string text = controls.itemText(idEdit);
             if (answer_.secret && !text.empty()) context_.recording.secrets.insert(text);
@@ -141,14 +144,9 @@ class WatchedHandlers : public DialogHandlers {
     }
 
   private:
-    WatchedControls& controlsFor(DialogControls& controls) {
-        if (!controls_) controls_ = std::make_unique<WatchedControls>(context_, answer_, controls);
-        return *controls_;
-    }
     RecordingContext& context_;
     DialogAnswer& answer_;
     DialogHandlers& inner_;
-    std::unique_ptr<WatchedControls> controls_;
 };
 
 } // namespace
