@@ -151,23 +151,32 @@ class WatchedHandlers : public DialogHandlers {
 
 } // namespace
 
+// The time the user took over a box is left out of the recording's clock: the replay answers at
+// once. A message or choice that ran to its time-out takes that time in the replay too.
+void RecordedDialogs::noteAnswer(const GivenAnswer& answer, std::uint64_t openedAtTick) {
+    context_.recording.answers.push_back(answer);
+    if (answer.kind != "wait") context_.answeringMs += context_.tickMs() - openedAtTick;
+}
+
 int RecordedDialogs::messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                                 unsigned style) {
+    std::uint64_t opened = context_.tickMs();
     int button = context_.inner.dialogs.messageBox(owner, text, caption, style);
-    context_.recording.answers.push_back({"button", buttonName(button)});
+    noteAnswer({"button", buttonName(button)}, opened);
     return button;
 }
 
 int RecordedDialogs::runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) {
+    std::uint64_t opened = context_.tickMs();
     if (resourceName != MessageDialog::resource) {
         int result = context_.inner.dialogs.runModal(owner, resourceName, handlers);
-        context_.recording.answers.push_back({"button", buttonName(result)});
+        noteAnswer({"button", buttonName(result)}, opened);
         return result;
     }
     DialogAnswer answer;
     WatchedHandlers watched(context_, answer, handlers);
     int result = context_.inner.dialogs.runModal(owner, resourceName, watched);
-    context_.recording.answers.push_back(answer.given ? *answer.given : GivenAnswer{"wait", ""});
+    noteAnswer(answer.given ? *answer.given : GivenAnswer{"wait", ""}, opened);
     return result;
 }
 

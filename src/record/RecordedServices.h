@@ -16,6 +16,8 @@ struct RecordingContext {
     Platform& inner;
     RunRecording& recording;
     std::uint32_t startTick = 0;
+    std::uint64_t answeringMs = 0; // how long the user took over the boxes answered so far
+    std::uint64_t lastLookMs = 0;  // when the windows were last looked over
     WindowHandle mainWindow = 0;
     bool ownClosePosted = false;            // the run closes its own icon: the close that follows is no user's
     bool windowsLooked = false;             // a look over the windows was made: later newcomers came late
@@ -24,7 +26,8 @@ struct RecordingContext {
     bool globalsAdded = false;       // the change under the lock added the globals' new atom
     std::function<void(int)> finish; // writes the recording once, with the program's exit code
 
-    std::uint64_t nowMs() { return static_cast<std::uint32_t>(inner.clock.tickCount() - startTick); }
+    std::uint64_t nowMs() { return tickMs() - answeringMs; }
+    std::uint64_t tickMs() { return static_cast<std::uint32_t>(inner.clock.tickCount() - startTick); }
     // A name made full with the current drive and directory, as the system would take it.
     std::string fullName(const std::string& name);
     // A file the run read or found: copied, once, as it is now.
@@ -32,6 +35,11 @@ struct RecordingContext {
     std::optional<std::string> readForCopy(const std::string& name);
     // Every top-level window at the level of `from`: newcomers are noted, the missing have gone.
     void lookOverWindows(WindowHandle from);
+    // The window has this caption now (`readByRun`: as the run itself read it): a known window
+    // whose caption changed is a new entry.
+    void noteWindow(WindowHandle window, const std::string& caption, const std::string& className,
+                    std::uint64_t opensAtMs, bool readByRun);
+    void windowGoes(SeenWindow& window);
 };
 
 class RecordedProfiles : public Profiles {
@@ -181,6 +189,7 @@ class RecordedDialogs : public Dialogs {
     int runModal(WindowHandle owner, const std::string& resourceName, DialogHandlers& handlers) override;
 
   private:
+    void noteAnswer(const GivenAnswer& answer, std::uint64_t openedAtTick);
     RecordingContext& context_;
 };
 

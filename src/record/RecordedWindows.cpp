@@ -4,6 +4,7 @@
 
 #include "platform/WinApiValues.h"
 
+#include <algorithm>
 #include <set>
 
 namespace zemok::record {
@@ -12,26 +13,60 @@ namespace {
 constexpr int mostWindowsLookedOver = 10000; // a window list that never ends is not followed for ever
 } // namespace
 
+void RecordingContext::noteWindow(WindowHandle window, const std::string& caption, const std::string& className,
+                                  std::uint64_t opensAtMs, bool readByRun) {
+    auto open = recording.openWindows.find(window);
+    if (open != recording.openWindows.end()) {
+        SeenWindow& seen = recording.windows[open->second];
+        if (seen.caption == caption) {
+            seen.className = className;
+            if (readByRun && seen.askedToCloseAtMs) seen.seenSinceAsked = true;
+            return;
+        }
+        windowGoes(seen); // the old caption goes as the new one comes
+        opensAtMs = nowMs();
+    }
+    SeenWindow seen;
+    seen.handle = window;
+    seen.caption = caption;
+    seen.className = className;
+    seen.opensAtMs = opensAtMs;
+    recording.windows.push_back(seen);
+    recording.openWindows[window] = recording.windows.size() - 1;
+}
+
+// A window the run asked to close went when asked: at once when the run's first read of its
+// caption after the asking found it gone, else as long afterwards as the recording saw it stay.
+// The recording's own looks do not count: only what the run read decides its error levels.
+void RecordingContext::windowGoes(SeenWindow& window) {
+    std::uint64_t now = nowMs();
+    window.closesAtMs = now;
+    if (window.askedToCloseAtMs)
+        window.closeTakesMs = window.seenSinceAsked ? now - std::min(now, *window.askedToCloseAtMs) : 0;
+}
+
+// A newcomer is taken to have come right after the last look that did not see it, the earliest
+// time that agrees with all the run saw: the replay's looks need not fall where the run's did.
 void RecordingContext::lookOverWindows(WindowHandle from) {
     std::uint64_t now = nowMs();
+    std::uint64_t cameAt = windowsLooked ? std::min(now, lastLookMs + 1) : 0;
     std::set<WindowHandle> present;
     WindowHandle window = inner.desktopWindows.firstAtLevel(from);
     for (int n = 0; window != 0 && n < mostWindowsLookedOver; ++n, window = inner.desktopWindows.nextAtLevel(window)) {
         if (window == mainWindow) continue;
         present.insert(window);
-        auto known = recording.windows.find(window);
-        if (known == recording.windows.end() || known->second.closesAtMs) {
-            SeenWindow seen;
-            seen.opensAtMs = windowsLooked ? now : 0;
-            recording.windows[window] = seen;
-        }
-        SeenWindow& seen = recording.windows[window];
-        seen.caption = inner.windows.windowText(window);
-        seen.className = inner.desktopWindows.className(window);
+        noteWindow(window, inner.windows.windowText(window), inner.desktopWindows.className(window), cameAt, false);
     }
-    for (auto& entry : recording.windows)
-        if (!present.count(entry.first) && !entry.second.closesAtMs) entry.second.closesAtMs = now;
+    for (auto open = recording.openWindows.begin(); open != recording.openWindows.end();) {
+        if (present.count(open->first)) {
+            ++open;
+            continue;
+        }
+        windowGoes(recording.windows[open->second]);
+        open = recording.openWindows.erase(open);
+    }
     windowsLooked = true;
+    lastLookMs = now;
 }
 
 // The handlers of the program's own window: what reaches them from outside is what a user (or
@@ -82,18 +117,24 @@ WindowHandle RecordedWindows::createMainWindow(const MainWindowSpec& spec, MainW
 
 std::string RecordedWindows::windowText(WindowHandle window) {
     std::string text = context_.inner.windows.windowText(window);
-    auto seen = context_.recording.windows.find(window);
-    if (seen != context_.recording.windows.end()) {
-        seen->second.lookedAt = true;
-        seen->second.caption = text;
+    auto open = context_.recording.openWindows.find(window);
+    if (open != context_.recording.openWindows.end()) {
+        context_.recording.windowsLookedAt.insert(window);
+        const SeenWindow& seen = context_.recording.windows[open->second];
+        context_.noteWindow(window, text, seen.className, context_.nowMs(), true);
     }
     return text;
 }
 
 bool RecordedWindows::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     bool posted = context_.inner.windows.postMessage(window, message, wParam, lParam);
-    if (posted && window == context_.mainWindow && (message == winapi::WM_CLOSE || message == winapi::WM_QUIT))
-        context_.ownClosePosted = true;
+    bool closing = message == winapi::WM_CLOSE || message == winapi::WM_QUIT;
+    if (posted && window == context_.mainWindow && closing) context_.ownClosePosted = true;
+    auto open = context_.recording.openWindows.find(window);
+    if (posted && closing && open != context_.recording.openWindows.end()) {
+        SeenWindow& seen = context_.recording.windows[open->second];
+        if (!seen.askedToCloseAtMs) seen.askedToCloseAtMs = context_.nowMs();
+    }
     return posted;
 }
 
@@ -104,8 +145,7 @@ WindowHandle RecordedDesktopWindows::firstAtLevel(WindowHandle window) {
 
 std::string RecordedDesktopWindows::className(WindowHandle window) {
     std::string name = context_.inner.desktopWindows.className(window);
-    auto seen = context_.recording.windows.find(window);
-    if (seen != context_.recording.windows.end()) seen->second.lookedAt = true;
+    if (context_.recording.openWindows.count(window)) context_.recording.windowsLookedAt.insert(window);
     return name;
 }
 

@@ -1,6 +1,8 @@
 // What a recorded run asked of the desktop and what it got, gathered while it runs by the
 // recording services (RecordedServices.h) and written at its end as a dry-run scenario and its
-// expectations (ScenarioWriter.h). Times are milliseconds since the recording began.
+// expectations (ScenarioWriter.h). Times are milliseconds since the recording began, without the
+// time the user took to answer a box: the replay answers each box at once, and its desktop keeps
+// in step with the run so.
 #pragma once
 
 #include "platform/Handles.h"
@@ -15,12 +17,18 @@
 
 namespace zemok::record {
 
-// Another program's window the run looked at, as the recording's polls saw it come and go.
+// Another program's window, as the recording's polls saw it come and go. A window whose caption
+// changed (Notepad names the file it opened, or drops the name as it closes) is an entry for each
+// caption, one after the other: the run's lookups match captions, so each is a window to them.
 struct SeenWindow {
+    WindowHandle handle = 0;
     std::string caption, className;
     std::uint64_t opensAtMs = 0;
     std::optional<std::uint64_t> closesAtMs;
-    bool lookedAt = false; // the run read its caption or class
+    // The run asked it to close (CLOSE, QUIT) and it went (or changed its caption): it goes
+    // when the replay asks, this long afterwards, in the place of a time of its own.
+    std::optional<std::uint64_t> askedToCloseAtMs, closeTakesMs;
+    bool seenSinceAsked = false; // a look after the asking still found it
 };
 
 struct StartedProgram {
@@ -79,7 +87,9 @@ struct RunRecording {
     std::map<IniKey, std::optional<std::string>> iniWritten; // the last value written; none: deleted
     std::map<std::string, std::string> globalsAtStart, globalsAtEnd;
     bool globalsRead = false, globalsWritten = false;
-    std::map<WindowHandle, SeenWindow> windows;
+    std::vector<SeenWindow> windows;                 // in the order first seen
+    std::map<WindowHandle, std::size_t> openWindows; // the entry of each window there now
+    std::set<WindowHandle> windowsLookedAt;          // the run read their caption or class
     std::vector<StartedProgram> programs;
     std::vector<GivenAnswer> answers;
     std::vector<UserEvent> events;

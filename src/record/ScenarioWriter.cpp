@@ -44,8 +44,10 @@ class Lines {
     std::string text_;
 };
 
-// Where a full name of the run's drives lies in the folder of copies: "C:\DATA\IN.TXT" is
-// C/DATA/IN.TXT. "." and ".." are passed over, so no name leads out of the folder.
+// Where a full name of the run's drives lies in the folder of copies: "C:\Data\in.txt" is
+// C/DATA/IN.TXT, in the one letter case the dry run reads them in, so that two spellings of a
+// directory are one folder on any host. "." and ".." are passed over, so no name leads out of
+// the folder.
 std::optional<fs::path> placeOf(const fs::path& folder, const std::string& dosName) {
     if (dosName.size() < 2 || dosName[1] != ':' || !std::isalpha(static_cast<unsigned char>(dosName[0])))
         return std::nullopt;
@@ -57,7 +59,7 @@ std::optional<fs::path> placeOf(const fs::path& folder, const std::string& dosNa
         if (end == std::string::npos) end = rest.size();
         std::string part = rest.substr(at, end - at);
         if (part.find(':') != std::string::npos) return std::nullopt;
-        if (!part.empty() && part != "." && part != "..") place /= part;
+        if (!part.empty() && part != "." && part != "..") place /= asciiUpper(part);
         at = end + 1;
     }
     return place;
@@ -134,13 +136,15 @@ void writePrograms(Lines& lines, const RunRecording& recording) {
 }
 
 void writeWindows(Lines& lines, const RunRecording& recording) {
-    for (const auto& entry : recording.windows) {
-        const SeenWindow& window = entry.second;
-        if (!window.lookedAt || !fitsHeader(window.caption)) continue;
+    for (const SeenWindow& window : recording.windows) {
+        if (!recording.windowsLookedAt.count(window.handle) || !fitsHeader(window.caption)) continue;
         lines.section("window " + window.caption);
         if (!window.className.empty()) lines.entry("class", window.className);
         if (window.opensAtMs > 0) lines.entry("opens", ms(window.opensAtMs));
-        if (window.closesAtMs) lines.entry("closes", ms(std::max(*window.closesAtMs, window.opensAtMs)));
+        if (window.closeTakesMs)
+            lines.entry("close takes", ms(*window.closeTakesMs));
+        else if (window.closesAtMs)
+            lines.entry("closes", ms(std::max(*window.closesAtMs, window.opensAtMs)));
     }
 }
 

@@ -7,21 +7,15 @@ from __future__ import annotations
 
 import re
 import time
-
-import pytest
+from pathlib import Path
 
 from example_scripts import EXAMPLES, dialog_closed
 from leftovers import NOTEPAD, close_notepads
-from messages import press_keys, read_dialog, type_text, wait_until
+from messages import press_keys, read_dialog, type_text
 from test_dry_console import DRY_EXE
 from zemok_e2e import (
     SC_CLOSE, WM_SYSCOMMAND, WineProcess, ZemokTestCase, post, wait_gone, wait_window, windows_path, wineprefix,
 )
-
-# Not yet green: the replay upper-cases the current directory ($CD differs in letter case), the
-# notepad recording is refused by zemok-dry (exit code 2), and CLOSE of a recorded window does not
-# reach the late Notepad. Kept, skipped, until those are mended.
-pytestmark = pytest.mark.skip(reason="the replay of recorded runs under Wine differs still (see above)")
 
 LOGGED = re.compile(r"^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d\d \[\d+\] (.*)$")
 SHOWN = re.compile(r"^\[\d+:\d\d:\d\d\.\d\d\d\] (.*)$")
@@ -38,7 +32,7 @@ def ran_lines(lines: list[str], pattern: re.Pattern) -> list[str]:
         text = found.group(1)
         if re.match(r"^\d+: ", text):
             ran.append(text)
-        elif "exit code" in text:
+        elif text.startswith("end") and "exit code " in text:  # not an effect such as a program's end
             ran.append("exit code " + text.rsplit("exit code ", 1)[1])
     return ran
 
@@ -105,8 +99,10 @@ class RecordReplayTest(ZemokTestCase):
         press_keys("y")
         dialog_closed("Go on")
         time.sleep(2)
-        self.zemok("/C", "RUN notepad.exe " + late.win)
-        wait_window(NOTEPAD, "LATE.TXT", 20)
+        # Notepad is started from outside, by no other copy of ZEMOK: a copy's own window would be
+        # captioned with its command, LATE.TXT in it, and be the window the script finds.
+        notepad = WineProcess(Path("notepad.exe"), [late.win], "notepad")
+        self.addCleanup(notepad.kill)
         self.assertEqual(run.wait(60), 0, run.logs())
         wait_gone(NOTEPAD, "LATE.TXT", 20)
         self.replay_matches(run, log)

@@ -192,6 +192,19 @@ TEST(DryRun, ScheduledUserActionsReachTheProgram) {
     EXPECT_TRUE(c.saw("2: REM got C:\\IN.TXT => 0"));
     EXPECT_TRUE(c.saw("[0:02:00.000]     user closes the icon"));
     EXPECT_FALSE(c.outcome.stoppedAtLimit);
+    // The close ended the program inside WAIT 600, as it does the real one, whose log never
+    // shows that line: the close belongs to the end, at its time.
+    EXPECT_FALSE(c.saw("3: WAIT 600")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("[0:02:00.001] end, exit code 106")) << crlf(c.transcript());
+}
+
+// $CD is the current directory as the system was given it: the scenario's letter case stays,
+// while every lookup on the drives ignores it.
+TEST(DryRun, TheCurrentDirectoryKeepsTheLetterCaseTheScenarioGivesIt) {
+    DryCase c("[desktop]\ncurrent directory = C:\\Work\\Here\n[files]\nC:\\WORK\\HERE\\IN.TXT = x\n",
+              {"REM %$CD%", "IF EXIST IN.TXT REM found"});
+    EXPECT_TRUE(c.saw("1: REM C:\\Work\\Here => 0")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("2: REM found => 0")) << crlf(c.transcript());
 }
 
 TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {

@@ -87,6 +87,7 @@ const Lines script = {
     ".CHOICE Y,N",
     "WAITOPEN 20 Late Window",
     "RUN VIEWER.EXE",
+    "WAITCLOSE 20 Late Window",
     "COPY C:\\DATA\\IN.TXT C:\\DATA\\OUT.TXT",
     "SET APP|Main|Last=%$MODE% %1",
     "IF ERRORLEVEL 1 EXIT 5",
@@ -100,12 +101,15 @@ void setTheStage(sim::SimDesktop& desktop) {
     sim::SimProgram viewer;
     viewer.runsForMs = 2000;
     desktop.programs.add("VIEWER.EXE", viewer);
+    // The late window changes its caption as Notepad does when it closes its file: to the run's
+    // lookups, one window went and another came.
     desktop.schedule(3000, [&desktop] {
         sim::SimWindow late;
         late.className = "LateClass";
         late.caption = "Late Window";
         late.visible = true;
-        desktop.addWindow(late);
+        WindowHandle window = desktop.addWindow(late);
+        desktop.schedule(6000, [&desktop, window] { desktop.window(window)->caption = "Done Window"; });
     });
     test::startProgram(desktop, "/C SET $$BEFORE=old");
 }
@@ -122,10 +126,11 @@ TEST(RecordingReplay, theReplayRunsTheRecordedLinesAndKeepsTheSecretsOut) {
     });
     ASSERT_EQ(recorded.exitCode, 7) << test::crlf(recorded.traceLog);
     Lines real = ranLines(recorded.traceLog);
-    ASSERT_EQ(real.size(), 13u) << test::crlf(recorded.traceLog);
+    ASSERT_EQ(real.size(), 14u) << test::crlf(recorded.traceLog);
     EXPECT_EQ(real[4], "4: MESSAGE Secret => 0");
     EXPECT_EQ(real[6], "8: MESSAGE Pick => 2");
     EXPECT_EQ(real[7], "11: WAITOPEN 20 Late Window => 0");
+    EXPECT_EQ(real[9], "13: WAITCLOSE 20 Late Window => 0");
 
     // No file the recording wrote holds the secret, in any form the run met it.
     int files = 0;
@@ -138,6 +143,7 @@ TEST(RecordingReplay, theReplayRunsTheRecordedLinesAndKeepsTheSecretsOut) {
     std::string scenarioText = readHostFile(recorded.scenario);
     EXPECT_NE(scenarioText.find("type = ***"), std::string::npos) << scenarioText;
     EXPECT_NE(scenarioText.find("[window Late Window]"), std::string::npos) << scenarioText;
+    EXPECT_NE(scenarioText.find("[window Done Window]"), std::string::npos) << scenarioText;
 
     // The replay: the same lines, error levels and end, and the recorded effects.
     Scenario scenario = readScenarioFile(recorded.scenario.string());
