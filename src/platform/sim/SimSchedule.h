@@ -11,8 +11,7 @@ namespace zemok::sim {
 
 // Opens a visible window on top of the others at `atMs`.
 void openWindowAt(SimDesktop& desktop, std::uint64_t atMs, const std::string& caption,
-                  const std::string& className = "SimWindow",
-                  std::optional<std::uint64_t> closeTakesMs = std::nullopt);
+                  const std::string& className = "SimWindow", std::optional<std::uint64_t> closeTakesMs = std::nullopt);
 // Closes the topmost window whose caption is exactly `caption` at `atMs`.
 void closeWindowAt(SimDesktop& desktop, std::uint64_t atMs, const std::string& caption);
 // The window was asked to close: one that answers a close (closeTakesMs) goes when its time is up.

@@ -198,6 +198,14 @@ TEST(DryRun, ScheduledUserActionsReachTheProgram) {
     EXPECT_TRUE(c.saw("[0:02:00.001] end, exit code 106")) << crlf(c.transcript());
 }
 
+// A window that answers a close goes that long after the run asks; any other stays.
+TEST(DryRun, AWindowThatAnswersACloseGoesWhenTheRunClosesIt) {
+    DryCase c("[window Report]\nclose takes = 300ms\n[window Stays]\n",
+              {"CLOSE Report", "WAITCLOSE 5 Report", "CLOSE Stays", "WAITCLOSE 2 Stays"});
+    EXPECT_TRUE(c.saw("2: WAITCLOSE 5 Report => 0")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("4: WAITCLOSE 2 Stays => 3")) << crlf(c.transcript());
+}
+
 // $CD is the current directory as the system was given it: the scenario's letter case stays,
 // while every lookup on the drives ignores it.
 TEST(DryRun, TheCurrentDirectoryKeepsTheLetterCaseTheScenarioGivesIt) {

@@ -8,6 +8,7 @@
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimProcess.h"
+#include "platform/sim/SimSchedule.h"
 #include "record/RecordingPlatform.h"
 #include "support/Scenario.h"
 
@@ -155,6 +156,47 @@ TEST(RecordingReplay, theReplayRunsTheRecordedLinesAndKeepsTheSecretsOut) {
     Expectations expected = readExpectations((recorded.folder / "run.expect").string(), scenario.drives);
     EXPECT_EQ(checkExpectations(expected, replay, outcome), Lines{}) << readHostFile(recorded.folder / "run.expect");
     EXPECT_NE(readHostFile(recorded.folder / "run.expect").find("global $$DONE = OLD-fast"), std::string::npos);
+}
+
+// The replay answers each box at once, so the time the user took over one is left out of the
+// recording's clock: a window that went while the user thought goes as early in the replay. A
+// window the run closed itself goes when the replay closes it, as long after as it took.
+TEST(RecordingReplay, theUsersTimeOverABoxAndAWindowTheRunClosedKeepTheReplayInStep) {
+    RecordedRun recorded;
+    sim::SimDesktop& desktop = recorded.desktop;
+    for (const char* caption : {"Splash", "Report"}) {
+        sim::SimWindow window;
+        window.caption = caption;
+        window.visible = true;
+        if (window.caption == "Report") window.closeTakesMs = 300;
+        desktop.addWindow(window);
+    }
+    sim::closeWindowAt(desktop, 2500, "Splash");
+    desktop.addFile("C:\\S\\TEST.SCR", test::crlf({
+                                           "IF WINDOW Splash REM seen",
+                                           "MESSAGE Go on",
+                                           "Ready?",
+                                           ".CHOICE Y,N",
+                                           "WAIT 1",
+                                           "IF WINDOW Splash EXIT 9",
+                                           "CLOSE Report",
+                                           "WAITCLOSE 5 Report",
+                                       }));
+    std::uint64_t now = desktop.nowMs;
+    recorded.run("", [now](sim::SimProcess& process) { process.keyAt(now + 2000, 'Y'); });
+    Lines real = ranLines(recorded.traceLog);
+    ASSERT_EQ(real.size(), 7u) << test::crlf(recorded.traceLog);
+    EXPECT_EQ(real[1], "1: REM seen => 0");
+    EXPECT_EQ(real[4], "6: IF WINDOW Splash EXIT 9 => 1") << "the splash went while the user thought";
+    EXPECT_EQ(real[6], "8: WAITCLOSE 5 Report => 0");
+    std::string scenarioText = readHostFile(recorded.scenario);
+    EXPECT_NE(scenarioText.find("close takes = 7"), std::string::npos) << scenarioText;
+
+    Scenario scenario = readScenarioFile(recorded.scenario.string());
+    DryRun replay(scenario);
+    DryRunOutcome outcome = replay.run(scenario.run.script);
+    EXPECT_EQ(ranLines(replay.transcript()), real) << scenarioText;
+    EXPECT_EQ(outcome.exitCode, recorded.exitCode);
 }
 
 } // namespace
