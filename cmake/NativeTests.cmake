@@ -9,7 +9,7 @@ add_executable(zemok_tests ${ZEMOK_TEST_SOURCES})
 target_include_directories(zemok_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 # The language reference test reads docs/language.md from the source tree.
 target_compile_definitions(zemok_tests PRIVATE ZEMOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(zemok_tests PRIVATE zemok_dry zemok_sim GTest::gtest GTest::gtest_main)
+target_link_libraries(zemok_tests PRIVATE zemok_dry zemok_record zemok_sim GTest::gtest GTest::gtest_main)
 target_compile_options(zemok_tests PRIVATE ${ZEMOK_WARNINGS})
 
 include(GoogleTest)

@@ -7,7 +7,7 @@ file(GLOB ZEMOK_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform
 add_library(zemok_win32 STATIC ${ZEMOK_WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/src/entry/Win32Program.cpp)
 # winspool, lz32, mpr and winmm are loaded when a command first needs them (Win32LateLibraries),
 # not at start-up.
-target_link_libraries(zemok_win32 PUBLIC zemok_core shell32 user32 gdi32 comdlg32)
+target_link_libraries(zemok_win32 PUBLIC zemok_record zemok_core shell32 user32 gdi32 comdlg32)
 target_compile_options(zemok_win32 PRIVATE ${ZEMOK_WARNINGS})
 target_compile_definitions(zemok_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX)
 # The resource compiler does not report what the .rc pulls in, so name it here.
@@ -31,7 +31,7 @@ set_target_properties(zemok PROPERTIES OUTPUT_NAME zemok)
 # The same sources give the same zemok.exe on every machine: no link time in its header and no
 # path of the machine's folders in what the compiler writes (__FILE__, debug information).
 target_link_options(zemok PRIVATE -Wl,--no-insert-timestamp)
-foreach(target zemok zemok_win32 zemok_core)
+foreach(target zemok zemok_win32 zemok_record zemok_core)
   target_compile_options(${target} PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
                                            -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
 endforeach()

@@ -4,8 +4,8 @@
 # (platform/win32/, platform/sim/); the dry run (dry/) and the checker (check/), tools that
 # run on the simulated desktop, may include it. Layers,
 # lowest first: platform < base < variables < files < windows < dialogs < engine < protocol (the
-# message framing of the debug adapter and the language server) < check < app < dry
-# < entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
+# message framing of the debug adapter and the language server) < check < app < record (the
+# recording of a run, zemok.exe /R) < dry < entry. The backends platform/win32 and platform/sim may include platform/ and base/ (and their
 # own folder); the program entries (src/entry: WinMain, the dry run's main) are above every layer.
 # A test sits in the layer of the folder it mirrors (tests/unit/files/... is files); the test
 # harness (tests/unit/support) and the end-to-end tools are above every layer. There is no
@@ -22,8 +22,8 @@ cd "$(dirname "$0")/.."
 python3 - "$@" <<'PY'
 import concurrent.futures, os, pathlib, subprocess, sys
 
-order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "protocol", "check", "app", "dry",
-         "entry"]
+order = ["platform", "base", "variables", "files", "windows", "dialogs", "engine", "protocol", "check", "app",
+         "record", "dry", "entry"]
 rank = {name: i for i, name in enumerate(order)}
 top = len(order)
 # The include directories of the native build. The system's headers are not searched (-nostdinc):

@@ -11,6 +11,14 @@ bool startsWithSwitch(std::string_view text) {
     return text.size() >= 2 && text[0] == '/' && (text.size() == 2 || text[2] == ' ' || text[2] == '/');
 }
 
+std::string_view trimmedBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] == ' ')
         ++at;
@@ -39,22 +47,27 @@ Quoted readWord(std::string_view text) {
     return {text.substr(0, blank), blank};
 }
 
+// A switch's file in quotes: where it lies in the command line and what it holds.
+struct QuotedFile {
+    std::size_t start = 0, end = 0;
+    std::string_view inside;
+};
+
 struct Switches {
     bool command = false, exact = false, memory = false, unattended = false;
-    std::string_view logFile;                                              // /L's file; empty without
-    std::size_t quotedLogStart = std::string_view::npos, quotedLogEnd = 0; // /L's file in quotes
+    std::string_view logFile;                                        // /L's file; empty without
+    std::string_view recordFile;                                     // /R's file; empty without
+    std::vector<QuotedFile> quotedFiles;                             // /L's and /R's files in quotes, in order
+    std::size_t recordStart = std::string_view::npos, recordEnd = 0; // /R and its file
     std::size_t end = 0; // where the text after the switches (and the blanks after them) begins
 };
 
-// /L takes the next word as its file (a switch of its own, it never names the script).
-std::size_t readLogFile(std::string_view text, std::size_t at, Switches& switches) {
+// /L and /R take the next word as their file (a switch's own, it never names the script).
+std::size_t readSwitchFile(std::string_view text, std::size_t at, Switches& switches, std::string_view& file) {
     if (at >= text.size()) return at;
     Quoted word = readWord(text.substr(at));
-    switches.logFile = word.inside;
-    if (text[at] == '"') {
-        switches.quotedLogStart = at;
-        switches.quotedLogEnd = at + word.end;
-    }
+    file = word.inside;
+    if (text[at] == '"') switches.quotedFiles.push_back({at, at + word.end, word.inside});
     return skipBlanks(text, at + word.end);
 }
 
@@ -62,6 +75,7 @@ Switches readSwitches(std::string_view text) {
     Switches switches;
     std::size_t at = skipBlanks(text, 0);
     while (startsWithSwitch(text.substr(at))) {
+        std::size_t switchStart = at;
         char letter = upperChar(text[at + 1]);
         bool blankAfter = at + 2 < text.size() && text[at + 2] == ' '; // "/L/Q" names no file
         at = skipBlanks(text, at + 2);
@@ -71,7 +85,14 @@ Switches readSwitches(std::string_view text) {
         case 'M': switches.memory = true; break;
         case 'Q': switches.unattended = true; break;
         case 'L':
-            if (blankAfter) at = readLogFile(text, at, switches);
+            if (blankAfter) at = readSwitchFile(text, at, switches, switches.logFile);
+            break;
+        case 'R':
+            if (blankAfter) {
+                switches.recordStart = switchStart;
+                at = readSwitchFile(text, at, switches, switches.recordFile);
+                switches.recordEnd = at;
+            }
             break;
         default: break; // other letters are consumed silently
         }
@@ -122,7 +143,17 @@ void readCommandLine(InterpreterState& state, Profiles& profiles, std::string_vi
     state.scriptName = state.ignoreCase ? upperCase(name) : name;
 }
 
-std::vector<std::string> commandLineWords(std::string_view commandLine) {
+// The command line without /R and its file: the recording is no part of the run it records.
+std::string withoutRecording(std::string_view commandLine) {
+    Switches switches = readSwitches(commandLine);
+    if (switches.recordStart == std::string_view::npos) return std::string(commandLine);
+    return std::string(commandLine.substr(0, switches.recordStart)) +
+           std::string(commandLine.substr(switches.recordEnd));
+}
+
+std::vector<std::string> commandLineWords(std::string_view givenLine) {
+    std::string line = withoutRecording(givenLine);
+    std::string_view commandLine = line;
     std::vector<std::string> words;
     std::string word;
     auto split = [&](std::string_view text) {
@@ -139,13 +170,13 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
     };
     Switches switches = readSwitches(commandLine);
     std::string_view head = commandLine.substr(0, switches.end);
-    if (switches.quotedLogStart == std::string_view::npos) {
-        split(head);
-    } else {
-        split(head.substr(0, switches.quotedLogStart));
-        words.emplace_back(switches.logFile);
-        split(head.substr(switches.quotedLogEnd));
+    std::size_t from = 0;
+    for (const QuotedFile& file : switches.quotedFiles) {
+        split(head.substr(from, file.start - from));
+        words.emplace_back(file.inside);
+        from = file.end;
     }
+    split(head.substr(from));
     std::string_view rest = commandLine.substr(switches.end);
     if (switches.command || rest.empty() || rest[0] != '"') {
         split(rest);
@@ -155,6 +186,22 @@ std::vector<std::string> commandLineWords(std::string_view commandLine) {
     words.emplace_back(name.inside);
     split(rest.substr(name.end));
     return words;
+}
+
+std::string recordingFileOf(std::string_view commandLine) { return std::string(readSwitches(commandLine).recordFile); }
+
+ReplayCommand replayCommandOf(std::string_view givenLine) {
+    std::string line = withoutRecording(givenLine);
+    std::string_view commandLine = line;
+    Switches switches = readSwitches(commandLine);
+    ReplayCommand replay;
+    replay.switches = std::string(trimmedBlanks(commandLine.substr(0, switches.end)));
+    std::string_view rest = commandLine.substr(switches.end);
+    std::size_t nameEnd = !rest.empty() && rest[0] == '"' ? readQuoted(rest).end : rest.find(' ');
+    if (switches.command || nameEnd == std::string_view::npos) nameEnd = rest.size();
+    replay.script = std::string(rest.substr(0, nameEnd));
+    replay.parameters = std::string(trimmedBlanks(rest.substr(nameEnd)));
+    return replay;
 }
 
 std::string commandLineForLog(std::string_view commandLine) {

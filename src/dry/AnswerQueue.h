@@ -3,6 +3,7 @@
 // hurry would; an answer that does not fit the box is reported and the default taken instead.
 #pragma once
 
+#include "base/BoxButtons.h"
 #include "dry/Scenario.h"
 
 #include <deque>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace zemok::dry {
-
-// The buttons of a message box style, in order, as "OK", "Cancel" ...
-std::vector<std::string> boxButtons(unsigned style);
-// IDOK 1, IDCANCEL 2, IDABORT 3, IDRETRY 4, IDIGNORE 5, IDYES 6, IDNO 7; 0 for another name.
-int buttonId(const std::string& name);
-std::string buttonName(int id);
 
 class AnswerQueue {
   public:

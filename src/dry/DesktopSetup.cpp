@@ -75,6 +75,7 @@ sim::SimWindow windowOpenNow(const WindowSetting& setting) {
     sim::SimWindow window;
     window.caption = setting.caption;
     window.className = setting.className;
+    window.closeTakesMs = setting.closeTakesMs;
     window.visible = true;
     window.rect = {10, 10, 410, 310};
     return window;
@@ -114,7 +115,7 @@ void scheduleEvents(const Scenario& scenario, Recorder& recorder) {
         if (window.opensAtMs == 0)
             openNow.push_back(windowOpenNow(window));
         else
-            sim::openWindowAt(desktop, window.opensAtMs, window.caption, window.className);
+            sim::openWindowAt(desktop, window.opensAtMs, window.caption, window.className, window.closeTakesMs);
         if (window.closesAtMs) sim::closeWindowAt(desktop, *window.closesAtMs, window.caption);
     }
     desktop.addWindows(std::move(openNow));

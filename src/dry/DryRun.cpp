@@ -35,6 +35,8 @@ class DryRun::LineWriter : public LineObserver {
             interpreter_.state.exitRequested = true;
         }
     }
+    // A close during a line ends the run inside it: the end comes when the close did.
+    void runEnds(std::string_view, int) override { endMs = recorder_.desktop.nowMs; }
 
     int lastErrorLevel = 0;
     std::uint64_t linesRun = 0;

@@ -57,6 +57,7 @@ struct WindowSetting {
     std::string className = "SimWindow";
     std::uint64_t opensAtMs = 0;
     std::optional<std::uint64_t> closesAtMs;
+    std::optional<std::uint64_t> closeTakesMs; // it goes this long after the run asks it to close
 };
 
 // button: pressed; text: typed, then Enter; key: pressed; wait: the user does nothing.

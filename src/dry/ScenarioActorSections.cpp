@@ -45,16 +45,19 @@ void readProgramSection(SectionInput& input, Scenario& scenario) {
     scenario.programs.push_back(setting);
 }
 
-// [window Caption]: a window of another program that opens (and perhaps closes) at given times.
+// [window Caption]: a window of another program that opens (and perhaps closes) at given times,
+// and perhaps goes when the run closes it.
 void readWindowSection(SectionInput& input, Scenario& scenario) {
     WindowSetting window;
     window.caption = input.section.argument;
-    readSettings(input,
-                 {
-                     {"class", [&](const ValueSource& s) { window.className = s.entry.value; }},
-                     {"opens", [&](const ValueSource& s) { window.opensAtMs = durationValue(s, s.entry.value); }},
-                     {"closes", [&](const ValueSource& s) { window.closesAtMs = durationValue(s, s.entry.value); }},
-                 });
+    readSettings(
+        input,
+        {
+            {"class", [&](const ValueSource& s) { window.className = s.entry.value; }},
+            {"opens", [&](const ValueSource& s) { window.opensAtMs = durationValue(s, s.entry.value); }},
+            {"closes", [&](const ValueSource& s) { window.closesAtMs = durationValue(s, s.entry.value); }},
+            {"close takes", [&](const ValueSource& s) { window.closeTakesMs = durationValue(s, s.entry.value); }},
+        });
     if (window.closesAtMs && *window.closesAtMs < window.opensAtMs)
         throw InputError(input.file, input.section.line,
                          "the window \"" + window.caption + "\" closes before it opens");

@@ -97,7 +97,10 @@ void readDesktopSection(SectionInput& input, Scenario& scenario) {
                      {"date", [&](const ValueSource& s) { dateValue(s, start.year, start.month, start.day); }},
                      {"time", [&](const ValueSource& s) { timeOfDayValue(s, start.hour, start.minute, start.second); }},
                      {"current directory",
-                      [&](const ValueSource& s) { scenario.currentDirectory = dosPathValue(s, s.entry.value); }},
+                      [&](const ValueSource& s) {
+                          // $CD gives it as the system was given it: its letter case stays.
+                          scenario.currentDirectory = dosPathValue(s, s.entry.value, LetterCase::kept);
+                      }},
                      {"clock changes", [&](const ValueSource& s) { scenario.refusesClockChanges = !yesNoValue(s); }},
                      {"other copies",
                       [&](const ValueSource& s) {

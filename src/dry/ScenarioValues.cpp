@@ -77,10 +77,11 @@ long wholeNumberValue(const ValueSource& source, const std::string& text, long l
     return value;
 }
 
-std::string dosPathValue(const ValueSource& source, const std::string& text) {
+std::string dosPathValue(const ValueSource& source, const std::string& text, LetterCase letterCase) {
     bool full = text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
                 text[2] == '\\' && text.find('/') == std::string::npos;
     if (!full) badValue(source, "\"" + text + "\" is not a full name on a drive (such as C:\\DIR\\FILE.TXT)");
+    if (letterCase == LetterCase::kept) return text;
     std::string upper = text;
     for (char& ch : upper)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');

@@ -19,8 +19,10 @@ struct ValueSource {
 std::uint64_t durationValue(const ValueSource& source, const std::string& text);
 bool yesNoValue(const ValueSource& source);
 long wholeNumberValue(const ValueSource& source, const std::string& text, long lowest, long highest);
-// A name such as "C:\DIR\FILE.TXT": a drive letter, ":" and "\"; returned in upper case.
-std::string dosPathValue(const ValueSource& source, const std::string& text);
+// A name such as "C:\DIR\FILE.TXT": a drive letter, ":" and "\"; returned in upper case, or as
+// written where the run shows the name as the system was given it.
+enum class LetterCase { upper, kept };
+std::string dosPathValue(const ValueSource& source, const std::string& text, LetterCase letterCase = LetterCase::upper);
 // "1996-03-07" and "09:05:30".
 void dateValue(const ValueSource& source, int& year, int& month, int& day);
 void timeOfDayValue(const ValueSource& source, int& hour, int& minute, int& second);

@@ -48,8 +48,10 @@ PlacedScript placeScript(Scenario& scenario, const DryOptions& options) {
     std::string parameters = options.script.empty() ? scenario.run.parameters : options.parameters;
     std::string switches = options.switches.empty() ? scenario.run.switches : options.switches;
     if (script.empty()) throw InputError("zemok-dry", 0, "no script: name one, or give [run] script = in the scenario");
+    // Only a script named on the command line is a host file: the scenario's names the simulated
+    // drives, also when the host happens to hold a file of that name (Windows, or Wine's drives).
     std::error_code error;
-    if (fs::is_regular_file(script, error))
+    if (!options.script.empty() && fs::is_regular_file(script, error))
         script = hostScript(scenario, script);
     else if (!looksLikeDosName(script))
         throw InputError(script, 0, "no such script");

@@ -1,6 +1,7 @@
 // Where the script of a dry run lies on the simulated drives, and the command line the program
-// is started with. A script named by a host file is run from the mapped drive that holds it;
-// outside every mapped drive, its directory becomes drive C: when the scenario maps no C:.
+// is started with. A script named on the command line by a host file is run from the mapped
+// drive that holds it; outside every mapped drive, its directory becomes drive C: when the
+// scenario maps no C:. The scenario's own script always names the simulated drives.
 #pragma once
 
 #include "dry/DryOptions.h"

@@ -115,6 +115,9 @@ Flow ScriptEngine::runOneLine() {
                        "command:", winapi::MB_OK | winapi::MB_ICONINFORMATION);
     CommandContext ctx{interpreter_, parsed_, rawLine_, source_, control_};
     Flow flow = runCommand(ctx);
+    // A close or a quit that came while the line ran has ended the program inside it (the real
+    // program is gone then, its log ends with the end line): the line never ran to its end.
+    if (interpreter_.state.runEndTold) return flow;
     for (LineObserver* observer : interpreter_.lineObservers)
         observer->lineRan(lineNumber_, interpreter_.state.errorLevel);
     return flow;

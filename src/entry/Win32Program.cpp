@@ -4,8 +4,12 @@
 // and then the message loop until the window is gone.
 #include "entry/Win32Program.h"
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/win32/Win32Services.h"
+#include "record/RecordingPlatform.h"
+
+#include <memory>
 
 namespace zemok {
 
@@ -29,10 +33,18 @@ int runWin32Program(HINSTANCE instance, const char* commandLine, win32::Win32Cal
     // directory, never from the program's folder, which Windows would search first.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     Win32Services services(instance, calls, extra);
+    std::string_view line = commandLine ? commandLine : "";
 
-    MainWindow mainWindow(services.platform(), commandLine ? commandLine : "");
+    // /R FILE: the run's platform is the recording one, which writes the scenario at the end.
+    std::unique_ptr<record::RecordingPlatform> recording;
+    std::string scenario = recordingFileOf(line);
+    if (!scenario.empty()) recording = std::make_unique<record::RecordingPlatform>(services.platform(), scenario, line);
+    MainWindow mainWindow(recording ? recording->platform() : services.platform(), line);
+    if (recording) mainWindow.interpreter().lineObservers.push_back(recording.get());
     mainWindow.createAndSetUp();
-    return runMessageLoop();
+    int exitCode = runMessageLoop();
+    if (recording) recording->finish(exitCode);
+    return exitCode;
 }
 
 } // namespace zemok

@@ -36,4 +36,18 @@ std::optional<std::string> appendGlobal(std::string_view text, std::string_view 
     return std::string(text) + entry;
 }
 
+std::map<std::string, std::string> globalEntries(std::string_view text) {
+    std::map<std::string, std::string> entries;
+    while (!text.empty()) {
+        std::size_t tab = text.find('\t');
+        std::string_view entry = text.substr(0, tab);
+        std::size_t equals = entry.find('=');
+        if (equals != std::string_view::npos)
+            entries[std::string(entry.substr(0, equals))] = std::string(entry.substr(equals + 1));
+        if (tab == std::string_view::npos) break;
+        text.remove_prefix(tab + 1);
+    }
+    return entries;
+}
+
 } // namespace zemok

@@ -2,6 +2,7 @@
 // names in upper case beginning with "$$", nothing between entries, at most 254 characters.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,8 @@ std::string removeGlobal(std::string_view text, std::string_view upperName);
 
 // Appends an entry for `upperName`; nothing when the text would grow past maxGlobalsText.
 std::optional<std::string> appendGlobal(std::string_view text, std::string_view upperName, std::string_view value);
+
+// Every entry of the text, name to value; a piece without "=" is passed over.
+std::map<std::string, std::string> globalEntries(std::string_view text);
 
 } // namespace zemok

@@ -54,6 +54,9 @@ struct SimWindow {
     Rect rect;
     std::uintptr_t owner = 0; // the process that created it (0: another program)
     bool enabled = true;      // false while a modal box or dialog it owns is open
+    // Another program's window that goes when it is asked to close (WM_CLOSE, WM_QUIT), this long
+    // afterwards; none: it stays whatever it is sent.
+    std::optional<std::uint64_t> closeTakesMs;
 };
 
 class SimDesktop {

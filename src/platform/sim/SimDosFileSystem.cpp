@@ -31,7 +31,7 @@ std::string SimDesktop::parentDirectory(const std::string& path) {
 bool SimDesktop::enterDirectory(const std::string& fullPath) {
     if (!isDirectory(fullPath)) return false;
     driveDirectories[currentDrive()] = fold(currentDirectory);
-    currentDirectory = fold(fullPath);
+    currentDirectory = fullPath; // as given, as the system keeps it; every lookup folds it
     driveDirectories.erase(currentDrive());
     return true;
 }

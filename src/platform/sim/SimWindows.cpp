@@ -3,6 +3,7 @@
 
 #include "platform/WinApiValues.h"
 #include "platform/sim/SimMessages.h"
+#include "platform/sim/SimSchedule.h"
 #include "platform/sim/SimText.h"
 
 namespace zemok::sim {
@@ -85,7 +86,9 @@ bool SimWindows::postMessage(WindowHandle window, unsigned message, std::uintptr
         state_.queue.push_back({window, message, wParam, lParam});
     else
         desktop_.programs.deliver(desktop_, window, message);
-    return desktop_.window(window) != nullptr;
+    bool exists = desktop_.window(window) != nullptr;
+    if (exists && (message == WM_CLOSE || message == WM_QUIT)) closeWhenAsked(desktop_, window);
+    return exists;
 }
 
 int SimWindows::systemMetric(int index) {

@@ -35,6 +35,22 @@ TEST_F(DryProgram, PrintsTheTranscriptOfAHostScriptRunFromItsDirectoryAsDriveC) 
     EXPECT_EQ(err.str(), "");
 }
 
+// The scenario's script names the simulated drives, even where the host holds a file of that
+// very name (on Windows, or a name such as "C:\S\RUN.SCR" that is a plain file name here): the
+// dry run never runs the host's file in the place of the mapped one.
+TEST_F(DryProgram, TheScenariosScriptIsTheMappedOneNeverAHostFileOfThatName) {
+    fs::create_directories(dir / "drive" / "S");
+    file("drive/S/RUN.SCR", "REM the mapped script\r\n");
+    file("C:\\S\\RUN.SCR", "REM the host's file\r\n");
+    std::string scenario = file("run.scenario", "[run]\nscript = C:\\S\\RUN.SCR\n[drives]\nC = drive\n");
+    fs::path before = fs::current_path();
+    fs::current_path(dir);
+    int exitCode = run({"--scenario", scenario});
+    fs::current_path(before);
+    EXPECT_EQ(exitCode, exitDone) << err.str();
+    EXPECT_NE(out.str().find("1: REM the mapped script => 0"), std::string::npos) << out.str();
+}
+
 TEST_F(DryProgram, BadInputEndsWithExitCodeTwoAndSaysWhere) {
     std::string script = file("job.scr", "REM x\r\n");
     std::string badScenario = file("bad.scenario", "[run]\ntime limit = soon\n");

@@ -192,6 +192,27 @@ TEST(DryRun, ScheduledUserActionsReachTheProgram) {
     EXPECT_TRUE(c.saw("2: REM got C:\\IN.TXT => 0"));
     EXPECT_TRUE(c.saw("[0:02:00.000]     user closes the icon"));
     EXPECT_FALSE(c.outcome.stoppedAtLimit);
+    // The close ended the program inside WAIT 600, as it does the real one, whose log never
+    // shows that line: the close belongs to the end, at its time.
+    EXPECT_FALSE(c.saw("3: WAIT 600")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("[0:02:00.001] end, exit code 106")) << crlf(c.transcript());
+}
+
+// A window that answers a close goes that long after the run asks; any other stays.
+TEST(DryRun, AWindowThatAnswersACloseGoesWhenTheRunClosesIt) {
+    DryCase c("[window Report]\nclose takes = 300ms\n[window Stays]\n",
+              {"CLOSE Report", "WAITCLOSE 5 Report", "CLOSE Stays", "WAITCLOSE 2 Stays"});
+    EXPECT_TRUE(c.saw("2: WAITCLOSE 5 Report => 0")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("4: WAITCLOSE 2 Stays => 3")) << crlf(c.transcript());
+}
+
+// $CD is the current directory as the system was given it: the scenario's letter case stays,
+// while every lookup on the drives ignores it.
+TEST(DryRun, TheCurrentDirectoryKeepsTheLetterCaseTheScenarioGivesIt) {
+    DryCase c("[desktop]\ncurrent directory = C:\\Work\\Here\n[files]\nC:\\WORK\\HERE\\IN.TXT = x\n",
+              {"REM %$CD%", "IF EXIST IN.TXT REM found"});
+    EXPECT_TRUE(c.saw("1: REM C:\\Work\\Here => 0")) << crlf(c.transcript());
+    EXPECT_TRUE(c.saw("2: REM found => 0")) << crlf(c.transcript());
 }
 
 TEST(DryRun, RunsThatWouldNeverEndAreStoppedAtTheirLimits) {
