@@ -151,7 +151,7 @@ TEST(RecordingReplay, theReplayRunsTheRecordedLinesAndKeepsTheSecretsOut) {
     DryRun replay(scenario);
     const RunSettings& run = scenario.run;
     DryRunOutcome outcome = replay.run(run.switches + " " + run.script + " " + run.parameters);
-    EXPECT_EQ(ranLines(replay.transcript()), real) << scenarioText;
+    EXPECT_EQ(ranLines(replay.transcript().lines()), real) << scenarioText;
     EXPECT_EQ(outcome.exitCode, recorded.exitCode);
     Expectations expected = readExpectations((recorded.folder / "run.expect").string(), scenario.drives);
     EXPECT_EQ(checkExpectations(expected, replay, outcome), Lines{}) << readHostFile(recorded.folder / "run.expect");
@@ -195,7 +195,7 @@ TEST(RecordingReplay, theUsersTimeOverABoxAndAWindowTheRunClosedKeepTheReplayInS
     Scenario scenario = readScenarioFile(recorded.scenario.string());
     DryRun replay(scenario);
     DryRunOutcome outcome = replay.run(scenario.run.script);
-    EXPECT_EQ(ranLines(replay.transcript()), real) << scenarioText;
+    EXPECT_EQ(ranLines(replay.transcript().lines()), real) << scenarioText;
     EXPECT_EQ(outcome.exitCode, recorded.exitCode);
 }
 
