@@ -16,7 +16,13 @@ seconds=${1:-600}
 shift || true
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
+# The build's output goes to a log, shown when the build fails (ninja writes its errors to stdout).
+mkdir -p build/fuzz/logs
+if ! cmake --build --preset fuzz -j "${ZEMOK_JOBS:-$(nproc 2>/dev/null || echo 2)}" >build/fuzz/logs/build.log 2>&1; then
+  grep -E -B2 -A12 '^FAILED|error' build/fuzz/logs/build.log | head -80 >&2 || true
+  echo "fuzz: the fuzz targets did not build (see build/fuzz/logs/build.log)" >&2
+  exit 1
+fi
 
 # The targets the build defines (not every build/fuzz/fuzz_* file: a removed target's stays).
 targets=("$@")

@@ -56,7 +56,7 @@ struct SimWindow {
     bool enabled = true;      // false while a modal box or dialog it owns is open
     // Another program's window that goes when it is asked to close (WM_CLOSE, WM_QUIT), this long
     // afterwards; none: it stays whatever it is sent.
-    std::optional<std::uint64_t> closeTakesMs;
+    std::optional<std::uint64_t> closeTakesMs = std::nullopt;
 };
 
 class SimDesktop {
