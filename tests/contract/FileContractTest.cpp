@@ -164,7 +164,7 @@ TEST_F(FileContract, CurrentDirectoryOfEachDrive) {
 // drive letter too.
 TEST_F(FileContract, TheCurrentDirectoryKeepsTheCaseItWasEnteredIn) {
     ASSERT_TRUE(platform.dos.makeDirectory(path("Sub")));
-    ASSERT_TRUE(platform.dos.makeDirectory(path("Sub\Deep")));
+    ASSERT_TRUE(platform.dos.makeDirectory(path("Sub\\Deep")));
     std::string start = platform.dos.currentDirectory();
     const std::string lowerDrive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(dir[0]))));
     const std::string belowDrive = dir.substr(1); // ":\..."
@@ -172,14 +172,14 @@ TEST_F(FileContract, TheCurrentDirectoryKeepsTheCaseItWasEnteredIn) {
         std::string name, current;
     } rows[] = {
         {dir, dir},
-        {"sUB", dir + "\sUB"}, // another case than on disk
-        {"DEEP\", dir + "\sUB\DEEP"},
-        {"..", dir + "\sUB"},
-        {"..\sub\.\deep", dir + "\sub\deep"},
-        {lowerDrive + belowDrive + "\SUB", lowerDrive + belowDrive + "\SUB"},
-        {dir.substr(2) + "\Sub\dEEP", lowerDrive + belowDrive + "\Sub\dEEP"}, // from the drive's root
-        {lowerDrive + ":..", lowerDrive + belowDrive + "\Sub"},
-        {dir.substr(0, 1) + ":deep", lowerDrive + belowDrive + "\Sub\deep"},
+        {"sUB", dir + "\\sUB"}, // another case than on disk
+        {"DEEP\\", dir + "\\sUB\\DEEP"},
+        {"..", dir + "\\sUB"},
+        {"..\\sub\\.\\deep", dir + "\\sub\\deep"},
+        {lowerDrive + belowDrive + "\\SUB", lowerDrive + belowDrive + "\\SUB"},
+        {dir.substr(2) + "\\Sub\\dEEP", lowerDrive + belowDrive + "\\Sub\\dEEP"}, // from the drive's root
+        {lowerDrive + ":..", lowerDrive + belowDrive + "\\Sub"},
+        {dir.substr(0, 1) + ":deep", lowerDrive + belowDrive + "\\Sub\\deep"},
     };
     for (const auto& row : rows) {
         EXPECT_TRUE(platform.dos.changeDirectory(row.name)) << row.name;
