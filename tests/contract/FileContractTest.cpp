@@ -158,6 +158,36 @@ TEST_F(FileContract, CurrentDirectoryOfEachDrive) {
     platform.dos.changeDirectory(start);
 }
 
+// The current directory is the full name of what was entered, in the case it was written in:
+// neither the case of the directory on disk nor upper case. A relative name, "..", a name from
+// the drive's root and one after "X:" all build on the current directory as it was entered, its
+// drive letter too.
+TEST_F(FileContract, TheCurrentDirectoryKeepsTheCaseItWasEnteredIn) {
+    ASSERT_TRUE(platform.dos.makeDirectory(path("Sub")));
+    ASSERT_TRUE(platform.dos.makeDirectory(path("Sub\\Deep")));
+    std::string start = platform.dos.currentDirectory();
+    const std::string lowerDrive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(dir[0]))));
+    const std::string belowDrive = dir.substr(1); // ":\..."
+    const struct {
+        std::string name, current;
+    } rows[] = {
+        {dir, dir},
+        {"sUB", dir + "\\sUB"}, // another case than on disk
+        {"DEEP\\", dir + "\\sUB\\DEEP"},
+        {"..", dir + "\\sUB"},
+        {"..\\sub\\.\\deep", dir + "\\sub\\deep"},
+        {lowerDrive + belowDrive + "\\SUB", lowerDrive + belowDrive + "\\SUB"},
+        {dir.substr(2) + "\\Sub\\dEEP", lowerDrive + belowDrive + "\\Sub\\dEEP"}, // from the drive's root
+        {lowerDrive + ":..", lowerDrive + belowDrive + "\\Sub"},
+        {dir.substr(0, 1) + ":deep", lowerDrive + belowDrive + "\\Sub\\deep"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(platform.dos.changeDirectory(row.name)) << row.name;
+        EXPECT_EQ(platform.dos.currentDirectory(), row.current) << row.name;
+    }
+    platform.dos.changeDirectory(start);
+}
+
 TEST_F(FileContract, ExistenceStampsAndReading) {
     makeFile("A.TXT", "hello");
     FileSystem& files = platform.files;

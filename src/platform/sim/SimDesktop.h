@@ -103,12 +103,14 @@ class SimDesktop {
     std::string programDirectory = "C:\\ZEMOK";
 
     // --- DOS file system: a drive exists when its root ("D:\\") is a directory ---
-    std::map<char, std::string> driveDirectories; // current directory of each drive but the current one
+    std::map<char, std::string> driveDirectories; // current directory of each drive but the current one, as entered
     bool hasDrive(char letter) const;
     char currentDrive() const;
     std::string directoryOfDrive(char letter) const;
     // The full, upper-case name of `name` seen from the current directories ("." and ".." resolved).
     std::string resolve(const std::string& name) const;
+    // The same full name in the case it was written in: the name a directory is entered under.
+    std::string fullNameAsWritten(const std::string& name) const;
     static std::string parentDirectory(const std::string& path); // "" for a root
     bool enterDirectory(const std::string& fullPath);            // its drive becomes current too
     bool selectDrive(char letter);

@@ -12,13 +12,15 @@ char SimDesktop::currentDrive() const { return asciiUpper(currentDirectory.empty
 
 std::string SimDesktop::directoryOfDrive(char letter) const {
     letter = asciiUpper(letter);
-    if (letter == currentDrive()) return fold(currentDirectory);
+    if (letter == currentDrive()) return currentDirectory;
     auto it = driveDirectories.find(letter);
     return it != driveDirectories.end() ? it->second : std::string(1, letter) + ":\\";
 }
 
 // Every name is made full as Windows makes it (SimFullName.h).
-std::string SimDesktop::resolve(const std::string& name) const {
+std::string SimDesktop::resolve(const std::string& name) const { return fold(fullNameAsWritten(name)); }
+
+std::string SimDesktop::fullNameAsWritten(const std::string& name) const {
     return fullNameOf(name, currentDrive(), [this](char letter) { return directoryOfDrive(letter); }).text();
 }
 
@@ -30,7 +32,7 @@ std::string SimDesktop::parentDirectory(const std::string& path) {
 
 bool SimDesktop::enterDirectory(const std::string& fullPath) {
     if (!isDirectory(fullPath)) return false;
-    driveDirectories[currentDrive()] = fold(currentDirectory);
+    driveDirectories[currentDrive()] = currentDirectory;
     currentDirectory = fullPath; // as given, as the system keeps it; every lookup folds it
     driveDirectories.erase(currentDrive());
     return true;
@@ -51,7 +53,7 @@ bool SimDesktop::removeFile(const std::string& fullPath) {
 bool SimDesktop::removeDirectory(const std::string& fullPath) {
     std::string key = fold(fullPath);
     if (!isDirectory(key) || key.size() <= 3 || !entriesOf(key).empty()) return false;
-    if (directoryOfDrive(key[0]) == key) return false;
+    if (fold(directoryOfDrive(key[0])) == key) return false;
     return directories_.erase(key) > 0;
 }
 

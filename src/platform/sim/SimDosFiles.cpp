@@ -45,7 +45,7 @@ void SimDosFiles::selectDrive(char letter) { desktop_.selectDrive(letter); }
 
 bool SimDosFiles::changeDirectory(const std::string& path) {
     if (desktop_.faults.fire(SeamCall::changeDirectory)) return false;
-    return !noName(path) && desktop_.enterDirectory(desktop_.resolve(path));
+    return !noName(path) && desktop_.enterDirectory(desktop_.fullNameAsWritten(path));
 }
 
 bool SimDosFiles::makeDirectory(const std::string& path) {

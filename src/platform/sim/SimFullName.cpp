@@ -47,7 +47,7 @@ void appendParts(std::vector<std::string>& parts, const std::string& path, bool 
         if (part == "..") {
             if (!parts.empty()) parts.pop_back();
         } else if (!part.empty() && part != ".") {
-            parts.push_back(asciiUpper(part));
+            parts.push_back(part);
         }
     }
 }
@@ -59,7 +59,7 @@ FullName networkName(const std::string& path) {
     full.drive = 0;
     full.share = "\\";
     for (std::size_t i = 0; i < pieces.size() && i < 2; ++i)
-        full.share += "\\" + asciiUpper(pieces[i]);
+        full.share += "\\" + pieces[i];
     std::string rest;
     for (std::size_t i = 2; i < pieces.size(); ++i)
         rest += "\\" + pieces[i];
@@ -82,15 +82,17 @@ FullName fullNameOf(const std::string& name, char currentDrive,
     std::string path = name.substr(0, name.find('\0'));
     if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return networkName(path);
     FullName full;
-    full.drive = asciiUpper(currentDrive);
+    std::string base = currentDirectoryOf(asciiUpper(currentDrive));
+    full.drive = base.empty() ? asciiUpper(currentDrive) : base[0];
     if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) {
-        full.drive = asciiUpper(path[0]);
+        full.drive = path[0];
         path.erase(0, 2);
+        if (path.empty() || !isSeparator(path[0])) {
+            base = currentDirectoryOf(asciiUpper(full.drive));
+            if (!base.empty()) full.drive = base[0]; // the drive's directory as it was entered
+        }
     }
-    if (path.empty() || !isSeparator(path[0])) {
-        std::string base = currentDirectoryOf(full.drive);
-        appendParts(full.parts, base.size() > 2 ? base.substr(2) : "", false);
-    }
+    if (path.empty() || !isSeparator(path[0])) appendParts(full.parts, base.size() > 2 ? base.substr(2) : "", false);
     appendParts(full.parts, path, true);
     return full;
 }

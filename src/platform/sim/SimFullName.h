@@ -4,8 +4,10 @@
 // dots and blanks. A name with a drive and no separator after it ("C:DATA") is taken from that
 // drive's current directory, one beginning with a separator from the current drive's root, and
 // any other from the current directory. A name ends at its first NUL, as the system's
-// zero-terminated calls take it. The simulated desktop keeps every file under this name, so a
-// dry run finds what a real run finds, and no part of a stored name can lead out of its drive.
+// zero-terminated calls take it. Every part keeps the case it was written in, and the current
+// directory the case it was entered in, as the system keeps a current directory. The simulated
+// desktop keeps every file under this name in upper case, so a dry run finds what a real run
+// finds, and no part of a stored name can lead out of its drive.
 #pragma once
 
 #include <functional>
@@ -15,9 +17,9 @@
 namespace zemok::sim {
 
 struct FullName {
-    char drive = 'C';               // upper-case drive letter; 0 for a network name (\\SERVER\SHARE\...)
-    std::string share;              // "\\SERVER\SHARE" of a network name, upper case
-    std::vector<std::string> parts; // below the root, upper case; none is empty, "." or ".."
+    char drive = 'C';               // drive letter; 0 for a network name (\\SERVER\SHARE\...)
+    std::string share;              // "\\SERVER\SHARE" of a network name
+    std::vector<std::string> parts; // below the root; none is empty, "." or ".."
     std::string text() const;       // "C:\DIR\FILE", "C:\" for a root, "\\SERVER\SHARE\FILE"
 };
 

@@ -199,5 +199,34 @@ TEST(RecordingReplay, theUsersTimeOverABoxAndAWindowTheRunClosedKeepTheReplayInS
     EXPECT_EQ(outcome.exitCode, recorded.exitCode);
 }
 
+// CD keeps the directory as it was written, and $CD shows it so: a script that compares it
+// takes the same way in the replay as in the recorded run.
+TEST(RecordingReplay, aDirectoryEnteredWithCdShowsInTheReplayAsItWasWritten) {
+    RecordedRun recorded;
+    for (const char* directory : {"C:\\DATA", "C:\\DATA\\SUB"})
+        recorded.desktop.addDirectory(directory);
+    recorded.desktop.addFile("C:\\S\\TEST.SCR", test::crlf({
+                                                    "CD C:\\Data",
+                                                    "CD sub",
+                                                    "IF %$CD%==C:\\Data\\sub GOTO kept",
+                                                    "EXIT 4",
+                                                    ":kept",
+                                                    "CD ..",
+                                                    "IF %$CD%==C:\\Data EXIT 3",
+                                                    "EXIT 5",
+                                                }));
+    recorded.run("", [](sim::SimProcess&) {});
+    EXPECT_EQ(recorded.exitCode, 3) << test::crlf(recorded.traceLog);
+    Lines real = ranLines(recorded.traceLog);
+    ASSERT_EQ(real.size(), 7u) << test::crlf(recorded.traceLog);
+    EXPECT_EQ(real[2], "3: IF C:\\Data\\sub==C:\\Data\\sub GOTO kept => 0");
+
+    Scenario scenario = readScenarioFile(recorded.scenario.string());
+    DryRun replay(scenario);
+    DryRunOutcome outcome = replay.run(scenario.run.script);
+    EXPECT_EQ(ranLines(replay.transcript().lines()), real) << readHostFile(recorded.scenario);
+    EXPECT_EQ(outcome.exitCode, recorded.exitCode);
+}
+
 } // namespace
 } // namespace zemok::dry

@@ -26,13 +26,13 @@ TEST(DirectoryCommands, ErrorLevelsAndCurrentDirectory) {
     const DirectoryCase cases[] = {
         {"CD", 2, "C:\\WORK"},
         {"CD C:\\TEMP", 0, "C:\\TEMP"},
-        {"CD sub", 0, "C:\\WORK\\SUB"},
+        {"CD sub", 0, "C:\\WORK\\sub"}, // as written, as the system keeps it
         {"CD ..", 0, "C:\\"},
         {"CD \\EMPTY", 0, "C:\\EMPTY"},
         {"CD \\NONE", 2, "C:\\WORK"},
         {"CD C:\\TEMP\\A.TXT", 2, "C:\\WORK"},
         {"CD D:", 0, "D:\\"},
-        {"CD d:\\data", 0, "D:\\DATA"},
+        {"CD d:\\data", 0, "d:\\data"},
         {"CD D:\\NONE", 2, "D:\\"}, // the drive changes before the directory fails
         {"CD Q:", 2, "C:\\WORK"},
         {"CD Q:\\TEMP", 2, "C:\\WORK"},

@@ -40,7 +40,7 @@ TEST(SimFullName, NamesAreMadeFullAsWindowsMakesThem) {
         {"C:\\A\\.. ", "C:\\A"},
         {"C:\\A\\...", "C:\\A"},
         {"\\\\SERVER\\SHARE\\DIR\\..\\..\\F.TXT", "\\\\SERVER\\SHARE\\F.TXT"},
-        {"//server/share/f.txt", "\\\\SERVER\\SHARE\\F.TXT"},
+        {"//server/share/f.txt", "\\\\server\\share\\f.txt"}, // every part as it was written
     };
     for (const Case& c : cases)
         EXPECT_EQ(full(c.name), c.full) << "name: " << c.name;
