@@ -24,27 +24,38 @@ int ScriptFile::peekByte() {
     return static_cast<unsigned char>(buffer_[0]);
 }
 
-int ScriptFile::nextByte() {
-    int ch = peekByte();
-    if (ch >= 0) ++position_;
-    return ch;
-}
-
 bool ScriptFile::atEnd() { return peekByte() == -1; }
 
+// The bytes up to the line's end are handed on in runs of the buffer, not one by one: a jump in
+// streaming mode reads every line before its label again.
 template <typename Keep> bool ScriptFile::readRawLine(Keep keep) {
     for (;;) {
-        int ch = nextByte();
-        if (ch == -2) return false;
-        if (ch == -1 || ch == '\n') return true;
-        if (ch == '\r') {
-            if (peekByte() == '\n') nextByte();
-            return true;
-        }
-        // a UTF-8 script's character is one whole sequence, so its continuation bytes do not count
-        if (!utf8_ || (static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++lastLength_;
-        keep(static_cast<char>(ch));
+        int first = peekByte();
+        if (first == -2) return false;
+        if (first == -1) return true;
+        const char* run = buffer_ + position_;
+        const char* end = buffer_ + length_;
+        const char* stop = run;
+        while (stop != end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        countCharacters(run, stop);
+        keep(run, static_cast<std::size_t>(stop - run));
+        position_ = static_cast<std::size_t>(stop - buffer_);
+        if (stop == end) continue;
+        ++position_;
+        if (*stop == '\r' && peekByte() == '\n') ++position_;
+        return true;
     }
+}
+
+// A UTF-8 script's character is one whole sequence, so its continuation bytes do not count.
+void ScriptFile::countCharacters(const char* from, const char* to) {
+    if (!utf8_) {
+        lastLength_ += static_cast<std::size_t>(to - from);
+        return;
+    }
+    for (; from != to; ++from)
+        if ((static_cast<unsigned char>(*from) & 0xC0) != 0x80) ++lastLength_;
 }
 
 bool ScriptFile::readLine(ShortString& line) {
@@ -52,7 +63,7 @@ bool ScriptFile::readLine(ShortString& line) {
     lastLength_ = 0;
     if (utf8_) return readUtf8Line(line);
     // past 255 characters the rest of the line is dropped
-    return readRawLine([&line](char ch) { line += ch; });
+    return readRawLine([&line](const char* bytes, std::size_t n) { line += std::string_view(bytes, n); });
 }
 
 namespace {
@@ -73,11 +84,10 @@ void cutToWholeSequence(std::string& bytes) {
 bool ScriptFile::readUtf8Line(ShortString& line) {
     std::string bytes;
     bool cut = false;
-    bool ok = readRawLine([&](char ch) {
-        if (bytes.size() < maxUtf8LineBytes)
-            bytes.push_back(ch);
-        else
-            cut = true;
+    bool ok = readRawLine([&](const char* run, std::size_t n) {
+        std::size_t room = maxUtf8LineBytes - bytes.size();
+        if (n > room) cut = true;
+        bytes.append(run, n < room ? n : room);
     });
     if (!ok) return false;
     if (atFileStart_ && bytes.compare(0, utf8ByteOrderMark.size(), utf8ByteOrderMark) == 0) {

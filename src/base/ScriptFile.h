@@ -28,6 +28,13 @@ class ScriptFile {
     // the system refuses.
     bool rewind();
     const std::optional<FileStamp>& stamp() const { return stamp_; }
+    // What the open file says of itself now (none when the system cannot say).
+    std::optional<OpenFileStamp> openStamp() { return file_->openStamp(); }
+    // `asked` was the open file's stamp just before its name was found to lead to it unchanged.
+    void confirm(const OpenFileStamp& asked) { confirmed_ = asked; }
+    // The open file says what it said when last confirmed: nothing has written, renamed, linked
+    // or deleted it since, so its name still leads to it, as it was.
+    bool confirmedAs(const OpenFileStamp& now) const { return confirmed_ && now.named && now == *confirmed_; }
 
     // Reads the whole file once into `scan`, then starts again from its first byte. False when a
     // read or the rewind fails.
@@ -44,14 +51,16 @@ class ScriptFile {
     static constexpr std::size_t maxUtf8LineBytes = 4 * ShortString::maxLength;
 
     bool readUtf8Line(ShortString& line);
-    // Hands each byte of the line up to its end to `keep`; false on a read failure.
+    // Hands the bytes of the line up to its end to `keep(bytes, count)`, in one run or more;
+    // false on a read failure.
     template <typename Keep> bool readRawLine(Keep keep);
+    void countCharacters(const char* from, const char* to); // into lastLength_
 
-    int nextByte(); // -1 at the end, -2 on a read failure
-    int peekByte();
+    int peekByte(); // the next byte, left unread; -1 at the end, -2 on a read failure
 
     std::unique_ptr<InputFile> file_;
     std::optional<FileStamp> stamp_;
+    std::optional<OpenFileStamp> confirmed_; // none until a name look-up confirms the open file
     char buffer_[bufferSize];
     std::size_t length_ = 0, position_ = 0;
     std::uint64_t bytesRead_ = 0; // since the file was opened or rewound

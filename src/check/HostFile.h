@@ -20,6 +20,8 @@ class HostFile : public InputFile {
 
     long read(char* buffer, std::size_t size) override;
     bool rewind() override;
+    // The checker reads a file once and never asks whether it changed.
+    std::optional<OpenFileStamp> openStamp() override { return std::nullopt; }
 
   private:
     std::FILE* file_;

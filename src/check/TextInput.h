@@ -27,6 +27,8 @@ class TextInput : public InputFile {
         at_ = 0;
         return true;
     }
+    // The text never changes under the reader.
+    std::optional<OpenFileStamp> openStamp() override { return OpenFileStamp{bytes_.size(), 0, 0, true}; }
 
   private:
     std::string bytes_;

@@ -93,11 +93,22 @@ bool ScriptSource::atEnd() {
     return !state.scriptFileOpen || state.scriptFile->atEnd();
 }
 
+// The open file is asked first, which costs a small part of a look-up by name: while it says what
+// it said when its name was last found to lead to it unchanged, the name is not looked up. A file
+// that no name leads to any more is opened anew by its name, whatever the name's stamp says.
+// Otherwise the name is looked up; the open file was asked before, so a change in between shows
+// at the next jump.
 bool ScriptSource::fileUnchanged() {
     InterpreterState& state = interpreter_.state;
     if (!state.scriptFileOpen || !state.scriptFile->stamp()) return false;
+    ScriptFile& file = *state.scriptFile;
+    std::optional<OpenFileStamp> held = file.openStamp();
+    if (held && file.confirmedAs(*held)) return true;
+    if (held && !held->named) return false;
     std::optional<FileStamp> now = interpreter_.platform.files.fileStamp(state.scriptName.str());
-    return now && *now == *state.scriptFile->stamp();
+    if (!now || !(*now == *file.stamp())) return false;
+    if (held) file.confirm(*held);
+    return true;
 }
 
 // A rewind reads the script as the file now is: the open file is read again from its start only

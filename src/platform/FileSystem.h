@@ -10,6 +10,20 @@
 
 namespace zemok {
 
+// What an open file says of itself, asked through the open file: no name is looked up. Its
+// size, when its bytes were last written and when anything of it last changed (a write, a
+// rename, a name added or taken away), in the system's own units, and whether any name still
+// leads to it. While this stays the same, the file is where it was and as it was.
+struct OpenFileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t lastWrite = 0;
+    std::uint64_t lastChange = 0;
+    bool named = true; // false once the file was deleted or another file took its last name
+    friend bool operator==(const OpenFileStamp& a, const OpenFileStamp& b) {
+        return a.size == b.size && a.lastWrite == b.lastWrite && a.lastChange == b.lastChange && a.named == b.named;
+    }
+};
+
 // A file opened for reading as a stream of bytes.
 class InputFile {
   public:
@@ -18,6 +32,8 @@ class InputFile {
     virtual long read(char* buffer, std::size_t size) = 0;
     // The next read starts at the first byte again; false when the system refuses.
     virtual bool rewind() = 0;
+    // The open file's stamp as it is now; none when the system cannot say.
+    virtual std::optional<OpenFileStamp> openStamp() = 0;
 };
 
 // What a file's directory entry says of it: its size, when it was last written and when it was

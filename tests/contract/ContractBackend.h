@@ -25,6 +25,10 @@ class ContractBackend {
     virtual void otherCopyHoldsGlobalsLock(bool hold) = 0;
     // The full name of the system's command interpreter, which ends at once given "/c exit".
     virtual std::string endingProgram() = 0;
+    // Moves the file `from` to `to`, or removes it when `to` is empty, behind the system's back,
+    // as the host can under Wine (or another machine on a share) while a program holds the file
+    // open and Windows itself refuses to. False where the backend cannot (Windows itself).
+    virtual bool behindTheSystem(const std::string& from, const std::string& to) = 0;
 };
 
 std::unique_ptr<ContractBackend> makeBackend();

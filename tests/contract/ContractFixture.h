@@ -27,6 +27,9 @@ class Contract : public ::testing::Test {
     bool underWine() { return backend_->underWine(); }
     void otherCopyHoldsGlobalsLock(bool hold) { backend_->otherCopyHoldsGlobalsLock(hold); }
     std::string endingProgram() { return backend_->endingProgram(); }
+    bool behindTheSystem(const std::string& from, const std::string& to = "") {
+        return backend_->behindTheSystem(from, to);
+    }
 
     // What a row expects: the Windows answer, or under Wine the answer Wine gives instead, for
     // the reason given; the difference is printed, so a row is never passed over in silence.

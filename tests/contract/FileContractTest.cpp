@@ -218,6 +218,50 @@ TEST_F(FileContract, ExistenceStampsAndReading) {
     EXPECT_FALSE(files.openRead(path("NONE.TXT")));
 }
 
+// An open file tells its own stamp through itself: the same while nothing changes it, another
+// once another program writes to it, and another once its name is taken behind the system's back
+// (by the host under Wine, while the file is held open): moved, it is not as it was; removed, no
+// name leads to it any more.
+TEST_F(FileContract, AnOpenFileTellsItsOwnStamp) {
+    makeFile("A.TXT", "hello");
+    std::unique_ptr<InputFile> reader = platform.files.openRead(path("A.TXT"));
+    ASSERT_TRUE(reader);
+    std::optional<OpenFileStamp> opened = reader->openStamp();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->size, 7u);
+    EXPECT_TRUE(opened->named);
+    std::optional<FileStamp> byName = platform.files.fileStamp(path("A.TXT"));
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(opened->lastWrite, byName->lastWrite);
+    char buffer[16];
+    EXPECT_EQ(reader->read(buffer, sizeof buffer), 7);
+    EXPECT_TRUE(reader->rewind());
+    std::optional<OpenFileStamp> read = reader->openStamp(); // reading changes nothing
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read == *opened);
+
+    makeFile("A.TXT", "more");
+    std::optional<OpenFileStamp> written = reader->openStamp();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size, 13u);
+    EXPECT_TRUE(written->named);
+    EXPECT_FALSE(*written == *opened);
+
+    if (!behindTheSystem(path("A.TXT"), path("MOVED.TXT"))) {
+        std::printf("  [not here] only the host under Wine moves a file Windows holds open\n");
+        return;
+    }
+    std::optional<OpenFileStamp> moved = reader->openStamp();
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(*moved == *written);
+    EXPECT_FALSE(exists("A.TXT"));
+    ASSERT_TRUE(behindTheSystem(path("MOVED.TXT")));
+    std::optional<OpenFileStamp> removed = reader->openStamp();
+    ASSERT_TRUE(removed);
+    EXPECT_FALSE(removed->named);
+    EXPECT_FALSE(exists("MOVED.TXT"));
+}
+
 // The name a file is found under, made full as the system makes every name before using it.
 TEST_F(FileContract, NamesAreMadeFullAsWindowsMakesThem) {
     makeFile("A.TXT");

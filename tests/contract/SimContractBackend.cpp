@@ -31,6 +31,13 @@ class SimContractBackend : public ContractBackend {
         return name;
     }
 
+    // The desktop's own moves and removals pass over what its programs hold open.
+    bool behindTheSystem(const std::string& from, const std::string& to) override {
+        if (to.empty()) return desktop_.removeFile(from);
+        desktop_.moveFile(from, to);
+        return true;
+    }
+
   private:
     sim::SimDesktop desktop_;
     sim::SimProcess process_{desktop_};

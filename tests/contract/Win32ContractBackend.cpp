@@ -75,6 +75,37 @@ bool runsUnderWine() {
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
+// The host's name of a file, as Wine gives it; empty where Wine cannot say (or on Windows).
+std::string hostName(const std::string& name) {
+    using HostNameOf = char*(CDECL*)(LPCWSTR);
+    auto hostNameOf = reinterpret_cast<HostNameOf>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!hostNameOf) return {};
+    std::wstring wide(name.size() + 1, L'\0');
+    int n = MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    char* host = n > 0 ? hostNameOf(wide.c_str()) : nullptr;
+    if (!host) return {};
+    std::string result = host;
+    HeapFree(GetProcessHeap(), 0, host);
+    return result;
+}
+
+// Under Wine a program starts the host's own programs by their host names: the host's mv and rm
+// pass over the sharing rules that Windows keeps for files held open.
+bool runOnHost(const std::string& commandLine) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code == 0;
+}
+
 class Win32ContractBackend : public ContractBackend {
   public:
     ~Win32ContractBackend() override {
@@ -99,6 +130,13 @@ class Win32ContractBackend : public ContractBackend {
     }
     bool underWine() override { return runsUnderWine(); }
     std::string endingProgram() override { return services_.platform().dos.systemDirectory() + "\\cmd.exe"; }
+    bool behindTheSystem(const std::string& from, const std::string& to) override {
+        if (!runsUnderWine()) return false;
+        std::string hostFrom = hostName(from), hostTo = to.empty() ? std::string() : hostName(to);
+        if (hostFrom.empty() || (!to.empty() && hostTo.empty())) return false;
+        if (to.empty()) return runOnHost("/bin/rm -f -- \"" + hostFrom + "\"");
+        return runOnHost("/bin/mv -f -- \"" + hostFrom + "\" \"" + hostTo + "\"");
+    }
     void otherCopyHoldsGlobalsLock(bool hold) override {
         if (hold)
             otherCopy_ = std::make_unique<OtherCopy>(calls_);

@@ -26,6 +26,7 @@ class Bytes : public zemok::InputFile {
         at_ = 0;
         return true;
     }
+    std::optional<zemok::OpenFileStamp> openStamp() override { return zemok::OpenFileStamp{size_, 0, 0, true}; }
 
   private:
     const std::uint8_t* data_;

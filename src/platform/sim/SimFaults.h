@@ -29,6 +29,7 @@ namespace zemok::sim {
     X(read)                                                                                                            \
     X(rewind)                                                                                                          \
     X(fileStamp)                                                                                                       \
+    X(openStamp)                                                                                                       \
     X(changeDirectory)                                                                                                 \
     X(makeDirectory)                                                                                                   \
     X(removeDirectory)                                                                                                 \

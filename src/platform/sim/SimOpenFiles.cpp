@@ -12,6 +12,10 @@ SimFileHold::~SimFileHold() {
     if (SimFile* held = file(); held && held->openHolders > 0) --held->openHolders;
 }
 
+SimInputFile::SimInputFile(SimDesktop& desktop, const std::string& fullPath) : hold_(desktop, fullPath) {
+    if (const SimFile* file = desktop.fileOfFullName(fullPath)) serial_ = file->serial;
+}
+
 long SimInputFile::read(char* buffer, std::size_t size) {
     const SimFile* file = hold_.file();
     if (!file || file->unreadable || hold_.desktop().faults.fire(SeamCall::read)) return -1;
@@ -27,6 +31,21 @@ bool SimInputFile::rewind() {
     if (hold_.desktop().faults.fire(SeamCall::rewind)) return false;
     position_ = 0;
     return true;
+}
+
+// The file's edits count its writes: the change time of a file that cannot be renamed while it is
+// held. Looked up without counting as a change of the desktop's files.
+std::optional<OpenFileStamp> SimInputFile::openStamp() {
+    if (hold_.desktop().faults.fire(SeamCall::openStamp)) return std::nullopt;
+    const SimFile* file = hold_.desktop().fileOfFullName(hold_.path());
+    OpenFileStamp stamp;
+    if (!file || file->serial != serial_) {
+        stamp.named = false;
+        return stamp;
+    }
+    stamp.size = file->data.size();
+    stamp.lastWrite = stamp.lastChange = file->edits;
+    return stamp;
 }
 
 } // namespace zemok::sim

@@ -1,7 +1,9 @@
 // Files held open by simulated programs. An open file counts its holders, so the desktop refuses
 // to delete, replace or rename it while it is open, as Windows refuses for the real backend's
 // sharing mode. A reader looks its file up at every read: it reads what the file holds then, so a
-// file that shrinks under it ends the read, and a file a test removed fails it.
+// file that shrinks under it ends the read, and a file a test removed fails it. Its stamp is the
+// file's while the file it opened is still there under its name; once a test removed, moved or
+// replaced it (as another system or the host does behind Windows' back), no name leads to it.
 #pragma once
 
 #include "platform/FileSystem.h"
@@ -20,6 +22,7 @@ class SimFileHold {
     SimFileHold& operator=(const SimFileHold&) = delete;
     SimFile* file() const { return desktop_.file(path_); } // null once a test removed it
     SimDesktop& desktop() const { return desktop_; }
+    const std::string& path() const { return path_; } // full and upper case, as the desktop keys its files
 
   private:
     SimDesktop& desktop_;
@@ -28,12 +31,14 @@ class SimFileHold {
 
 class SimInputFile : public InputFile {
   public:
-    SimInputFile(SimDesktop& desktop, const std::string& fullPath) : hold_(desktop, fullPath) {}
+    SimInputFile(SimDesktop& desktop, const std::string& fullPath);
     long read(char* buffer, std::size_t size) override;
     bool rewind() override;
+    std::optional<OpenFileStamp> openStamp() override;
 
   private:
     SimFileHold hold_;
+    std::uint64_t serial_ = 0; // of the file opened
     std::size_t position_ = 0;
 };
 

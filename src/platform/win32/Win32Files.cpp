@@ -25,6 +25,22 @@ class Win32InputFile : public InputFile {
 
     bool rewind() override { return SetFilePointer(file_, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER; }
 
+    // Asked of the handle, not of the name: under Wine one fstat each, where a look-up by name
+    // converts the name and walks its path. (GetFileInformationByHandle would ask the volume too.)
+    std::optional<OpenFileStamp> openStamp() override {
+        FILE_BASIC_INFO basic;
+        FILE_STANDARD_INFO standard;
+        if (!GetFileInformationByHandleEx(file_, FileBasicInfo, &basic, sizeof basic) ||
+            !GetFileInformationByHandleEx(file_, FileStandardInfo, &standard, sizeof standard))
+            return std::nullopt;
+        OpenFileStamp stamp;
+        stamp.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+        stamp.lastWrite = static_cast<std::uint64_t>(basic.LastWriteTime.QuadPart);
+        stamp.lastChange = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart);
+        stamp.named = standard.NumberOfLinks > 0 && !standard.DeletePending;
+        return stamp;
+    }
+
   private:
     HANDLE file_;
 };

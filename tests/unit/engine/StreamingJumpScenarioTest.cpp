@@ -1,6 +1,7 @@
 // A jump in streaming mode reads the script as the file is at that moment: the open file is read
 // again from the start only while its name still stands for it, unchanged. The script is changed
-// while the box of its first pass is open, so the change falls between two jumps.
+// while the box of its first pass is open, before any jump, or of its second, after a jump found
+// the open file unchanged.
 #include "base/RunEnd.h"
 #include "support/Scenario.h"
 
@@ -20,13 +21,12 @@ Lines passes(const std::string& text) {
             "IF %$N%==>3 EXIT", "GOTO TOP"};
 }
 
-ProgramRun runChangedAfterFirstPass(sim::SimDesktop& desktop, const Lines& script,
-                                    const std::function<void(sim::SimDesktop&)>& change) {
+ProgramRun runChangedAfterPass(sim::SimDesktop& desktop, const Lines& script, int pass,
+                               const std::function<void(sim::SimDesktop&)>& change) {
     desktop.addFile(scriptPath, crlf(script));
     return startProgram(desktop, scriptPath, [&](sim::SimProcess& process) {
-        process.whileBoxOpen = [&desktop, change, done = false](const sim::RecordedBox& box) mutable {
-            if (done || box.text.rfind("REM", 0) != 0) return;
-            done = true;
+        process.whileBoxOpen = [&desktop, change, remarksLeft = pass](const sim::RecordedBox& box) mutable {
+            if (remarksLeft == 0 || box.text.rfind("REM", 0) != 0 || --remarksLeft > 0) return;
             change(desktop);
         };
     });
@@ -36,41 +36,45 @@ TEST(StreamingJumpScenario, AJumpReadsTheScriptAsTheFileNowIs) {
     struct Case {
         const char* name;
         std::function<void(sim::SimDesktop&)> change;
-        Lines remarks;  // the REM lines traced, in order
-        unsigned opens; // the type check at load opens the file once too
+        const char* text; // of the REM lines after the change; none when the script is lost
+        unsigned opens;   // the type check at load opens the file once too
     } cases[] = {
-        {"unchanged: the open file read again", [](sim::SimDesktop&) {}, {"REM pass 1", "REM pass 2", "REM pass 3"}, 2},
-        {"edited",
-         [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("edited"))); },
-         {"REM pass 1", "REM edited 2", "REM edited 3"},
-         3},
-        {"edited, same size",
-         [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("PASS"))); },
-         {"REM pass 1", "REM PASS 2", "REM PASS 3"},
-         3},
+        {"unchanged: the open file read again", [](sim::SimDesktop&) {}, "pass", 2},
+        {"edited", [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("edited"))); }, "edited", 3},
+        {"edited, same size", [](sim::SimDesktop& d) { d.editFile(scriptPath, crlf(passes("PASS"))); }, "PASS", 3},
         // Written in place within the file system's time resolution: the stamp cannot tell.
-        {"edited, same size and stamp",
-         [](sim::SimDesktop& d) { d.file(scriptPath)->data = crlf(passes("PASS")); },
-         {"REM pass 1", "REM PASS 2", "REM PASS 3"},
-         2},
-        {"replaced by another file",
-         [](sim::SimDesktop& d) { d.addFile(scriptPath, crlf(passes("new"))); },
-         {"REM pass 1", "REM new 2", "REM new 3"},
+        {"edited, same size and stamp", [](sim::SimDesktop& d) { d.file(scriptPath)->data = crlf(passes("PASS")); },
+         "PASS", 2},
+        {"replaced by another file", [](sim::SimDesktop& d) { d.addFile(scriptPath, crlf(passes("new"))); }, "new",
          1}, // the new file's first opening
-        {"deleted", [](sim::SimDesktop& d) { d.removeFile(scriptPath); }, {"REM pass 1"}, 0},
+        // As an editor keeps the old file as its backup and writes the new one under its name.
+        {"moved away, another file under its name",
+         [](sim::SimDesktop& d) {
+             d.moveFile(scriptPath, "C:\\S\\TEST.BAK");
+             d.addFile(scriptPath, crlf(passes("new")));
+         },
+         "new", 1},
+        {"deleted", [](sim::SimDesktop& d) { d.removeFile(scriptPath); }, nullptr, 0},
+        {"moved away", [](sim::SimDesktop& d) { d.moveFile(scriptPath, "C:\\S\\TEST.BAK"); }, nullptr, 0},
     };
     for (const Case& c : cases) {
-        sim::SimDesktop desktop;
-        ProgramRun run = runChangedAfterFirstPass(desktop, passes("pass"), c.change);
-        Lines remarks;
-        for (const auto& box : run.process->boxes)
-            if (box.text.rfind("REM", 0) == 0) remarks.push_back(box.text);
-        EXPECT_EQ(remarks, c.remarks) << c.name;
-        const sim::SimFile* file = desktop.file(scriptPath);
-        EXPECT_EQ(file ? file->opens : 0u, c.opens) << c.name;
-        bool lost = run.process->boxes.back().text == "Label not found";
-        EXPECT_EQ(lost, std::string(c.name) == "deleted") << c.name;
-        EXPECT_EQ(run.exitCode, lost ? exitcode::labelNotFound : 0) << c.name;
+        for (int changedAfter : {1, 2}) {
+            const std::string label = std::string(c.name) + ", after pass " + std::to_string(changedAfter);
+            sim::SimDesktop desktop;
+            ProgramRun run = runChangedAfterPass(desktop, passes("pass"), changedAfter, c.change);
+            Lines remarks, expected;
+            for (const auto& box : run.process->boxes)
+                if (box.text.rfind("REM", 0) == 0) remarks.push_back(box.text);
+            for (int pass = 1; pass <= 3 && (pass <= changedAfter || c.text); ++pass)
+                expected.push_back("REM " + std::string(pass <= changedAfter ? "pass" : c.text) + " " +
+                                   std::to_string(pass));
+            EXPECT_EQ(remarks, expected) << label;
+            const sim::SimFile* file = desktop.file(scriptPath);
+            EXPECT_EQ(file ? file->opens : 0u, c.opens) << label;
+            bool lost = run.process->boxes.back().text == "Label not found";
+            EXPECT_EQ(lost, c.text == nullptr) << label;
+            EXPECT_EQ(run.exitCode, lost ? exitcode::labelNotFound : 0) << label;
+        }
     }
 }
 
