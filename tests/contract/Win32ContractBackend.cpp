@@ -91,19 +91,24 @@ std::string hostName(const std::string& name) {
 }
 
 // Under Wine a program starts the host's own programs by their host names: the host's mv and rm
-// pass over the sharing rules that Windows keeps for files held open.
-bool runOnHost(const std::string& commandLine) {
+// pass over the sharing rules that Windows keeps for files held open. Wine hands back no handle
+// of such a program to wait on, so its work is waited for: `from` gone, and `to` there.
+bool runOnHost(const std::string& commandLine, const std::string& from, const std::string& to) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     std::string line = commandLine;
     if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
-    DWORD code = 1;
-    if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code == 0;
+    auto done = [&] {
+        return GetFileAttributesA(from.c_str()) == INVALID_FILE_ATTRIBUTES &&
+               (to.empty() || GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES);
+    };
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited > 10000) return false;
+        Sleep(10);
+    }
+    return true;
 }
 
 class Win32ContractBackend : public ContractBackend {
@@ -134,8 +139,8 @@ class Win32ContractBackend : public ContractBackend {
         if (!runsUnderWine()) return false;
         std::string hostFrom = hostName(from), hostTo = to.empty() ? std::string() : hostName(to);
         if (hostFrom.empty() || (!to.empty() && hostTo.empty())) return false;
-        if (to.empty()) return runOnHost("/bin/rm -f -- \"" + hostFrom + "\"");
-        return runOnHost("/bin/mv -f -- \"" + hostFrom + "\" \"" + hostTo + "\"");
+        if (to.empty()) return runOnHost("/bin/rm -f -- \"" + hostFrom + "\"", from, to);
+        return runOnHost("/bin/mv -f -- \"" + hostFrom + "\" \"" + hostTo + "\"", from, to);
     }
     void otherCopyHoldsGlobalsLock(bool hold) override {
         if (hold)
