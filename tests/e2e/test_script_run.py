@@ -112,6 +112,39 @@ class StreamingJumpTest(ZemokTestCase):
         self.assertEqual(shown(run.collect_boxes()), traced("TRACE OFF", "REM new 4", "TRACE OFF"))
         self.assertEqual(run.wait(), 0)
 
+    def test_a_script_moved_away_or_deleted_from_outside_after_a_jump(self):
+        # After the first jump the open file itself is asked whether it changed. An editor that
+        # keeps the old file as its backup moves it away (it keeps its one name) and writes a new
+        # file under the script's name: the next jump reads the new one. A deleted script ends
+        # the run at the next jump, its label not found.
+        def passes(text):
+            return ["SET $N=0", ":TOP", "INC $N", "TRACE", f"REM {text} %$N%", "TRACE OFF", "IF %$N%==>3 EXIT",
+                    "GOTO TOP"]
+
+        def kept_as_backup(script):
+            os.rename(script.path, script.path.with_suffix(".BAK"))
+            self.work.write_script(script.path.name, passes("new"))
+
+        cases = [
+            ("moved away, a new file under its name", kept_as_backup,
+             traced("TRACE OFF", "REM new 3", "TRACE OFF"), 0),
+            ("deleted", lambda script: os.remove(script.path),
+             traced("TRACE OFF") + [("TOP", "Label not found", ["OK"])], 103),
+        ]
+        for name, change, rest, exit_code in cases:
+            with self.subTest(name):
+                script = self.work.write_script("OUTSIDE.SCR", passes("pass"))
+                run = self.zemok(script.win)
+                self.assertEqual(answer_box(TRACE).text, "REM pass 1")
+                self.assertEqual(answer_box(TRACE).text, "TRACE OFF")
+                self.assertEqual(read_box(TRACE).text, "REM pass 2")
+                change(script)
+                press(TRACE)
+                self.assertEqual(shown(run.collect_boxes()), rest)
+                self.assertEqual(run.wait(), exit_code)
+                for leftover in self.work.path.glob("OUTSIDE.*"):
+                    leftover.unlink()
+
     def test_a_short_script_written_over_with_its_times_kept_is_read_as_it_now_is(self):
         # The same size and the old times, as a write within the file system's time resolution
         # leaves them: the directory entry cannot tell, and a jump still reads the new text.
