@@ -93,7 +93,7 @@ bool ScriptSource::atEnd() {
     return !state.scriptFileOpen || state.scriptFile->atEnd();
 }
 
-// The open file is asked first, which costs a small part of a look-up by name: while it says what
+// The open file is asked first, which is cheaper than a look-up by name: while it says what
 // it said when its name was last found to lead to it unchanged, the name is not looked up. A file
 // that no name leads to any more is opened anew by its name, whatever the name's stamp says.
 // Otherwise the name is looked up; the open file was asked before, so a change in between shows

@@ -2,8 +2,10 @@
 // to delete, replace or rename it while it is open, as Windows refuses for the real backend's
 // sharing mode. A reader looks its file up at every read: it reads what the file holds then, so a
 // file that shrinks under it ends the read, and a file a test removed fails it. Its stamp is the
-// file's while the file it opened is still there under its name; once a test removed, moved or
-// replaced it (as another system or the host does behind Windows' back), no name leads to it.
+// file's while the file it opened is still there under its name. A reader knows its file only by
+// that name, so once a test removed, moved or replaced it (as the host under Wine can, behind
+// Windows' back) its stamp says no name leads to it; the real system says so of a removed or
+// replaced file, and of a moved one that its change time moved: either way another stamp.
 #pragma once
 
 #include "platform/FileSystem.h"

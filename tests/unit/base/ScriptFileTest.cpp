@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,49 @@ TEST(ScriptFile, AReadAfterARewindAsksForTheStampedSize) {
     ASSERT_TRUE(file.readLine(line));
     EXPECT_EQ(line.str(), "REM a");
     EXPECT_EQ(asked, (std::vector<std::size_t>{text.size(), text.size()}));
+}
+
+// A file that hands out at most `most` bytes a read, so a line's end falls between two reads.
+class TrickleFile : public MemoryFile {
+  public:
+    TrickleFile(std::string bytes, std::size_t most) : MemoryFile(std::move(bytes)), most_(most) {}
+    long read(char* buffer, std::size_t size) override { return MemoryFile::read(buffer, std::min(size, most_)); }
+
+  private:
+    std::size_t most_;
+};
+
+// Lines end at CR LF, LF or a lone CR, wherever the reads of the file end; a line keeps its first
+// 255 characters and the rest of it is skipped, and its length in the file counts them all.
+TEST(ScriptFile, LinesEndWhereverTheReadsOfTheFileEnd) {
+    const std::string longLine(5000, 'x');
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+        std::vector<std::size_t> lengths;
+    } cases[] = {
+        {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}, {2, 2}},
+        {"LF and a lone CR", "ab\ncd\ref", {"ab", "cd", "ef"}, {2, 2, 2}},
+        {"empty lines", "\r\n\r\r\n\nz", {"", "", "", "", "z"}, {0, 0, 0, 0, 1}},
+        {"CR LF then CR", "a\r\n\rb\r\n", {"a", "", "b"}, {1, 0, 1}},
+        {"a long line", "a\r\n" + longLine + "\r\nb\r\n", {"a", longLine.substr(0, 255), "b"}, {1, 5000, 1}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t most : {1u, 2u, 3u, 7u, 4096u}) {
+            ScriptFile file(std::make_unique<TrickleFile>(c.text, most));
+            std::vector<std::string> lines;
+            std::vector<std::size_t> lengths;
+            ShortString line;
+            while (!file.atEnd()) {
+                ASSERT_TRUE(file.readLine(line)) << c.what;
+                lines.push_back(line.str());
+                lengths.push_back(file.lastLineLength());
+            }
+            EXPECT_EQ(lines, c.lines) << c.what << ", reads of " << most;
+            EXPECT_EQ(lengths, c.lengths) << c.what << ", reads of " << most;
+        }
+    }
 }
 
 } // namespace
