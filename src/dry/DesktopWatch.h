@@ -8,7 +8,6 @@
 #include "platform/Programs.h"
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -51,15 +50,14 @@ class DesktopWatch {
         return windowsSeen_.seen && recorder_.desktop.windowChanges() == windowsSeen_.changes;
     }
     // True when the globals' sources were read at the last look and neither the atoms nor the
-    // files nor the Windows directory (a full name, which WIN.INI's full name is made from alone)
-    // changed since.
+    // files changed since, while WIN.INI's full name was made from the Windows directory alone.
+    // The program's own calls never change that directory; what a scheduled action might do to
+    // it, lookEverywhere() compares.
     bool globalsCountedUnchanged() const {
         const sim::SimDesktop& desktop = recorder_.desktop;
-        const std::string& windows = desktop.windowsDirectory;
         return source_.seen && desktop.atoms.adds == source_.atomAdds &&
                desktop.atoms.deleteCalls == source_.atomDeletes && desktop.fileChanges() == source_.fileChanges &&
-               !winIniFor_.empty() && windows.size() == winIniFor_.size() &&
-               std::memcmp(windows.data(), winIniFor_.data(), windows.size()) == 0;
+               !winIniFor_.empty();
     }
     void compareWindows();
     void compareGlobals();

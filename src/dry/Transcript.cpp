@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace zemok::dry {
 
@@ -67,25 +65,13 @@ std::string printable(const std::string& text) {
 
 std::string quoted(const std::string& text) { return "\"" + printable(text) + "\""; }
 
-void GrowingBytes::grow(std::size_t bytes) {
-    std::size_t grown = 2 * (used_ + bytes);
-    char* moved = static_cast<char*>(std::realloc(bytes_.get(), grown));
-    if (!moved) throw std::bad_alloc();
-    static_cast<void>(bytes_.release());
-    bytes_.reset(moved);
-    capacity_ = grown;
-}
-
-void GrowingBytes::release() {
-    bytes_.reset();
-    used_ = capacity_ = 0;
-}
-
 void Transcript::effect(std::uint64_t atMs, const std::string& text) {
     pending_.push_back("[" + clockText(atMs) + "]     " + text);
 }
 
-void Transcript::keepWhole(std::string_view line) { keep({0, 0, 0, static_cast<std::uint32_t>(line.size()), 1}, line); }
+void Transcript::keepWhole(std::string_view line) {
+    kept_.keep({0, 0, 0, static_cast<std::uint32_t>(line.size()), 1}, line);
+}
 
 void Transcript::keepPending() {
     for (const std::string& effect : pending_)
@@ -99,9 +85,9 @@ void Transcript::block(std::uint64_t atMs, const std::string& header) {
 }
 
 void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
-    keep({startMs, static_cast<std::int32_t>(number), static_cast<std::int32_t>(errorLevel),
-          static_cast<std::uint32_t>(line.size()), 0},
-         line);
+    kept_.keep({startMs, static_cast<std::int32_t>(number), static_cast<std::int32_t>(errorLevel),
+                static_cast<std::uint32_t>(line.size()), 0},
+               line);
     flushEffects();
 }
 
@@ -111,23 +97,12 @@ void Transcript::note(const std::string& text) {
 }
 
 void Transcript::writeKept() {
-    if (keptLines_ == 0) return;
-    for (std::size_t at = 0; at < kept_.size();) {
-        KeptLine line;
-        std::memcpy(&line, kept_.data() + at, sizeof line);
-        std::string_view bytes(kept_.data() + at + sizeof line, line.size);
+    kept_.drain([this](const KeptLines::Line& line, std::string_view bytes) {
         if (line.whole)
             writeWhole(bytes);
         else
             writeLineBlock(line, bytes);
-        at += sizeof line + line.size;
-    }
-    // A long stretch made text at once gives its room back; a short one keeps it for the next.
-    if (keptLines_ > 4096)
-        kept_.release();
-    else
-        kept_.clear();
-    keptLines_ = 0;
+    });
 }
 
 void Transcript::writeWhole(std::string_view line) {
@@ -147,7 +122,7 @@ const std::string& Transcript::clock(std::uint64_t ms) {
 }
 
 // A line's header is written straight at the end of the text, in room for its widest.
-void Transcript::writeLineBlock(const KeptLine& block, std::string_view line) {
+void Transcript::writeLineBlock(const KeptLines::Line& block, std::string_view line) {
     const std::string& clockText = clock(block.startMs);
     char* out = text_.room(clockText.size() + widestByte * line.size() + 2 * widestNumber + 16);
     *out++ = '[';
@@ -176,7 +151,7 @@ void Transcript::maskAll(const std::function<std::string(const std::string&)>& m
 
 std::size_t Transcript::size() {
     flushEffects();
-    return ends_.size() + keptLines_;
+    return ends_.size() + kept_.count();
 }
 
 std::string_view Transcript::line(std::size_t index) {
