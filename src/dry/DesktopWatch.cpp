@@ -8,15 +8,22 @@ void DesktopWatch::settle() {
     windows_ = windows();
     globals_ = globals();
     source_.seen = false;
+    windowsSeen_.seen = false;
 }
 
-void DesktopWatch::look() {
+void DesktopWatch::lookEverywhere() {
     compareWindows();
     lookForEndedPrograms();
     compareGlobals();
 }
 
+// A program ends only as the desktop counts it; one started since the last look is looked at
+// once in any case (a start the desktop does not know has ended at once).
 void DesktopWatch::lookForEndedPrograms() {
+    std::uint64_t endings = recorder_.desktop.programs.endings();
+    if (!programsSeen_.started && endings == programsSeen_.endings) return;
+    programsSeen_.started = false;
+    programsSeen_.endings = endings;
     for (auto it = running_.begin(); it != running_.end();) {
         if (!recorder_.desktop.programs.hasEnded(it->first)) {
             ++it;
@@ -50,6 +57,8 @@ bool DesktopWatch::windowsUnchanged() const {
 }
 
 void DesktopWatch::compareWindows() {
+    windowsSeen_.seen = true;
+    windowsSeen_.changes = recorder_.desktop.windowChanges();
     if (windowsUnchanged()) return;
     std::map<WindowHandle, std::string> now = windows();
     for (const auto& window : windows_)
@@ -79,23 +88,25 @@ std::map<std::string, std::string> DesktopWatch::globals() const {
 
 // The full name depends on the current directories only when the Windows directory is no full
 // name itself.
-const std::string& DesktopWatch::winIniPath() {
+const std::string& DesktopWatch::winIniPath(bool& moved) {
     const std::string& windows = recorder_.desktop.windowsDirectory;
     bool full = windows.size() >= 3 && windows[1] == ':' && windows[2] == '\\';
-    if (!full || windows != winIniFor_ || winIniPath_.empty()) {
-        winIniFor_ = full ? windows : std::string();
-        winIniPath_ = sim::SimDesktop::fold(recorder_.desktop.profiles.winIniPath());
-    }
+    moved = false;
+    if (full && windows == winIniFor_ && !winIniPath_.empty()) return winIniPath_;
+    std::string path = sim::SimDesktop::fold(recorder_.desktop.profiles.winIniPath());
+    moved = path != winIniPath_;
+    winIniFor_ = full ? windows : std::string();
+    winIniPath_ = std::move(path);
     return winIniPath_;
 }
 
 bool DesktopWatch::globalsSourceUnchanged() {
     sim::SimDesktop& desktop = recorder_.desktop;
-    const std::string& path = winIniPath();
+    bool moved = false;
+    const std::string& path = winIniPath(moved);
     bool atomsSame = desktop.atoms.adds == source_.atomAdds && desktop.atoms.deleteCalls == source_.atomDeletes;
-    if (source_.seen && atomsSame && desktop.fileChanges() == source_.fileChanges && path == source_.path) return true;
+    if (source_.seen && atomsSame && desktop.fileChanges() == source_.fileChanges && !moved) return true;
     source_.fileChanges = desktop.fileChanges();
-    source_.path = path;
     const sim::SimFile* file = desktop.fileOfFullName(path);
     bool same = source_.seen && (file != nullptr) == source_.winIniExists && (!file || file->data == source_.winIni) &&
                 atomsSame;

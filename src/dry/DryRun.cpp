@@ -64,7 +64,7 @@ DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenari
     scheduleTimeLimit();
     observed_->watch().settle();
     desktop_.afterScheduledAction = [this] {
-        observed_->watch().look();
+        observed_->watch().lookEverywhere();
         if (hooks_.afterScheduledAction) hooks_.afterScheduledAction();
     };
 }
@@ -123,7 +123,7 @@ DryRunOutcome DryRun::run(const std::string& commandLine) {
     if (hooks_.runStarts) hooks_.runStarts(window.interpreter());
     window.createAndSetUp();
     process_->runMessageLoop();
-    observed_->watch().look();
+    observed_->watch().lookEverywhere();
     if (writer.linesRun == 0) transcript_.flushEffects(); // a script that never ran: all belongs to the start
     DryRunOutcome outcome;
     outcome.exitCode = process_->exitCode.value_or(0);

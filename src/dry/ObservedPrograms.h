@@ -45,7 +45,7 @@ class ObservedNetwork : public Network {
 
 class ObservedClock : public Clock {
   public:
-    explicit ObservedClock(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.platform().clock) {}
+    explicit ObservedClock(Recorder& recorder) : recorder_(recorder), inner_(recorder.process.clock()) {}
     DateTime now() override { return inner_.now(); }
     bool setDate(int year, int month, int day) override;
     bool setTime(int hour, int minute, int second, int hundredths) override;
@@ -53,7 +53,7 @@ class ObservedClock : public Clock {
 
   private:
     Recorder& recorder_;
-    Clock& inner_;
+    sim::SimClock& inner_; // the run loop reads the tick count on every line: called directly
 };
 
 } // namespace zemok::dry

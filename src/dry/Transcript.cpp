@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace zemok::dry {
 
@@ -71,39 +69,47 @@ void Transcript::effect(std::uint64_t atMs, const std::string& text) {
     pending_.push_back("[" + clockText(atMs) + "]     " + text);
 }
 
-// The room doubles when a line does not fit. It is grown in place where the system can (a large
-// block is moved by remapping its pages, which neither copies the text nor touches fresh memory),
-// and never filled before it is written.
-char* Transcript::room(std::size_t bytes) {
-    if (capacity_ - used_ < bytes) {
-        std::size_t grown = 2 * (used_ + bytes);
-        char* moved = static_cast<char*>(std::realloc(text_.get(), grown));
-        if (!moved) throw std::bad_alloc();
-        static_cast<void>(text_.release());
-        text_.reset(moved);
-        capacity_ = grown;
-    }
-    return text_.get() + used_;
+void Transcript::keepWhole(std::string_view line) {
+    kept_.keep({0, 0, 0, static_cast<std::uint32_t>(line.size()), 1}, line);
 }
 
-void Transcript::endLine(char* end) {
-    *end++ = '\n';
-    used_ = static_cast<std::size_t>(end - text_.get());
-    ends_.push_back(used_);
-}
-
-void Transcript::append(std::string_view line) { endLine(writeText(room(line.size() + 1), line)); }
-
-void Transcript::flushEffects() {
-    if (pending_.empty()) return;
+void Transcript::keepPending() {
     for (const std::string& effect : pending_)
-        append(effect);
+        keepWhole(effect);
     pending_.clear();
 }
 
 void Transcript::block(std::uint64_t atMs, const std::string& header) {
-    append("[" + clockText(atMs) + "] " + header);
+    keepWhole("[" + clockText(atMs) + "] " + header);
     flushEffects();
+}
+
+void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
+    kept_.keep({startMs, static_cast<std::int32_t>(number), static_cast<std::int32_t>(errorLevel),
+                static_cast<std::uint32_t>(line.size()), 0},
+               line);
+    flushEffects();
+}
+
+void Transcript::note(const std::string& text) {
+    flushEffects();
+    keepWhole(text);
+}
+
+void Transcript::writeKept() {
+    kept_.drain([this](const KeptLines::Line& line, std::string_view bytes) {
+        if (line.whole)
+            writeWhole(bytes);
+        else
+            writeLineBlock(line, bytes);
+    });
+}
+
+void Transcript::writeWhole(std::string_view line) {
+    char* end = writeText(text_.room(line.size() + 1), line);
+    *end++ = '\n';
+    text_.grew(end);
+    ends_.push_back(text_.size());
 }
 
 // A busy script runs many lines at one virtual time: the clock's text is made once for it.
@@ -115,65 +121,67 @@ const std::string& Transcript::clock(std::uint64_t ms) {
     return clockText_;
 }
 
-// A line's header is written straight at the end of the text, in room for its widest: a busy
-// script writes one for every line.
-void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
-    const std::string& clockText = clock(startMs);
-    char* out = room(clockText.size() + widestByte * line.size() + 2 * widestNumber + 16);
+// A line's header is written straight at the end of the text, in room for its widest.
+void Transcript::writeLineBlock(const KeptLines::Line& block, std::string_view line) {
+    const std::string& clockText = clock(block.startMs);
+    char* out = text_.room(clockText.size() + widestByte * line.size() + 2 * widestNumber + 16);
     *out++ = '[';
     out = writeText(out, clockText);
     out = writeText(out, "] ");
-    out = writeNumber(out, number);
+    out = writeNumber(out, block.number);
     out = writeText(out, ": ");
     out = writePrintable(out, line);
     out = writeText(out, " => ");
-    endLine(writeNumber(out, errorLevel));
-    flushEffects();
-}
-
-void Transcript::note(const std::string& text) {
-    flushEffects();
-    append(text);
+    out = writeNumber(out, block.errorLevel);
+    *out++ = '\n';
+    text_.grew(out);
+    ends_.push_back(text_.size());
 }
 
 void Transcript::maskAll(const std::function<std::string(const std::string&)>& mask) {
-    std::unique_ptr<char, FreeBytes> text = std::move(text_);
+    writeKept();
+    GrowingBytes text = std::move(text_);
     std::vector<std::size_t> ends = std::move(ends_);
     ends_.clear();
-    used_ = capacity_ = 0;
     for (std::size_t i = 0, start = 0; i < ends.size(); start = ends[i++])
-        append(mask(std::string(text.get() + start, ends[i] - start - 1)));
+        writeWhole(mask(std::string(text.data() + start, ends[i] - start - 1)));
     for (std::string& line : pending_)
         line = mask(line);
 }
 
 std::size_t Transcript::size() {
     flushEffects();
-    return ends_.size();
+    return ends_.size() + kept_.count();
 }
 
-std::string_view Transcript::line(std::size_t index) const {
+std::string_view Transcript::line(std::size_t index) {
+    if (index >= ends_.size()) writeKept();
     std::size_t start = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(text_.get() + start, ends_[index] - start - 1);
+    return std::string_view(text_.data() + start, ends_[index] - start - 1);
 }
 
 std::vector<std::string> Transcript::lines() {
+    flushEffects();
+    writeKept();
     std::vector<std::string> all;
-    all.reserve(size());
+    all.reserve(ends_.size());
     for (std::size_t i = 0; i < ends_.size(); ++i)
         all.emplace_back(line(i));
     return all;
 }
 
 bool Transcript::contains(std::string_view text) {
-    for (std::size_t i = 0, count = size(); i < count; ++i)
+    flushEffects();
+    writeKept();
+    for (std::size_t i = 0; i < ends_.size(); ++i)
         if (line(i).find(text) != std::string_view::npos) return true;
     return false;
 }
 
 void Transcript::write(std::ostream& out) {
     flushEffects();
-    if (used_ > 0) out.write(text_.get(), static_cast<std::streamsize>(used_));
+    writeKept();
+    if (text_.size() > 0) out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
 }
 
 } // namespace zemok::dry

@@ -2,12 +2,16 @@
 // for the end. A block opens with its header line ("[0:00:05.000] 4: RUN NOTEPAD.EXE => 0": the
 // virtual clock when the line began, its number, the line as expanded, the error level after
 // it) and goes on with the effects the line had on the desktop, each with its own clock.
+//
+// The lines are kept as they come (KeptLines) and made text only once one is read, so a run
+// whose transcript nobody reads makes none of it.
 #pragma once
 
+#include "dry/GrowingBytes.h"
+#include "dry/KeptLines.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,7 +33,9 @@ class Transcript {
     // Writes the header of a block ("start ...", "end ...") followed by the effects pending.
     void block(std::uint64_t atMs, const std::string& header);
     // The effects pending belong to the block written last.
-    void flushEffects();
+    void flushEffects() {
+        if (!pending_.empty()) keepPending();
+    }
     // A script line ran; the effects pending are its own.
     void lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel);
     // A note on a line of its own, as the last line of the transcript (limits, unused answers).
@@ -38,7 +44,7 @@ class Transcript {
     // The lines written so far (the effects pending go with the block written last).
     std::size_t size();
     bool empty() { return size() == 0; }
-    std::string_view line(std::size_t index) const;
+    std::string_view line(std::size_t index); // valid until the next call that writes
     std::vector<std::string> lines();
     bool contains(std::string_view text);
     // Every line, each ended by a newline.
@@ -47,19 +53,18 @@ class Transcript {
     void maskAll(const std::function<std::string(const std::string&)>& mask);
 
   private:
+    void keepWhole(std::string_view line);
+    void keepPending();
+    void writeKept(); // every kept line, as text
+    void writeLineBlock(const KeptLines::Line& block, std::string_view line);
+    void writeWhole(std::string_view line);
     const std::string& clock(std::uint64_t ms); // clockText(ms), made again only for another ms
-    char* room(std::size_t bytes);              // where the next line is written, with room for `bytes`
-    void endLine(char* end);                    // the line written up to `end` is whole
-    void append(std::string_view line);
 
-    // The lines are kept in one text, each ended by a newline, and where each ends: a busy script
-    // writes a line for every line it runs, which costs no allocation of its own.
-    struct FreeBytes {
-        void operator()(char* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<char, FreeBytes> text_;
-    std::size_t used_ = 0, capacity_ = 0;
-    std::vector<std::size_t> ends_;    // the offset after each line's newline
+    // The lines made text, each ended by a newline, and where each ends; then the lines kept as
+    // they came, to be made text once one is read.
+    GrowingBytes text_;
+    std::vector<std::size_t> ends_; // the offset after each line's newline
+    KeptLines kept_;
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;

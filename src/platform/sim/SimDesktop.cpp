@@ -147,12 +147,14 @@ SimDesktop::FontMetrics SimDesktop::fontMetrics(int stockFont) const {
 }
 
 WindowHandle SimDesktop::addWindow(SimWindow window) {
+    ++windowChanges_;
     window.handle = nextHandle_++;
     windows.insert(windows.begin(), window);
     return window.handle;
 }
 
 void SimDesktop::addWindows(std::vector<SimWindow> added) {
+    ++windowChanges_;
     for (SimWindow& window : added)
         window.handle = nextHandle_++;
     windows.insert(windows.begin(), std::make_move_iterator(added.rbegin()), std::make_move_iterator(added.rend()));
@@ -161,6 +163,7 @@ void SimDesktop::addWindows(std::vector<SimWindow> added) {
 void SimDesktop::raiseWindow(WindowHandle handle) {
     auto it = std::find_if(windows.begin(), windows.end(), [&](const SimWindow& w) { return w.handle == handle; });
     if (it == windows.end()) return;
+    ++windowChanges_;
     SimWindow raised = *it;
     windows.erase(it);
     auto place = windows.begin();
@@ -171,6 +174,7 @@ void SimDesktop::raiseWindow(WindowHandle handle) {
 }
 
 void SimDesktop::removeWindow(WindowHandle handle) {
+    ++windowChanges_;
     for (auto it = windows.begin(); it != windows.end(); ++it)
         if (it->handle == handle) {
             windows.erase(it);
@@ -179,7 +183,14 @@ void SimDesktop::removeWindow(WindowHandle handle) {
 }
 
 SimWindow* SimDesktop::window(WindowHandle handle) {
+    ++windowChanges_;
     for (SimWindow& w : windows)
+        if (w.handle == handle) return &w;
+    return nullptr;
+}
+
+const SimWindow* SimDesktop::window(WindowHandle handle) const {
+    for (const SimWindow& w : windows)
         if (w.handle == handle) return &w;
     return nullptr;
 }

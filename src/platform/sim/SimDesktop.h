@@ -134,10 +134,15 @@ class SimDesktop {
     // --- environment and windows ---
     std::vector<std::string> environment;
     std::vector<SimWindow> windows; // Z order, topmost first
+    // Counts the calls that added, removed or raised a window or handed one out to write (window()
+    // below): while it stays, every window and its caption is as it was. Code that writes
+    // `windows` itself is not counted.
+    std::uint64_t windowChanges() const { return windowChanges_; }
     WindowHandle addWindow(SimWindow window);
     // As addWindow for each in turn (the last on top), in one step however many there are.
     void addWindows(std::vector<SimWindow> added);
     SimWindow* window(WindowHandle handle);
+    const SimWindow* window(WindowHandle handle) const;
     void removeWindow(WindowHandle handle); // the window is destroyed: it leaves the Z order
     // The window goes to the top of the Z order: above every other window, or, unless it is
     // topmost itself, just below the topmost ones.
@@ -169,6 +174,7 @@ class SimDesktop {
     std::map<std::string, bool> directories_;
     std::multimap<std::uint64_t, std::function<void()>> scheduled_;
     WindowHandle nextHandle_ = 0x100;
+    std::uint64_t windowChanges_ = 0;
 };
 
 } // namespace zemok::sim

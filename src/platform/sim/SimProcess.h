@@ -27,6 +27,8 @@ class SimProcess : public SimProcessState {
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
     Platform& platform() { return platform_; }
+    // The clock of platform(), for a wrapper that reads it on every line.
+    SimClock& clock() { return clock_; }
     SimDesktop& desktop() { return desktop_; }
 
     // A message posted to the program's own queue, as a user or another program would.

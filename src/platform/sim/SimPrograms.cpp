@@ -65,6 +65,7 @@ void SimPrograms::end(SimDesktop& desktop, ProcessHandle process) {
     auto it = running_.find(process);
     if (it == running_.end() || it->second.ended) return;
     it->second.ended = true;
+    ++endings_;
     desktop.removeWindow(it->second.window);
 }
 

@@ -41,6 +41,8 @@ class SimPrograms {
     // The extensions (upper case) that a program is associated with, as the system's own are.
     std::set<std::string> associatedExtensions = {"TXT", "INI", "HLP", "WRI", "BMP"};
     bool hasEnded(ProcessHandle process) const;
+    // Counts the programs that have ended: while it stays, hasEnded answers as it did.
+    std::uint64_t endings() const { return endings_; }
     // A WM_CLOSE or WM_QUIT reaching a program's window ends that program.
     void deliver(SimDesktop& desktop, WindowHandle window, unsigned message);
     void end(SimDesktop& desktop, ProcessHandle process);
@@ -57,6 +59,7 @@ class SimPrograms {
     std::map<std::string, SimProgram> known_;
     std::map<ProcessHandle, Running> running_;
     ProcessHandle nextProcess_ = 0x9000;
+    std::uint64_t endings_ = 0;
 };
 
 } // namespace zemok::sim

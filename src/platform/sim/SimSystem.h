@@ -8,7 +8,7 @@
 
 namespace zemok::sim {
 
-class SimClock : public Clock {
+class SimClock final : public Clock {
   public:
     SimClock(SimDesktop& desktop, SimProcessState& state) : desktop_(desktop), state_(state) {}
     DateTime now() override;

@@ -97,6 +97,30 @@ TEST(DryRun, ProgramsAndWindowsShowWhenTheyStartOpenAndEnd) {
     EXPECT_TRUE(c.saw("3: SHOW 10:10 Backup => 2")) << "the window is gone by then";
 }
 
+// The watch looks after every line at what the desktop counts as changed: a window the line
+// closes, the program that ends with it and a global it sets show under that line, and a line
+// that changes nothing shows nothing.
+TEST(DryRun, WhatALineDoesToTheDesktopShowsUnderThatLine) {
+    DryCase c("[program CALC.EXE]\nwindow = Calculator\n",
+              {"WAIT OFF", "RUN CALC.EXE", "REM nothing", "CLOSE Calculator", "SET $$STATE=x", "REM after"});
+    EXPECT_EQ(c.bare(), (Lines{
+                            "start \"C:\\S\\TEST.SCR\"",
+                            "1: WAIT OFF => 0",
+                            "2: RUN CALC.EXE => 0",
+                            "    program started \"CALC.EXE\" in C:\\, show restore (9)",
+                            "    window opened \"Calculator\"",
+                            "3: REM nothing => 0",
+                            "4: CLOSE Calculator => 0",
+                            "    close sent to window \"Calculator\"",
+                            "    window closed \"Calculator\"",
+                            "    program ended \"CALC.EXE\"",
+                            "5: SET $$STATE=x => 0",
+                            "    global $$STATE = \"x\"",
+                            "6: REM after => 0",
+                            "end, exit code 0",
+                        }));
+}
+
 TEST(DryRun, PrintJobsAndSoundsShowWithTheirPrinterAndTimes) {
     DryCase c("[printer Laser]\ndevices = HPPCL,LPT1:\n[spooler]\njobs stay = 20s\n[files]\nC:\\R.PRN = data\n",
               {"PRINTER 1 Laser", "PRINT C:\\R.PRN", "PLAY C:\\R.PRN"});

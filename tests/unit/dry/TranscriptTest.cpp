@@ -42,6 +42,36 @@ TEST(Transcript, ALongRunReadsBackLineForLineAndWritesTheSameLines) {
     EXPECT_EQ(written.str(), joined);
 }
 
+// The lines are made text when one is read: a transcript read after every few lines (as the
+// debug adapter reads it) counts and shows the same lines as one read only at the end.
+TEST(Transcript, LinesReadWhileTheRunGoesOnAreTheLinesReadAtTheEnd) {
+    Transcript readOften, readAtEnd;
+    std::vector<std::string> expected;
+    for (Transcript* transcript : {&readOften, &readAtEnd})
+        transcript->block(0, "start");
+    expected.push_back("[0:00:00.000] start");
+    for (int i = 1; i <= 200; ++i) {
+        for (Transcript* transcript : {&readOften, &readAtEnd}) {
+            if (i % 7 == 0) transcript->effect(i, "effect " + std::to_string(i)); // the line's own
+            transcript->lineBlock(i, i, "REM " + std::to_string(i), 0);
+        }
+        expected.push_back("[" + clockText(i) + "] " + std::to_string(i) + ": REM " + std::to_string(i) + " => 0");
+        if (i % 7 == 0) expected.push_back("[" + clockText(i) + "]     effect " + std::to_string(i));
+        if (i % 3 == 0) {
+            ASSERT_EQ(readOften.size(), expected.size()) << "after line " << i;
+            EXPECT_EQ(readOften.line(expected.size() - 1), expected.back()) << "after line " << i;
+        }
+        if (i % 50 == 0) {
+            EXPECT_TRUE(readOften.contains("REM " + std::to_string(i)));
+        }
+    }
+    for (Transcript* transcript : {&readOften, &readAtEnd})
+        transcript->note("a note");
+    expected.push_back("a note");
+    EXPECT_EQ(readOften.lines(), expected);
+    EXPECT_EQ(readAtEnd.lines(), expected);
+}
+
 TEST(Transcript, MaskingAfterTheRunRewritesEveryLineAndTheTextGoesOn) {
     Transcript transcript;
     transcript.lineBlock(0, 1, "NETADD X: \\\\S\\A secret", 0);
