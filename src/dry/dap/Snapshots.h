@@ -21,10 +21,12 @@ class Snapshots {
     // Lines between two copies, and the most copies kept: past it, the one whose neighbours are
     // closest goes, so the copies thin out towards the start of the run. A copy is also made
     // only once the run has gone on for `costShare` times what making the last one took, so
-    // that copying never takes more than a small part of a run's time.
+    // that copying never takes more than a small part of a run's time (the pages the run then
+    // writes are copied too, which costs about as much again as the fork that is timed). A step
+    // back replays at most that much of the run: 50 forks of a big run's process, some 50 ms.
     static constexpr std::uint64_t every = 1000;
     static constexpr std::size_t most = 16;
-    static constexpr int costShare = 20;
+    static constexpr int costShare = 50;
 
     struct Copy {
         std::uint64_t position; // the checkpoint it was made at
