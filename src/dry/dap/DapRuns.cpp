@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t outputBatch = 256; // transcript lines sent as one output event
 // Requests that come while the script runs (a pause) are looked for every few milliseconds: a
 // look asks the system, and a busy script passes a checkpoint every microsecond or less.
-constexpr std::uint64_t inputLookEvery = 16; // checkpoints between two looks at the clock
+constexpr std::uint64_t inputLookEvery = 64; // checkpoints between two looks at the clock
 constexpr std::chrono::milliseconds inputLookPause{2};
 
 // The program's main window or one of its own dialogs.
