@@ -208,10 +208,7 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying))
         if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
     std::string change = watchesDesktop() ? desktopChange() : std::string();
-    StopWhy why;
-    bool breakpointHit = kind == Checkpoint::lineStarts && !breakpoints_.empty() &&
-                         breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
-    breakpointHit = dataBreakpointsStop(why) || breakpointHit;
+    std::optional<StopWhy> hit = breakpointsHit(kind);
     for (const SetValue& set : setValues_)
         if (set.at == position_) setAsSetWould(*interpreter_, set.name, set.value);
     giveAnswersAt(position_);
@@ -219,7 +216,7 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         if (position_ >= scoutLimit_) {
             replayTo(replayTarget_, replayReason_);
             resume_ = false;
-        } else if (breakpointHit) {
+        } else if (hit) {
             replayTarget_ = position_;
             replayReason_ = "breakpoint";
         }
@@ -235,7 +232,7 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
     if (kind == Checkpoint::lineStarts) sendTranscript(false);
     if (position_ % inputLookEvery == 0 && inputLookDue()) lookAtInput();
     if (ended_) return;
-    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpointHit ? &why : nullptr)) {
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, hit ? &*hit : nullptr)) {
         // Only at a line's start is the transcript whole; within a line its effects are pending.
         if (kind == Checkpoint::lineStarts) sendTranscript(true);
         waitWhileStopped(*stop);
@@ -262,6 +259,18 @@ std::optional<DapSession::StopWhy> DapSession::stopHere(Checkpoint kind, const s
         return StopWhy{"pause", "virtual time " + clockText(now) + " reached", {}};
     }
     return std::nullopt;
+}
+
+// The breakpoints and data breakpoints that stop the script at this checkpoint, their hits
+// counted; none while there are none.
+std::optional<DapSession::StopWhy> DapSession::breakpointsHit(Checkpoint kind) {
+    if (breakpoints_.empty() && dataBreakpoints_.empty()) return std::nullopt;
+    StopWhy why;
+    bool stops = kind == Checkpoint::lineStarts && !breakpoints_.empty() &&
+                 breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
+    stops = dataBreakpointsStop(why) || stops;
+    if (!stops) return std::nullopt;
+    return why;
 }
 
 // Counts the hits of the breakpoints on the line about to run; true when one stops it there. A

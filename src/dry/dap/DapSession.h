@@ -85,6 +85,7 @@ class DapSession {
     void checkpoint(Checkpoint kind, const std::string& what);
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
+    std::optional<StopWhy> breakpointsHit(Checkpoint kind);
     bool breakpointsStop(StopWhy& why, bool quiet);
     bool dataBreakpointsStop(StopWhy& why);
     void giveAnswersAt(std::uint64_t position);
