@@ -27,53 +27,108 @@ std::string_view escapeOf(unsigned char byte, char (&spelled)[8]) {
     return {spelled, 6};
 }
 
-} // namespace
-
-// Eight bytes at a time: a word of them, and whether each is written as it is (no control
-// character, no byte past ASCII, no quote, no backslash), found with a few word operations.
+// Eight bytes at a time: a word of them, and the bytes of it that are not written as they are (a
+// control character, a byte past ASCII, a quote, a backslash), each marked by its high bit. Above
+// the first one marked, a mark may be false; the first is always true.
 constexpr std::uint64_t eachByte(unsigned char byte) { return 0x0101010101010101ULL * byte; }
 
-bool hasZeroByte(std::uint64_t word) { return ((word - eachByte(1)) & ~word & eachByte(0x80)) != 0; }
+std::uint64_t zeroBytes(std::uint64_t word) { return (word - eachByte(1)) & ~word & eachByte(0x80); }
 
-bool allPlain(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    bool controlOrHigh = (((word - eachByte(0x20)) | word) & eachByte(0x80)) != 0;
-    return !controlOrHigh && !hasZeroByte(word ^ eachByte('"')) && !hasZeroByte(word ^ eachByte('\\'));
+std::uint64_t specialBytes(std::uint64_t word) {
+    std::uint64_t control = (word - eachByte(0x20)) & ~word & eachByte(0x80);
+    return control | (word & eachByte(0x80)) | zeroBytes(word ^ eachByte('"')) | zeroBytes(word ^ eachByte('\\'));
 }
 
-// The bytes a plain ASCII text writes as they are.
-struct PlainBytes {
-    bool plain[256] = {};
-    PlainBytes() {
-        for (int byte = 0x20; byte < 0x80; ++byte)
-            plain[byte] = byte != '"' && byte != '\\';
+// The number of bytes before the first marked one (the first in memory is the lowest).
+std::size_t plainBefore(std::uint64_t marks) {
+    std::size_t count = 0;
+    while (!(marks & 0x80)) {
+        marks >>= 8;
+        ++count;
+    }
+    return count;
+}
+
+// How each ASCII byte is written: as it is (no escape), or by its escape.
+struct Escapes {
+    char text[128][6] = {};
+    unsigned char size[128] = {};
+    Escapes() {
+        char spelled[8];
+        for (int byte = 0; byte < 0x80; ++byte) {
+            if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+            std::string_view escape = escapeOf(static_cast<unsigned char>(byte), spelled);
+            escape.copy(text[byte], escape.size());
+            size[byte] = static_cast<unsigned char>(escape.size());
+        }
     }
 };
+const Escapes escapes;
 
-void appendJsonString(std::string& out, std::string_view text) {
-    static const PlainBytes bytes;
-    std::size_t start = out.size(), plain = 0;
-    out.reserve(start + text.size() + text.size() / 8 + 2);
-    out += '"';
-    char spelled[8];
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        while (at + 8 <= text.size() && allPlain(text.data() + at))
-            at += 8;
-        if (at == text.size()) break;
-        unsigned char byte = static_cast<unsigned char>(text[at]);
-        if (bytes.plain[byte]) continue;
-        if (byte >= 0x80) { // UTF-8, or what is no UTF-8: the serializer's own affair
-            out.resize(start);
-            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
-            return;
+// Writes the escaped text into `out`, which always has room for the rest of the text as it is
+// and its closing quote; an escape makes more. False at a byte past ASCII, left to the caller.
+class EscapeWriter {
+  public:
+    EscapeWriter(std::string& out, std::size_t at) : out_(out), at_(at) {}
+
+    bool put(unsigned char byte, std::size_t bytesLeft) {
+        if (byte >= 0x80) return false;
+        std::size_t size = escapes.size[byte];
+        if (size == 0) {
+            out_[at_++] = static_cast<char>(byte);
+            return true;
         }
-        out.append(text, plain, at - plain);
-        out += escapeOf(byte, spelled);
-        plain = at + 1;
+        std::size_t needed = at_ + size + bytesLeft + 1;
+        if (needed > out_.size()) out_.resize(needed + bytesLeft / 8);
+        for (std::size_t i = 0; i < size; ++i)
+            out_[at_++] = escapes.text[byte][i];
+        return true;
     }
-    out.append(text, plain, std::string_view::npos);
-    out += '"';
+    void putWord(const char* word, std::size_t plain) {
+        std::memcpy(&out_[at_], word, 8);
+        at_ += plain;
+    }
+    void close() {
+        out_[at_++] = '"';
+        out_.resize(at_);
+    }
+
+  private:
+    std::string& out_;
+    std::size_t at_;
+};
+
+} // namespace
+
+// A word of plain bytes is copied whole; one with a byte to escape up to that byte, which is
+// escaped, and the text goes on by words from the byte after it.
+void appendJsonString(std::string& out, std::string_view text) {
+    std::size_t start = out.size(), size = text.size(), at = 0;
+    out.resize(start + size + 2 + size / 8);
+    out[start] = '"';
+    EscapeWriter writer(out, start + 1);
+    bool ascii = true;
+    while (ascii && at + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        std::uint64_t marks = specialBytes(word);
+        std::size_t plain = marks ? plainBefore(marks) : 8;
+        writer.putWord(text.data() + at, plain);
+        at += plain;
+        if (plain < 8) {
+            ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
+            ++at;
+        }
+    }
+    for (; ascii && at < size; ++at)
+        ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
+    if (ascii) {
+        writer.close();
+        return;
+    }
+    // UTF-8, or what is no UTF-8: the serializer's own affair
+    out.resize(start);
+    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace zemok::protocol

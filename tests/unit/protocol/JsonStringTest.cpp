@@ -18,8 +18,10 @@ TEST(JsonString, EveryTextIsWrittenAsTheSerializerWritesIt) {
         "say \"hi\" to C:\\DIR\\ and\ta tab\r\n",
         std::string("a\0b", 3),
         everyAscii,
-        "caf\xC3\xA9 \xE2\x82\xAC",      // UTF-8, to the serializer
-        "bad \xE9 byte \xFF at the end", // no UTF-8: replaced as the serializer replaces it
+        "caf\xC3\xA9 \xE2\x82\xAC",        // UTF-8, to the serializer
+        "bad \xE9 byte \xFF at the end",   // no UTF-8: replaced as the serializer replaces it
+        std::string(300, '\x01') + "\"\\", // every byte grows: the room is made as it goes
+        "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n" + std::string(40, 'x') + "\n",
     };
     for (const std::string& text : texts) {
         std::string out = "x";
