@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ZEMOK_JSON_SIXTEEN 1
+#endif
+
 namespace zemok::protocol {
 
 namespace {
@@ -49,6 +54,30 @@ std::size_t plainBefore(std::uint64_t marks) {
     return count;
 }
 
+#ifdef ZEMOK_JSON_SIXTEEN
+// Sixteen bytes at a time where the processor has the instructions for it: a bit for each byte
+// that is not written as it is. A byte past ASCII is negative as a signed byte, so the compare
+// that finds the control characters finds it too.
+unsigned specialBytes16(const char* at) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i control = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+    __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+    __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(quote, backslash))));
+}
+
+std::size_t lowestBit(unsigned bits) {
+#if defined(__GNUC__)
+    return static_cast<std::size_t>(__builtin_ctz(bits));
+#else
+    std::size_t count = 0;
+    for (; !(bits & 1u); bits >>= 1)
+        ++count;
+    return count;
+#endif
+}
+#endif
+
 // How each ASCII byte is written: as it is (no escape), or by its escape.
 struct Escapes {
     char text[128][6] = {};
@@ -84,8 +113,9 @@ class EscapeWriter {
             out_[at_++] = escapes.text[byte][i];
         return true;
     }
-    void putWord(const char* word, std::size_t plain) {
-        std::memcpy(&out_[at_], word, 8);
+    // The `Size` bytes at `from` are copied (there is room for them); the first `plain` stay.
+    template <std::size_t Size> void putWord(const char* from, std::size_t plain) {
+        std::memcpy(&out_[at_], from, Size);
         at_ += plain;
     }
     void close() {
@@ -101,19 +131,32 @@ class EscapeWriter {
 } // namespace
 
 // A word of plain bytes is copied whole; one with a byte to escape up to that byte, which is
-// escaped, and the text goes on by words from the byte after it.
+// escaped, and the text goes on by words from the byte after it: sixteen bytes at a time where
+// the processor can, then eight, then one.
 void appendJsonString(std::string& out, std::string_view text) {
     std::size_t start = out.size(), size = text.size(), at = 0;
     out.resize(start + size + 2 + size / 8);
     out[start] = '"';
     EscapeWriter writer(out, start + 1);
     bool ascii = true;
+#ifdef ZEMOK_JSON_SIXTEEN
+    while (ascii && at + 16 <= size) {
+        unsigned marks = specialBytes16(text.data() + at);
+        std::size_t plain = marks ? lowestBit(marks) : 16;
+        writer.putWord<16>(text.data() + at, plain);
+        at += plain;
+        if (plain < 16) {
+            ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
+            ++at;
+        }
+    }
+#endif
     while (ascii && at + 8 <= size) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
         std::uint64_t marks = specialBytes(word);
         std::size_t plain = marks ? plainBefore(marks) : 8;
-        writer.putWord(text.data() + at, plain);
+        writer.putWord<8>(text.data() + at, plain);
         at += plain;
         if (plain < 8) {
             ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
