@@ -128,11 +128,26 @@ class EscapeWriter {
     std::size_t at_;
 };
 
+// The text from `at` on, `Size` bytes at a time while a word of them is left: each word is
+// copied up to its first byte to escape (whole when it has none), which is escaped, and the next
+// word begins after it. `plainBytes(word)` counts the bytes before the first to escape. False at
+// a byte past ASCII.
+template <std::size_t Size, typename PlainCount>
+bool passWords(EscapeWriter& writer, std::string_view text, std::size_t& at, PlainCount plainBytes) {
+    while (at + Size <= text.size()) {
+        std::size_t plain = plainBytes(text.data() + at);
+        writer.putWord<Size>(text.data() + at, plain);
+        at += plain;
+        if (plain == Size) continue;
+        if (!writer.put(static_cast<unsigned char>(text[at]), text.size() - at - 1)) return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
 
-// A word of plain bytes is copied whole; one with a byte to escape up to that byte, which is
-// escaped, and the text goes on by words from the byte after it: sixteen bytes at a time where
-// the processor can, then eight, then one.
+// Sixteen bytes at a time where the processor can, then eight, then one.
 void appendJsonString(std::string& out, std::string_view text) {
     std::size_t start = out.size(), size = text.size(), at = 0;
     out.resize(start + size + 2 + size / 8);
@@ -140,29 +155,17 @@ void appendJsonString(std::string& out, std::string_view text) {
     EscapeWriter writer(out, start + 1);
     bool ascii = true;
 #ifdef ZEMOK_JSON_SIXTEEN
-    while (ascii && at + 16 <= size) {
-        unsigned marks = specialBytes16(text.data() + at);
-        std::size_t plain = marks ? lowestBit(marks) : 16;
-        writer.putWord<16>(text.data() + at, plain);
-        at += plain;
-        if (plain < 16) {
-            ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
-            ++at;
-        }
-    }
+    ascii = passWords<16>(writer, text, at, [](const char* word) {
+        unsigned marks = specialBytes16(word);
+        return marks ? lowestBit(marks) : std::size_t{16};
+    });
 #endif
-    while (ascii && at + 8 <= size) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        std::uint64_t marks = specialBytes(word);
-        std::size_t plain = marks ? plainBefore(marks) : 8;
-        writer.putWord<8>(text.data() + at, plain);
-        at += plain;
-        if (plain < 8) {
-            ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
-            ++at;
-        }
-    }
+    ascii = ascii && passWords<8>(writer, text, at, [](const char* word) {
+                std::uint64_t bytes;
+                std::memcpy(&bytes, word, sizeof bytes);
+                std::uint64_t marks = specialBytes(bytes);
+                return marks ? plainBefore(marks) : std::size_t{8};
+            });
     for (; ascii && at < size; ++at)
         ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
     if (ascii) {
