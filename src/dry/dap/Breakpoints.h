@@ -38,6 +38,7 @@ class Breakpoints {
     // Replaces every breakpoint with those of a setBreakpoints request; the answer's list.
     Json set(const Json& arguments, const ScriptLines& lines, const std::string& refusal);
     std::vector<Breakpoint*> at(int line);
+    bool empty() const { return list_.empty(); }
     void resetHits();
     int& nextId() { return nextId_; } // shared with the data breakpoints: every id is one of a kind
 

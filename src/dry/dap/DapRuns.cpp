@@ -3,6 +3,7 @@
 #include "dialogs/MessageDialog.h"
 #include "dry/DryProgram.h"
 #include "dry/dap/ScratchLine.h"
+#include "dry/dap/ScriptBytes.h"
 #include "platform/WinApiValues.h"
 #include "variables/Expansion.h"
 
@@ -10,8 +11,11 @@ namespace zemok::dry::dap {
 
 namespace {
 
-constexpr std::size_t outputBatch = 256;     // transcript lines sent as one output event
-constexpr std::uint64_t inputLookEvery = 16; // checkpoints between two looks for a request (pause)
+constexpr std::size_t outputBatch = 256; // transcript lines sent as one output event
+// Requests that come while the script runs (a pause) are looked for every few milliseconds: a
+// look asks the system, and a busy script passes a checkpoint every microsecond or less.
+constexpr std::uint64_t inputLookEvery = 64; // checkpoints between two looks at the clock
+constexpr std::chrono::milliseconds inputLookPause{2};
 
 // The program's main window or one of its own dialogs.
 bool isOwnWindow(const sim::SimProcess& process, WindowHandle window) {
@@ -34,7 +38,7 @@ class DapSession::LineHook : public LineObserver {
         lastNumber_ = number;
         if (thenPart) return;
         session_.lineNumber_ = number;
-        session_.lineText_.assign(line.line.view()); // in the room it has: no allocation a line
+        session_.lineText_ = line.line;
         session_.checkpoint(Checkpoint::lineStarts, {});
     }
     void lineRan(int, std::int16_t) override {}
@@ -86,13 +90,13 @@ DryRunOutcome DapSession::runOnce() {
     scenario_ = std::make_unique<Scenario>(launch_->scenario);
     run_ = std::make_unique<DryRun>(*scenario_);
     position_ = 0;
-    lineStarts_.clear();
+    firstLineStart_ = lastLineStart_ = lineStartBefore_ = lineStartCount_ = 0;
     lineNumber_ = 0;
-    lineText_.clear();
+    lineText_ = ShortString();
     breakpoints_.resetHits();
     dialogsSeen_ = 0;
     windowsSeen_.clear();
-    desktopChange();
+    if (watchesDesktop()) desktopChange();
     attachTo(*run_);
     // A checkpoint of its own at the time asked, so that a wait stops there and not at its end.
     if (launch_->runUntilMs) run_->desktop().schedule(*launch_->runUntilMs, [] {});
@@ -178,19 +182,33 @@ std::string DapSession::desktopChange() {
     return change;
 }
 
+// The filters as the checkpoints ask for them. One that watches the desktop starts from the
+// desktop as it is now: what opened or closed is told from the next checkpoint on.
+void DapSession::filtersChanged() {
+    bool watched = watchesDesktop();
+    stopOnErrorBox_ = exceptionFilters_.count("errorBox") > 0;
+    stopOnAnyBox_ = exceptionFilters_.count("anyBox") > 0;
+    stopOnWindowChange_ = exceptionFilters_.count("windowChange") > 0;
+    if (watchesDesktop() && !watched && run_ && interpreter_) {
+        desktopChange();
+        dialogOpened_.clear();
+    }
+}
+
 void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
     if (!interpreter_ || mode_ == Mode::abandoning) return;
     ++position_;
-    if (kind == Checkpoint::lineStarts) lineStarts_.push_back(position_);
+    if (kind == Checkpoint::lineStarts) {
+        if (++lineStartCount_ == 1) firstLineStart_ = position_;
+        lineStartBefore_ = lastLineStart_;
+        lastLineStart_ = position_;
+    }
     // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
     if (kind == Checkpoint::lineStarts &&
         (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying))
         if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
-    std::string change = desktopChange();
-    StopWhy why;
-    bool breakpointHit =
-        kind == Checkpoint::lineStarts && breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
-    breakpointHit = dataBreakpointsStop(why) || breakpointHit;
+    std::string change = watchesDesktop() ? desktopChange() : std::string();
+    std::optional<StopWhy> hit = breakpointsHit(kind);
     for (const SetValue& set : setValues_)
         if (set.at == position_) setAsSetWould(*interpreter_, set.name, set.value);
     giveAnswersAt(position_);
@@ -198,7 +216,7 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         if (position_ >= scoutLimit_) {
             replayTo(replayTarget_, replayReason_);
             resume_ = false;
-        } else if (breakpointHit) {
+        } else if (hit) {
             replayTarget_ = position_;
             replayReason_ = "breakpoint";
         }
@@ -212,9 +230,9 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         return;
     }
     if (kind == Checkpoint::lineStarts) sendTranscript(false);
-    if (position_ % inputLookEvery == 0) lookAtInput();
+    if (position_ % inputLookEvery == 0 && inputLookDue()) lookAtInput();
     if (ended_) return;
-    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpointHit ? &why : nullptr)) {
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, hit ? &*hit : nullptr)) {
         // Only at a line's start is the transcript whole; within a line its effects are pending.
         if (kind == Checkpoint::lineStarts) sendTranscript(true);
         waitWhileStopped(*stop);
@@ -224,25 +242,35 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
 // Why the script stops at this checkpoint, if it does.
 std::optional<DapSession::StopWhy> DapSession::stopHere(Checkpoint kind, const std::string& what,
                                                         const std::string& change, const StopWhy* breakpoint) {
-    if (kind == Checkpoint::lineStarts && lineStarts_.size() == 1 && launch_->stopOnEntry)
-        return StopWhy{"entry", "", {}};
+    if (kind == Checkpoint::lineStarts && lineStartCount_ == 1 && launch_->stopOnEntry) return StopWhy{"entry", "", {}};
     if (kind == Checkpoint::lineStarts && mode_ == Mode::stepping) return StopWhy{"step", "", {}};
     if (breakpoint) return *breakpoint;
     if (pauseAsked_) {
         pauseAsked_ = false;
         return StopWhy{"pause", "", {}};
     }
-    bool anyBox = exceptionFilters_.count("anyBox") > 0;
-    if (kind == Checkpoint::boxOpen && (anyBox || (errorBox_ && exceptionFilters_.count("errorBox"))))
+    if (kind == Checkpoint::boxOpen && (stopOnAnyBox_ || (errorBox_ && stopOnErrorBox_)))
         return StopWhy{"exception", what, {}};
-    if (anyBox && !dialogOpened_.empty()) return StopWhy{"exception", dialogOpened_, {}};
-    if (!change.empty() && exceptionFilters_.count("windowChange")) return StopWhy{"exception", change, {}};
+    if (stopOnAnyBox_ && !dialogOpened_.empty()) return StopWhy{"exception", dialogOpened_, {}};
+    if (!change.empty() && stopOnWindowChange_) return StopWhy{"exception", change, {}};
     std::uint64_t now = run_->desktop().nowMs;
     if (launch_->runUntilMs && !runUntilDone_ && now >= *launch_->runUntilMs) {
         runUntilDone_ = true;
         return StopWhy{"pause", "virtual time " + clockText(now) + " reached", {}};
     }
     return std::nullopt;
+}
+
+// The breakpoints and data breakpoints that stop the script at this checkpoint, their hits
+// counted; none while there are none.
+std::optional<DapSession::StopWhy> DapSession::breakpointsHit(Checkpoint kind) {
+    if (breakpoints_.empty() && dataBreakpoints_.empty()) return std::nullopt;
+    StopWhy why;
+    bool stops = kind == Checkpoint::lineStarts && !breakpoints_.empty() &&
+                 breakpointsStop(why, mode_ != Mode::running && mode_ != Mode::stepping);
+    stops = dataBreakpointsStop(why) || stops;
+    if (!stops) return std::nullopt;
+    return why;
 }
 
 // Counts the hits of the breakpoints on the line about to run; true when one stops it there. A
@@ -260,9 +288,9 @@ bool DapSession::breakpointsStop(StopWhy& why, bool quiet) {
             continue;
         }
         stops = true;
+        why.reason = "breakpoint";
         why.breakpointIds.push_back(breakpoint->id);
     }
-    why.reason = "breakpoint";
     return stops;
 }
 
@@ -285,6 +313,13 @@ bool DapSession::dataBreakpointsStop(StopWhy& why) {
 void DapSession::giveAnswersAt(std::uint64_t position) {
     for (const GivenAnswer& given : givenAnswers_)
         if (given.at == position) run_->answerNext(given.answer);
+}
+
+bool DapSession::inputLookDue() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastInputLook_ < inputLookPause) return false;
+    lastInputLook_ = now;
+    return true;
 }
 
 // Requests that come while the script runs: a pause, new breakpoints, a disconnect.
@@ -324,9 +359,14 @@ void DapSession::sendTranscript(bool all) {
     Transcript& lines = run_->transcript();
     std::size_t count = lines.size();
     if (count == sentLines_ || (!all && count - sentLines_ < outputBatch)) return;
-    std::string text;
+    std::string& text = outputText_;
+    text.clear();
+    bool plain = masksNothing(); // the same for every line: nothing runs while they go
     for (; sentLines_ < count; ++sentLines_) {
-        appendMasked(text, lines.line(sentLines_));
+        if (plain)
+            appendUtf8FromBytes(text, lines.line(sentLines_));
+        else
+            text += mask(std::string(lines.line(sentLines_)));
         text += '\n';
     }
     output(text);
@@ -334,9 +374,7 @@ void DapSession::sendTranscript(bool all) {
 
 // Back to the line before: the start of this line when the script stopped within it.
 void DapSession::stepBack(const Json& request) {
-    std::uint64_t target = 0;
-    for (std::uint64_t start : lineStarts_)
-        if (start < position_) target = start;
+    std::uint64_t target = lastLineStart_ < position_ ? lastLineStart_ : lineStartBefore_;
     if (target == 0) {
         refuse(request, "the script is at its first line: there is no line before");
         return;
@@ -348,13 +386,13 @@ void DapSession::stepBack(const Json& request) {
 // Back to the last checkpoint before this one where a breakpoint stops the script, or to the
 // first line when there is none: a first replay finds it, a second stops there.
 void DapSession::reverseContinue(const Json& request) {
-    if (lineStarts_.empty()) {
+    if (lineStartCount_ == 0) {
         refuse(request, "the script has run no line yet");
         return;
     }
     answer(request);
     scoutLimit_ = position_;
-    replayTarget_ = lineStarts_.front();
+    replayTarget_ = firstLineStart_;
     replayReason_ = "entry";
     abandonRun();
     pending_ = Mode::scouting;
@@ -439,6 +477,9 @@ void DapSession::takeOver(const std::string& text) {
     exceptionFilters_.clear();
     for (const Json& filter : message["filters"])
         exceptionFilters_.insert(filter.get<std::string>());
+    // A copy made while no filter watched the desktop looks at it again at the checkpoint it
+    // was made at, which its replay passes without asking what changed.
+    filtersChanged();
     snapshots_.adopt(message["copies"]);
     channel_.setUnread(unhex(message["unread"]));
     runUntilDone_ = message["runUntilDone"].get<bool>();

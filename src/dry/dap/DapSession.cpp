@@ -127,18 +127,13 @@ std::string DapSession::mask(const std::string& text) {
     return utf8FromBytes(masked);
 }
 
-// While there is nothing to mask (no secret met, no share with a password), a transcript line
-// goes out without the copies masking makes.
-void DapSession::appendMasked(std::string& out, std::string_view text) {
-    bool sharePasswords = false;
+// Nothing to mask: no secret met, no share with a password. A transcript line then goes out
+// without the copies masking makes.
+bool DapSession::masksNothing() {
     if (launch_)
         for (const auto& share : launch_->scenario.shares)
-            sharePasswords = sharePasswords || !share.second.empty();
-    if (sharePasswords || (run_ && !run_->masksNothing())) {
-        out += mask(std::string(text));
-        return;
-    }
-    appendUtf8FromBytes(out, text);
+            if (!share.second.empty()) return false;
+    return !run_ || run_->masksNothing();
 }
 
 // The next request; none once the input has ended or holds no more messages to read.
@@ -312,6 +307,7 @@ void DapSession::setExceptionBreakpoints(const Json& request) {
         if (!known) state["message"] = "no such filter: errorBox, anyBox or windowChange";
         states.push_back(state);
     }
+    filtersChanged();
     answer(request, {{"breakpoints", states}});
 }
 
@@ -366,7 +362,7 @@ void DapSession::answerOpenBox(const Json& request) {
 
 Json DapSession::stackTrace() {
     Json frame = {{"id", 1},
-                  {"name", lineNumber_ ? mask(lineText_) : "before the first line"},
+                  {"name", lineNumber_ ? mask(lineText_.str()) : "before the first line"},
                   {"line", lineNumber_},
                   {"column", 1}};
     Json source = {{"name", launch_->placed.dosName}};

@@ -8,6 +8,7 @@
 // and the answers given at the checkpoints where they were set.
 #pragma once
 
+#include "base/ShortString.h"
 #include "dry/DryRun.h"
 #include "dry/dap/Breakpoints.h"
 #include "dry/dap/DapChannel.h"
@@ -15,6 +16,7 @@
 #include "dry/dap/LaunchSettings.h"
 #include "dry/dap/Snapshots.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,7 +75,8 @@ class DapSession {
     std::optional<std::string> commandLine(const std::string& text);
     void setVariable(const Json& request);
     std::string mask(const std::string& text);
-    void appendMasked(std::string& out, std::string_view text); // mask(text), at the end of `out`
+    bool masksNothing(); // mask() gives every text as it is, made UTF-8
+    void filtersChanged();
 
     // --- the runs and their checkpoints (DapRuns.cpp) ---
     DryRunOutcome runOnce();
@@ -82,12 +85,15 @@ class DapSession {
     void checkpoint(Checkpoint kind, const std::string& what);
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
+    std::optional<StopWhy> breakpointsHit(Checkpoint kind);
     bool breakpointsStop(StopWhy& why, bool quiet);
     bool dataBreakpointsStop(StopWhy& why);
     void giveAnswersAt(std::uint64_t position);
     bool windowsAsSeen();
     std::string desktopChange();
     void waitWhileStopped(const StopWhy& why);
+    bool watchesDesktop() const { return stopOnAnyBox_ || stopOnWindowChange_; }
+    bool inputLookDue();
     void lookAtInput();
     void abandonRun();
     void sendTranscript(bool all);
@@ -108,6 +114,8 @@ class DapSession {
     ScriptLines scriptLines_;
     Breakpoints breakpoints_;
     std::set<std::string> exceptionFilters_;
+    // The filters as the checkpoints ask for them (filtersChanged() sets them from the list).
+    bool stopOnErrorBox_ = false, stopOnAnyBox_ = false, stopOnWindowChange_ = false;
     DataBreakpoints dataBreakpoints_;
 
     // The run under way and where it is.
@@ -118,11 +126,18 @@ class DapSession {
     Mode mode_ = Mode::running;
     bool stopped_ = false, resume_ = false;
     bool pauseAsked_ = false, runUntilDone_ = false;
-    std::uint64_t position_ = 0;            // checkpoints passed in this run
-    std::vector<std::uint64_t> lineStarts_; // the checkpoints at which a line began, in order
-    int lineNumber_ = 0;                    // of the line that runs now; 0 before the first
-    std::string lineText_;                  // that line as expanded
-    std::size_t sentLines_ = 0;             // transcript lines sent as output
+    std::uint64_t position_ = 0; // checkpoints passed in this run
+    // The checkpoints at which a line began: the first, the latest and the one before it, and
+    // how many there were. A step back goes to the latest before the checkpoint of the stop.
+    std::uint64_t firstLineStart_ = 0, lastLineStart_ = 0, lineStartBefore_ = 0;
+    std::uint64_t lineStartCount_ = 0;
+    int lineNumber_ = 0;        // of the line that runs now; 0 before the first
+    ShortString lineText_;      // that line as expanded (IF replaces the parsed line with its then-part)
+    std::size_t sentLines_ = 0; // transcript lines sent as output
+    std::string outputText_;    // the transcript lines of the next output event, kept for its room
+    std::chrono::steady_clock::time_point lastInputLook_{};
+    // The windows of other programs and the dialogs, as the last look at the desktop found them;
+    // looked at only while a filter asks what opens or closes.
     std::map<WindowHandle, std::string> windowsSeen_;
     std::size_t dialogsSeen_ = 0;
     std::string dialogOpened_;             // a dialog opened since the last checkpoint, described

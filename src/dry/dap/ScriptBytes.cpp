@@ -15,18 +15,38 @@ std::string utf8FromBytes(const std::string& bytes) {
 
 namespace {
 
-// No byte of the eight at `at` is past ASCII.
-bool eightAscii(const char* at) {
+std::uint64_t wordAt(const char* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
+    return word;
+}
+
+constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+
+// No byte of the text is past ASCII. A transcript line is short: its words are looked at whole,
+// the last one overlapping the one before, and the bytes of a text shorter than a word one by one.
+bool allAscii(std::string_view bytes) {
+    std::size_t size = bytes.size();
+    if (size < 8) {
+        for (char ch : bytes)
+            if (static_cast<unsigned char>(ch) >= 0x80) return false;
+        return true;
+    }
+    std::uint64_t seen = wordAt(bytes.data() + size - 8);
+    for (std::size_t at = 0; at + 8 <= size; at += 8)
+        seen |= wordAt(bytes.data() + at);
+    return (seen & highBits) == 0;
 }
 
 } // namespace
 
 void appendUtf8FromBytes(std::string& text, std::string_view bytes) {
+    if (allAscii(bytes)) {
+        text.append(bytes);
+        return;
+    }
     std::size_t ascii = 0;
-    while (ascii + 8 <= bytes.size() && eightAscii(bytes.data() + ascii))
+    while (ascii + 8 <= bytes.size() && (wordAt(bytes.data() + ascii) & highBits) == 0)
         ascii += 8;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
         ++ascii;

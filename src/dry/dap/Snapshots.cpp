@@ -97,8 +97,15 @@ Snapshots::~Snapshots() {
 
 std::optional<std::string> Snapshots::keep(std::uint64_t position) {
     if (folder_.empty() || position < lastPosition_ + every) return std::nullopt;
+    if (clockLooksSkipped_ > 0) {
+        --clockLooksSkipped_;
+        return std::nullopt;
+    }
     auto started = std::chrono::steady_clock::now();
-    if (started - lastMade_ < lastCost_ * costShare) return std::nullopt;
+    if (started - lastMade_ < lastCost_ * costShare) {
+        clockLooksSkipped_ = clockLookEvery - 1;
+        return std::nullopt;
+    }
     lastPosition_ = position;
     std::string wake = folder_ + "/copy-" + std::to_string(::getpid()) + "-" + std::to_string(++made_);
     if (::mkfifo(wake.c_str(), 0600) != 0) return std::nullopt;
@@ -193,6 +200,7 @@ void Snapshots::forgetAfter(std::uint64_t position) {
     for (std::size_t i = copies_.size(); i-- > 0;)
         if (copies_[i].position > position) drop(i);
     lastPosition_ = 0;
+    clockLooksSkipped_ = 0;
     for (const Copy& copy : copies_)
         lastPosition_ = std::max(lastPosition_, copy.position);
 }

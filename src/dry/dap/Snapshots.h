@@ -21,10 +21,15 @@ class Snapshots {
     // Lines between two copies, and the most copies kept: past it, the one whose neighbours are
     // closest goes, so the copies thin out towards the start of the run. A copy is also made
     // only once the run has gone on for `costShare` times what making the last one took, so
-    // that copying never takes more than a small part of a run's time.
+    // that copying never takes more than a small part of a run's time (the pages the run then
+    // writes are copied too, which costs about as much again as the fork that is timed). A step
+    // back replays at most that much of the run: after 900,000 lines, under a tenth of a second.
     static constexpr std::uint64_t every = 1000;
     static constexpr std::size_t most = 16;
-    static constexpr int costShare = 20;
+    static constexpr int costShare = 50;
+    // Once a copy is due by its lines, the clock is read at every this many lines until one is
+    // due by its time too: a look at the clock costs as much as running a short line.
+    static constexpr int clockLookEvery = 64;
 
     struct Copy {
         std::uint64_t position; // the checkpoint it was made at
@@ -66,6 +71,7 @@ class Snapshots {
     std::uint64_t lastPosition_ = 0;
     std::chrono::steady_clock::time_point lastMade_{};
     std::chrono::steady_clock::duration lastCost_{};
+    int clockLooksSkipped_ = 0; // of the lines since the clock was last read
     bool first_ = true;
     int endRead_ = -1, endWrite_ = -1;     // to the first process: "active PID", "end CODE"
     int aliveRead_ = -1, aliveWrite_ = -1; // closes when the first process ends: the copies end too

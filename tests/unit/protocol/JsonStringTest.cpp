@@ -18,8 +18,10 @@ TEST(JsonString, EveryTextIsWrittenAsTheSerializerWritesIt) {
         "say \"hi\" to C:\\DIR\\ and\ta tab\r\n",
         std::string("a\0b", 3),
         everyAscii,
-        "caf\xC3\xA9 \xE2\x82\xAC",      // UTF-8, to the serializer
-        "bad \xE9 byte \xFF at the end", // no UTF-8: replaced as the serializer replaces it
+        "caf\xC3\xA9 \xE2\x82\xAC",        // UTF-8, to the serializer
+        "bad \xE9 byte \xFF at the end",   // no UTF-8: replaced as the serializer replaces it
+        std::string(300, '\x01') + "\"\\", // every byte grows: the room is made as it goes
+        "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n" + std::string(40, 'x') + "\n",
     };
     for (const std::string& text : texts) {
         std::string out = "x";
@@ -28,11 +30,12 @@ TEST(JsonString, EveryTextIsWrittenAsTheSerializerWritesIt) {
     }
 }
 
-// Plain text is passed eight bytes at a time: a byte to escape is found at every place in a word.
+// Plain text is passed sixteen or eight bytes at a time: a byte to escape is found at every place
+// in a word of either size.
 TEST(JsonString, AByteToEscapeIsFoundWhereverItFallsInALongText) {
     for (std::string special : {"\"", "\\", "\n", "\x1F", "\x7F", "\x20", "\xC3\xA9"}) {
-        for (std::size_t before = 0; before <= 17; ++before) {
-            std::string text = std::string(before, 'a') + special + std::string(19 - before, 'b');
+        for (std::size_t before = 0; before <= 33; ++before) {
+            std::string text = std::string(before, 'a') + special + std::string(35 - before, 'b');
             std::string out;
             appendJsonString(out, text);
             EXPECT_EQ(out, Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)) << before << special;
