@@ -1,6 +1,9 @@
 // Searching, comparing and copying the few bytes of a script's texts. Plain loops: the texts are
 // short, and a library call costs more to start than it saves on them (under Wine, whose C
-// library does these byte by byte, a call costs several times what the loop does).
+// library does these byte by byte, a call costs several times what the loop does). They stay
+// small enough to be inlined: the Windows calling convention hands a string_view to a function
+// that is called through memory, and a copy just written is read back more slowly than it was
+// written (a loop that found a byte eight at a time was no faster for it under Wine).
 #pragma once
 
 #include <cstddef>

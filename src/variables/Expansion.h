@@ -4,6 +4,7 @@
 
 #include "base/Interpreter.h"
 #include "base/ShortString.h"
+#include "variables/VariableName.h"
 
 namespace zemok {
 
@@ -11,6 +12,8 @@ ShortString expandLine(Interpreter& interpreter, const ShortString& line);
 // Expands `line` where it stands; a line without a reference is not copied at all.
 void expandInPlace(Interpreter& interpreter, ShortString& line);
 ShortString evaluateName(Interpreter& interpreter, std::string_view name);
+// The same for a name already read.
+ShortString evaluateName(Interpreter& interpreter, const VariableName& name);
 ShortString environmentValue(Interpreter& interpreter, std::string_view name);
 
 } // namespace zemok

@@ -3,12 +3,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace zemok {
 namespace {
 
 TEST(TextOps, UpperCaseFoldsOnlyAsciiLetters) {
     EXPECT_EQ(upperCase("abc xyz 09 {}").str(), "ABC XYZ 09 {}");
     EXPECT_EQ(upperCase("\xe4\xe9\xff").str(), "\xe4\xe9\xff"); // accented bytes stay
+}
+
+// Longer texts are folded eight bytes at a time: every byte of every length up to a whole text
+// comes out as upperChar makes it, the bytes either side of a-z and those above 127 included.
+TEST(TextOps, UpperCaseOfLongTextsFoldsEachByteAsOneAtATime) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    for (std::size_t from = 0; from < 40; ++from) {
+        for (std::size_t length = 0; from + length <= all.size(); length += 1 + length / 8) {
+            std::string_view text = std::string_view(all).substr(from, length);
+            std::string expected;
+            for (char ch : text)
+                expected += upperChar(ch);
+            ASSERT_EQ(upperCase(text).str(), expected.substr(0, ShortString::maxLength))
+                << "bytes " << from + 1 << " to " << from + length;
+        }
+    }
 }
 
 TEST(TextOps, TrimsRemoveOnlyTheGivenCharacterAtOneEnd) {
@@ -55,6 +76,9 @@ TEST(NumberSyntax, FormatIsPlainDecimal) {
     EXPECT_EQ(formatNumber(0), "0");
     EXPECT_EQ(formatNumber(-12), "-12");
     EXPECT_EQ(formatNumber(2147483647), "2147483647");
+    EXPECT_EQ(formatNumber(-2147483648LL), "-2147483648");
+    EXPECT_EQ(formatNumber(INT64_MAX), "9223372036854775807");
+    EXPECT_EQ(formatNumber(INT64_MIN), "-9223372036854775808");
 }
 
 } // namespace
