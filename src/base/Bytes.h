@@ -45,6 +45,20 @@ inline void moveBytesDown(char* to, const char* from, std::size_t count) {
         to[i] = from[i];
 }
 
+// moveBytesDown a word at a time (what is left over byte by byte): each word is read whole before
+// it is written, and a word written ends at or before the start of the next one read, so a
+// piece moved down by fewer than eight bytes comes out right too.
+inline void moveWordsDown(char* to, const char* from, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, 8);
+        std::memcpy(to + i, &word, 8);
+    }
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
 // Copies `count` bytes between buffers that do not overlap, reading and writing none outside:
 // whole words, the last one ending at `count` (so it may cover bytes already copied).
 inline void copyBytes(char* to, const char* from, std::size_t count) {

@@ -67,7 +67,7 @@ class ShortString {
     void erase(std::size_t from, std::size_t count = npos) {
         if (from >= size_) return;
         std::size_t n = count < size_ - from ? count : size_ - from;
-        moveBytesDown(text_ + from, text_ + from + n, size_ - from - n);
+        moveWordsDown(text_ + from, text_ + from + n, size_ - from - n);
         size_ -= n;
         text_[size_] = '\0';
     }

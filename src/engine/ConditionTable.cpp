@@ -117,7 +117,7 @@ const ConditionKeyword* conditionKeywordAt(std::string_view text) {
 }
 
 std::size_t comparisonAt(std::string_view text) {
-    std::size_t equals = text.find(comparisonOperator);
+    std::size_t equals = findText(text, comparisonOperator);
     return equals != std::string_view::npos && equals >= 1 ? equals : std::string_view::npos;
 }
 

@@ -1,5 +1,6 @@
 #include "variables/Expansion.h"
 
+#include "base/Bytes.h"
 #include "base/TextOps.h"
 #include "variables/BuiltinNames.h"
 #include "variables/GlobalVariables.h"
@@ -16,13 +17,12 @@ constexpr int maxValChain = 16;
 
 // The value is added to the end of `out`, as an expansion puts it into its line: a variable's
 // value goes from the store into the line without a copy of its own.
-void appendValue(Interpreter& interpreter, const VariableName& name, ShortString& out, int depth) {
-    const ShortString& upper = name.upper;
-    if (name.kind == NameKind::iniReference) {
+void appendValue(Interpreter& interpreter, std::string_view upper, NameKind kind, ShortString& out, int depth) {
+    if (kind == NameKind::iniReference) {
         out += readIniReference(interpreter, upper);
         return;
     }
-    if (name.kind == NameKind::global) {
+    if (kind == NameKind::global) {
         ShortString value = readGlobal(interpreter, upper);
         out += value.empty() ? environmentValue(interpreter, upper) : value;
         return;
@@ -38,13 +38,14 @@ void appendValue(Interpreter& interpreter, const VariableName& name, ShortString
         return;
     }
     const ShortString& value = store->at(index).value;
-    if (upper != "$VAL") {
+    if (!sameBytes(upper, "$VAL")) {
         out += value;
         return;
     }
     if (depth >= maxValChain) return;
     ShortString next = value;
-    appendValue(interpreter, readVariableName(next), out, depth + 1);
+    VariableName name = readVariableName(next);
+    appendValue(interpreter, name.upper, name.kind, out, depth + 1);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ ShortString evaluateName(Interpreter& interpreter, std::string_view name) {
 
 ShortString evaluateName(Interpreter& interpreter, const VariableName& name) {
     ShortString value;
-    appendValue(interpreter, name, value, 0);
+    appendValue(interpreter, name.upper, name.kind, value, 0);
     return value;
 }
 
@@ -74,7 +75,10 @@ namespace {
 void expandFrom(Interpreter& interpreter, std::string_view rest, ShortString& result) {
     scanReferences(
         rest, [&](std::string_view text) { result += text; },
-        [&](std::string_view name) { appendValue(interpreter, readVariableName(name), result, 0); });
+        [&](std::string_view name) {
+            VariableName read = readVariableName(name);
+            appendValue(interpreter, read.upper, read.kind, result, 0);
+        });
 }
 
 } // namespace
@@ -91,6 +95,28 @@ void expandInPlace(Interpreter& interpreter, ShortString& line) {
     ShortString result(line.view().substr(0, first));
     expandFrom(interpreter, line.view().substr(first), result);
     line = result;
+}
+
+ExpansionPlan::ExpansionPlan(std::string_view line) {
+    scanReferences(
+        line,
+        [&](std::string_view text) {
+            pieces_.push_back({false, std::string(text), NameKind::stored});
+        },
+        [&](std::string_view name) {
+            VariableName read = readVariableName(name);
+            pieces_.push_back({true, read.upper.str(), read.kind});
+        });
+}
+
+void ExpansionPlan::expandInto(Interpreter& interpreter, ShortString& out) const {
+    out.cut(0);
+    for (const Piece& piece : pieces_) {
+        if (piece.isName)
+            appendValue(interpreter, piece.text, piece.kind, out, 0);
+        else
+            out += piece.text;
+    }
 }
 
 } // namespace zemok

@@ -49,6 +49,18 @@ TEST(ShortStringTest, KeepsAtMost255Characters) {
     EXPECT_EQ(t.str().substr(250), "01234");
 }
 
+// A text taken out of the middle moves what follows it down, however short the step.
+TEST(ShortStringTest, EraseMovesTheRestDownByAnyStep) {
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t from = 0; from < 6; ++from) {
+        for (std::size_t count = 1; count <= 20; ++count) {
+            ShortString s(text);
+            s.erase(from, count);
+            EXPECT_EQ(s.str(), std::string(text).erase(from, count)) << "erase(" << from << ", " << count << ")";
+        }
+    }
+}
+
 struct NumberCase {
     const char* text;
     bool valid;
