@@ -29,14 +29,20 @@ inline bool sameBytes(std::string_view a, std::string_view b) {
 
 // The first place at or after `from` where `what` lies in `text`, or npos (an empty `what` lies
 // at `from`, as in std::string_view::find).
-inline std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0) {
-    if (what.empty()) return from <= text.size() ? from : std::string_view::npos;
-    for (std::size_t i = findByte(text, what[0], from); i != std::string_view::npos;
-         i = findByte(text, what[0], i + 1)) {
-        if (i + what.size() > text.size()) break;
-        if (sameBytes(text.substr(i, what.size()), what)) return i;
+// The search itself takes pointers and lengths, which a call passes in registers.
+inline std::size_t findTextIn(const char* text, std::size_t size, const char* what, std::size_t whatSize,
+                              std::size_t from) {
+    if (whatSize == 0) return from <= size ? from : std::string_view::npos;
+    std::string_view whole(text, size), wanted(what, whatSize);
+    for (std::size_t i = findByte(whole, what[0], from); i != std::string_view::npos;
+         i = findByte(whole, what[0], i + 1)) {
+        if (i + whatSize > size) break;
+        if (sameBytes(whole.substr(i, whatSize), wanted)) return i;
     }
     return std::string_view::npos;
+}
+inline std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0) {
+    return findTextIn(text.data(), text.size(), what.data(), what.size(), from);
 }
 
 // Copies `count` bytes from the front, so `to` may overlap `from` when it lies before it.

@@ -74,6 +74,8 @@ TEST(NumberSyntax, AcceptsExactlyTheDocumentedForms) {
         {"2147483648", false, 0}, {"$123456789", false, 0}, {"", false, 0},      {"-", false, 0},
         {"$", false, 0},          {"12 ", false, 0},        {"\t12", false, 0},  {"1a", false, 0},
         {"- 1", false, 0},        {"$G", false, 0},         {"--1", false, 0},   {"-2147483647", true, -2147483647},
+        {"999999999", true, 999999999}, {"1000000000", true, 1000000000}, {"00000000000012", true, 12},
+        {"-2147483648", false, 0},      {"99999999999", false, 0},        {"12345678x", false, 0},
     };
     for (const NumberCase& c : cases) {
         auto n = parseNumber(c.text);
@@ -91,6 +93,11 @@ TEST(NumberSyntax, FormatIsPlainDecimal) {
     EXPECT_EQ(formatNumber(-2147483648LL), "-2147483648");
     EXPECT_EQ(formatNumber(INT64_MAX), "9223372036854775807");
     EXPECT_EQ(formatNumber(INT64_MIN), "-9223372036854775808");
+    // Every length of number, at both ends of it, both signs.
+    for (std::int64_t power = 1; power <= INT64_MAX / 10; power *= 10)
+        for (std::int64_t value : {power - 1, power, power + 1, 10 * power - 1})
+            for (std::int64_t signed_ : {value, -value})
+                EXPECT_EQ(formatNumber(signed_), std::to_string(signed_));
 }
 
 } // namespace
