@@ -33,15 +33,7 @@ class ShortString {
 
     // Keeps the first 255 bytes. `text` may be a piece of this text itself: it then lies at or
     // after the start, and a copy from the front is right.
-    void assign(std::string_view text) {
-        std::size_t n = text.size() < maxLength ? text.size() : maxLength;
-        if (holds(text.data()))
-            moveBytesDown(text_, text.data(), n);
-        else
-            copyBytes(text_, text.data(), n);
-        size_ = n;
-        text_[size_] = '\0';
-    }
+    void assign(std::string_view text) { assignBytes(text.data(), text.size()); }
 
     std::string_view view() const { return {text_, size_}; }
     std::string str() const { return std::string(text_, size_); }
@@ -62,15 +54,7 @@ class ShortString {
     }
 
     ShortString& operator+=(std::string_view more) {
-        if (size_ >= maxLength) return *this; // full (and the compiler sees the room left)
-        std::size_t room = maxLength - size_;
-        std::size_t n = more.size() < room ? more.size() : room;
-        if (holds(more.data()))
-            moveBytesDown(text_ + size_, more.data(), n); // a piece of this text lies before its end
-        else
-            copyBytes(text_ + size_, more.data(), n);
-        size_ += n;
-        text_[size_] = '\0';
+        appendBytes(more.data(), more.size());
         return *this;
     }
     ShortString& operator+=(char ch) {
@@ -83,7 +67,7 @@ class ShortString {
     void erase(std::size_t from, std::size_t count = npos) {
         if (from >= size_) return;
         std::size_t n = count < size_ - from ? count : size_ - from;
-        moveBytesDown(text_ + from, text_ + from + n, size_ - from - n);
+        moveWordsDown(text_ + from, text_ + from + n, size_ - from - n);
         size_ -= n;
         text_[size_] = '\0';
     }
@@ -106,6 +90,30 @@ class ShortString {
     friend bool operator!=(const ShortString& a, const char* b) { return !(a == b); }
 
   private:
+    // assign and += hand their text on as a pointer and a length: where these are not inlined,
+    // the Windows calling convention would pass a string_view through a copy in memory, which
+    // is read back more slowly than it was written.
+    void assignBytes(const char* bytes, std::size_t size) {
+        std::size_t n = size < maxLength ? size : maxLength;
+        if (holds(bytes))
+            moveBytesDown(text_, bytes, n);
+        else
+            copyBytes(text_, bytes, n);
+        size_ = n;
+        text_[size_] = '\0';
+    }
+    void appendBytes(const char* bytes, std::size_t size) {
+        if (size_ >= maxLength) return; // full (and the compiler sees the room left)
+        std::size_t room = maxLength - size_;
+        std::size_t n = size < room ? size : room;
+        if (holds(bytes))
+            moveBytesDown(text_ + size_, bytes, n); // a piece of this text lies before its end
+        else
+            copyBytes(text_ + size_, bytes, n);
+        size_ += n;
+        text_[size_] = '\0';
+    }
+
     bool holds(const char* p) const {
         return !std::less<const char*>()(p, text_) && std::less<const char*>()(p, text_ + sizeof text_);
     }

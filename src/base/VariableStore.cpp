@@ -10,18 +10,21 @@ VariableStore::VariableStore(std::size_t initialCapacity) {
     changed();
 }
 
+// No two entries share a name, so the search may go either way: from the end, where the value
+// set last stands, it finds a counter that is read and set again and again at its first look.
 int VariableStore::findVariable(std::string_view upperName) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (std::size_t i = entries_.size(); i-- > 0;)
         if (sameBytes(entries_[i]->name, upperName)) return static_cast<int>(i);
     return -1;
 }
 
 void VariableStore::remove(int index) { entries_.erase(entries_.begin() + index); }
 
-// Moving the entry to the end and writing the value into it cannot fail.
+// Moving the entry to the end and writing the value into it cannot fail. A counter set again and
+// again is the last entry already, and stays where it is.
 bool VariableStore::replace(int index, std::string_view value) {
     auto entry = entries_.begin() + index;
-    std::rotate(entry, entry + 1, entries_.end());
+    if (entry + 1 != entries_.end()) std::rotate(entry, entry + 1, entries_.end());
     entries_.back()->value.assign(value);
     return true;
 }

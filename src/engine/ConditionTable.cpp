@@ -1,5 +1,6 @@
 #include "engine/ConditionTable.h"
 
+#include "base/Bytes.h"
 #include "base/NumberSyntax.h"
 #include "base/TextOps.h"
 #include "engine/TextConditions.h"
@@ -74,17 +75,28 @@ std::optional<ShortString> takeKeywordOperand(ParsedLine& line, const ConditionK
     return takeConditionOperand(line, row);
 }
 
-struct Comparison {
-    ShortString left, right;
+// Everything before "==" is the left text; the right one ends at the next blank, and a
+// comparison with no blank after its right text is malformed. Where the texts lie in the
+// argument, so that a run compares them where they stand.
+struct ComparisonSpan {
+    std::size_t leftEnd, rightBegin, rightEnd;
+    std::string_view left(std::string_view argument) const { return argument.substr(0, leftEnd); }
+    std::string_view right(std::string_view argument) const {
+        return argument.substr(rightBegin, rightEnd - rightBegin);
+    }
 };
 
-// Everything before "==" is the left text; the right one ends at the next blank.
-std::optional<Comparison> takeComparison(ParsedLine& line, std::size_t equals) {
-    ShortString left = line.argument.substr(0, equals);
-    line.argument.erase(0, equals + comparisonOperator.size());
-    std::optional<ShortString> right = line.takeOperand();
-    if (!right) return std::nullopt;
-    return Comparison{left, *right};
+std::optional<ComparisonSpan> comparisonSpan(std::string_view argument, std::size_t equals) {
+    std::size_t rightBegin = equals + comparisonOperator.size();
+    std::size_t blank = findByte(argument, ' ', rightBegin);
+    if (blank == std::string_view::npos) return std::nullopt;
+    return ComparisonSpan{equals, rightBegin, blank};
+}
+
+// The comparison and the blanks after it leave the argument; the then-part follows.
+void consumeComparison(ParsedLine& line, const ComparisonSpan& span) {
+    line.argument.erase(0, span.rightEnd);
+    eraseLeading(line.argument, ' ');
 }
 
 } // namespace
@@ -105,7 +117,7 @@ const ConditionKeyword* conditionKeywordAt(std::string_view text) {
 }
 
 std::size_t comparisonAt(std::string_view text) {
-    std::size_t equals = text.find(comparisonOperator);
+    std::size_t equals = findText(text, comparisonOperator);
     return equals != std::string_view::npos && equals >= 1 ? equals : std::string_view::npos;
 }
 
@@ -120,7 +132,10 @@ ConditionShape readCondition(const ShortString& argument) {
         operand = takeKeywordOperand(line, entry->row);
     } else if (std::size_t equals = comparisonAt(line.argument); equals != std::string_view::npos) {
         shape.comparison = true;
-        if (std::optional<Comparison> texts = takeComparison(line, equals)) operand = texts->right;
+        if (std::optional<ComparisonSpan> span = comparisonSpan(line.argument, equals)) {
+            operand = ShortString(span->right(line.argument));
+            consumeComparison(line, *span);
+        }
     }
     shape.wellFormed = operand.has_value();
     if (!operand) return shape;
@@ -138,9 +153,11 @@ ConditionOutcome evaluateCondition(CommandContext& ctx) {
     }
     std::size_t equals = comparisonAt(line.argument);
     if (equals == std::string_view::npos) return std::nullopt;
-    std::optional<Comparison> texts = takeComparison(line, equals);
-    if (!texts) return std::nullopt;
-    return compareTexts(ctx, texts->left, texts->right);
+    std::optional<ComparisonSpan> span = comparisonSpan(line.argument, equals);
+    if (!span) return std::nullopt;
+    ConditionOutcome outcome = compareTexts(ctx, span->left(line.argument), span->right(line.argument));
+    consumeComparison(line, *span);
+    return outcome;
 }
 
 } // namespace zemok

@@ -83,8 +83,11 @@ bool ScriptEngine::load() {
 
 // Reads the next line into rawLine_. A streaming read that fails ends the run at once; the end
 // of a memory script ends it as the end of the script does.
+// A line of a script in memory with a reference is expanded from its plan (lineNumber_ counts
+// the lines read from the first, so the line read is line lineNumber_ - 1 of the list).
 ScriptEngine::Take ScriptEngine::takeNextLine() {
     parsedKnown_ = false;
+    plan_ = nullptr;
     if (!readNext_) return Take::Line;
     if (!source_.nextLine(rawLine_)) return interpreter_.state.memoryMode ? Take::ScriptEnd : Take::Failed;
     lineNumber_ = source_.linesRead();
@@ -92,7 +95,8 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
         parsed_ = *known;
         parsedKnown_ = true;
     } else {
-        parsed_.line = rawLine_;
+        plan_ = lineNumber_ > 0 ? plans_.planOf(static_cast<std::size_t>(lineNumber_ - 1)) : nullptr;
+        if (!plan_) parsed_.line = rawLine_;
     }
     return Take::Line;
 }
@@ -101,7 +105,10 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
 Flow ScriptEngine::runOneLine() {
     readNext_ = true;
     if (!parsedKnown_) {
-        expandInPlace(interpreter_, parsed_.line);
+        if (plan_)
+            plan_->expandInto(interpreter_, parsed_.line);
+        else
+            expandInPlace(interpreter_, parsed_.line);
         parsed_.parseLine(control_.labelSearch);
     }
     if (control_.labelSearch) {
@@ -137,6 +144,7 @@ bool ScriptEngine::stepInSearch() {
 void ScriptEngine::run() {
     InterpreterState& state = interpreter_.state;
     if (!load()) return;
+    plans_.reset(state.memoryMode && !state.commandMode ? state.scriptLines.get() : nullptr);
     control_ = RunControl();
     state.errorLevel = 0;
     state.queuePassTick = interpreter_.platform.clock.tickCount();

@@ -1,16 +1,11 @@
 #include "variables/BuiltinNames.h"
 
 #include "base/NumberSyntax.h"
-#include "base/WordTable.h"
 #include "zemok_version.h"
-
-#include <iterator>
 
 namespace zemok {
 
 namespace {
-
-constexpr WordIndex<std::size(builtinNames)> builtinIndex{builtinNames};
 
 ShortString dateText(const DateTime& t) {
     return ShortString(formatNumber(t.month) + "/" + formatNumber(t.day) + "/" + formatNumber(t.year));
@@ -22,12 +17,9 @@ ShortString timeText(const DateTime& t) {
 
 } // namespace
 
-std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName) {
-    // As in a word table, the first part selects: "$VER|$INSTANCE" is "$VER".
-    std::optional<std::size_t> entry = builtinIndex.find(upperName);
-    if (!entry) return std::nullopt;
+ShortString builtinEntryValue(Interpreter& interpreter, std::size_t entry) {
     Platform& platform = interpreter.platform;
-    switch (*entry) {
+    switch (entry) {
     case 0: return ShortString(ZEMOK_VER_VALUE);
     case 1: return ShortString(formatNumber(platform.environment.runningCopies()));
     case 2: return ShortString(platform.dos.currentDirectory());

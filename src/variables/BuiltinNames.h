@@ -4,7 +4,9 @@
 
 #include "base/Interpreter.h"
 #include "base/ShortString.h"
+#include "base/WordTable.h"
 
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -15,7 +17,20 @@ namespace zemok {
 inline constexpr std::string_view builtinNames[] = {"$VER",  "$INSTANCE",   "$CD", "$DATE",
                                                     "$TIME", "$ERRORLEVEL", "$DAY"};
 
+inline constexpr WordIndex<std::size(builtinNames)> builtinIndex{builtinNames};
+
+// The entry of builtinNames a name (already upper case) is, or none. As in a word table, the
+// first part selects: "$VER|$INSTANCE" is "$VER". Every name a line reads is looked up here
+// first, and nearly all are none: the lookup is inline, so a name that is none costs no call.
+inline std::optional<std::size_t> builtinEntry(std::string_view upperName) { return builtinIndex.find(upperName); }
+// The value of entry `entry` of builtinNames.
+ShortString builtinEntryValue(Interpreter& interpreter, std::size_t entry);
+
 // The value of a built-in name (already upper case), or nothing when it is none.
-std::optional<ShortString> builtinValue(Interpreter& interpreter, const ShortString& upperName);
+inline std::optional<ShortString> builtinValue(Interpreter& interpreter, std::string_view upperName) {
+    std::optional<std::size_t> entry = builtinEntry(upperName);
+    if (!entry) return std::nullopt;
+    return builtinEntryValue(interpreter, *entry);
+}
 
 } // namespace zemok

@@ -14,11 +14,6 @@ constexpr std::size_t maxIniValue = 254;
 
 } // namespace
 
-bool isIniReference(std::string_view name) {
-    std::size_t bar = findByte(name, '|');
-    return bar != std::string_view::npos && findByte(name, '|', bar + 1) != std::string_view::npos;
-}
-
 IniReference splitIniReference(std::string_view name) {
     std::size_t first = name.find('|');
     std::size_t second = name.find('|', first + 1);

@@ -1,13 +1,18 @@
 // INI references ("file|section|key") read and written in INI files.
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Interpreter.h"
 #include "base/ShortString.h"
 
 namespace zemok {
 
 // A name is an INI reference when it holds a "|" and the text after the first "|" holds another.
-bool isIniReference(std::string_view name);
+// Every name a line reads or sets is asked this first (inline: most names are none).
+inline bool isIniReference(std::string_view name) {
+    std::size_t bar = findByte(name, '|');
+    return bar != std::string_view::npos && findByte(name, '|', bar + 1) != std::string_view::npos;
+}
 
 struct IniReference {
     ShortString file;    // upper case, ".INI" appended when the name has no "."

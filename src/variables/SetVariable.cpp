@@ -1,7 +1,6 @@
 #include "variables/SetVariable.h"
 
 #include "base/SystemMenuItems.h"
-#include "base/TextOps.h"
 #include "platform/WinApiValues.h"
 #include "variables/ClockVariables.h"
 #include "variables/GlobalVariables.h"
@@ -19,39 +18,32 @@ void storeVariable(InterpreterState& state, const ShortString& upperName, std::s
 
 } // namespace
 
-NameKind kindOfName(std::string_view name) {
-    if (isIniReference(name)) return NameKind::iniReference;
-    if (startsWithIgnoringCase(name, "$$")) return NameKind::global;
-    if (equalsIgnoringCase(name, "$TIME") || equalsIgnoringCase(name, "$DATE")) return NameKind::clock;
-    return NameKind::stored;
+void setVariable(Interpreter& interpreter, std::string_view name, std::string_view value) {
+    setVariable(interpreter, readVariableName(name), value);
 }
 
-void setVariable(Interpreter& interpreter, std::string_view name, std::string_view value) {
+// An INI reference is written with the name as given, whose section and key keep their case.
+void setVariable(Interpreter& interpreter, const VariableName& name, std::string_view value) {
     InterpreterState& state = interpreter.state;
     if (state.closing) return;
-    NameKind kind = kindOfName(name);
-    if (kind == NameKind::iniReference) {
-        writeIniReference(interpreter, name, value);
+    const ShortString& upperName = name.upper;
+    switch (name.kind) {
+    case NameKind::iniReference: writeIniReference(interpreter, name.written, value); return;
+    case NameKind::global: writeGlobal(interpreter, upperName, value); return;
+    case NameKind::clock:
+        if (upperName == "$TIME")
+            setClockTime(interpreter.platform, value);
+        else
+            setClockDate(interpreter.platform, value);
+        return;
+    case NameKind::stored:
+        if (upperName == "$HELP") {
+            unsigned flags = value.empty() ? (winapi::MF_GRAYED | winapi::MF_DISABLED) : winapi::MF_ENABLED;
+            interpreter.platform.windows.enableMenuItem(state.systemMenu, IDM_HELP, flags);
+        }
+        storeVariable(state, upperName, value);
         return;
     }
-    ShortString upperName = upperCase(name);
-    if (kind == NameKind::global) {
-        writeGlobal(interpreter, upperName, value);
-        return;
-    }
-    if (upperName == "$HELP") {
-        unsigned flags = value.empty() ? (winapi::MF_GRAYED | winapi::MF_DISABLED) : winapi::MF_ENABLED;
-        interpreter.platform.windows.enableMenuItem(state.systemMenu, IDM_HELP, flags);
-    }
-    if (upperName == "$TIME") {
-        setClockTime(interpreter.platform, value);
-        return;
-    }
-    if (upperName == "$DATE") {
-        setClockDate(interpreter.platform, value);
-        return;
-    }
-    storeVariable(state, upperName, value);
 }
 
 } // namespace zemok

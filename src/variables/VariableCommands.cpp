@@ -4,7 +4,6 @@
 #include "base/TextOps.h"
 #include "variables/Expansion.h"
 #include "variables/GlobalVariables.h"
-#include "variables/IniReference.h"
 #include "variables/SetVariable.h"
 
 #include <cstdint>
@@ -49,8 +48,6 @@ Pieces splitBy(const ShortString& text, const ShortString& where, bool ignoreCas
 
 // A global's value is read and the sum published under one hold of the globals' lock, so the
 // increments of copies that run at the same time all count.
-bool namesGlobal(const ShortString& name) { return !isIniReference(name) && startsWithIgnoringCase(name, "$$"); }
-
 } // namespace
 
 // SET name=value
@@ -66,15 +63,16 @@ Flow runSet(CommandContext& ctx) {
 // INC name [step]
 Flow runInc(CommandContext& ctx) {
     ParsedLine& parsed = ctx.line;
-    ShortString name = parsed.firstWord();
+    ShortString written = parsed.firstWord();
     ShortString stepText;
     if (parsed.firstBlank > 1) {
-        parsed.consumeOperand(name);
+        parsed.consumeOperand(written);
         stepText = parsed.argument;
     }
     Interpreter& interpreter = ctx.interpreter;
+    VariableName name = readVariableName(written);
     std::optional<GlobalsTransaction> transaction;
-    if (namesGlobal(name)) transaction.emplace(interpreter);
+    if (name.kind == NameKind::global) transaction.emplace(interpreter);
     std::optional<std::int32_t> current = parseNumber(evaluateName(interpreter, name));
     if (!current) {
         interpreter.state.errorLevel = 2;
@@ -83,7 +81,8 @@ Flow runInc(CommandContext& ctx) {
     interpreter.state.errorLevel = 0;
     std::int32_t step = parseNumber(stepText).value_or(1);
     std::uint32_t sum = static_cast<std::uint32_t>(*current) + static_cast<std::uint32_t>(step);
-    setVariable(interpreter, name, formatNumber(static_cast<std::int32_t>(sum)));
+    char text[numberTextRoom];
+    setVariable(interpreter, name, std::string_view(text, formatNumberInto(text, static_cast<std::int32_t>(sum))));
     return Flow::Next;
 }
 

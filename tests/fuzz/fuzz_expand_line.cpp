@@ -53,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zemok::setVariable(bench.interpreter, "$VAL", chain.substr(0, zemok::ShortString::maxLength));
     zemok::ShortString expanded = zemok::expandLine(bench.interpreter, zemok::ShortString(line));
     FUZZ_CHECK(expanded.size() <= zemok::ShortString::maxLength);
+    // A line of a script in memory is expanded from its plan, to the same text.
+    zemok::ShortString planned("left over");
+    zemok::ExpansionPlan(zemok::ShortString(line)).expandInto(bench.interpreter, planned);
+    FUZZ_CHECK(planned == expanded);
     zemok::ShortString value = zemok::evaluateName(bench.interpreter, zemok::ShortString(line));
     FUZZ_CHECK(value.size() <= zemok::ShortString::maxLength);
     FUZZ_CHECK(bench.interpreter.state.errorLevel == 0);

@@ -105,6 +105,10 @@ TEST(ScriptEngineScenario, MemoryModeJumpsLandWhereStreamingOnesDo) {
         {"a label passed by an earlier search",
          {"TRACE", "GOTO b", ":a", "REM at a", "EXIT", ":b", "GOTO a"},
          {"GOTO b", "GOTO a", "REM at a", "EXIT"}},
+        {"lines with references that run again, with the values of each pass",
+         {"SET $I=1", "TRACE", ":top", "REM pass %$I%.", "INC $I", "IF %$I%==>3 EXIT", "GOTO top"},
+         {":top", "REM pass 1.", "INC $I", "IF 2==>3 EXIT", "GOTO top", "REM pass 2.", "INC $I", "IF 3==>3 EXIT",
+          "EXIT"}},
     };
     for (const Case& c : cases)
         for (const char* mode : {"", "/M"}) {

@@ -19,6 +19,12 @@ class ExpansionTest : public ::testing::Test {
     }
     void set(const char* name, const char* value) { setVariable(interpreter, name, value); }
     std::string expand(const std::string& line) { return expandLine(interpreter, line).str(); }
+    // A line of a script in memory is expanded from its plan: it must give what expansion gives.
+    std::string expandByPlan(const ExpansionPlan& plan) {
+        ShortString out("left over");
+        plan.expandInto(interpreter, out);
+        return out.str();
+    }
 
     sim::SimDesktop desktop;
     sim::SimProcess process;
@@ -36,13 +42,28 @@ TEST_F(ExpansionTest, ExpandsReferencesByTheDocumentedRules) {
         {"%$UNSET%", ""},   {"%$X %", ""},     {"%", "%"},     {"no refs", "no refs"}, {"%3", ""},
         {"%$VER%", "228"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(expand(c.line), c.expanded) << "line '" << c.line << "'";
+        EXPECT_EQ(expandByPlan(ExpansionPlan(c.line)), c.expanded) << "plan of line '" << c.line << "'";
+    }
+}
+
+// A plan holds where the names stand, never their values: each run of it reads them anew.
+TEST_F(ExpansionTest, APlanPutsInTheValuesOfTheTimeItRuns) {
+    ExpansionPlan plan("IF %$A%==>%1 GOTO %$new%");
+    EXPECT_EQ(expandByPlan(plan), "IF x==>A GOTO ");
+    set("$A", "41");
+    set("=1", "$7");
+    set("$NEW", "DONE");
+    EXPECT_EQ(expandByPlan(plan), "IF 41==>$7 GOTO DONE");
+    set("$A", "");
+    EXPECT_EQ(expandByPlan(plan), "IF ==>$7 GOTO DONE");
 }
 
 TEST_F(ExpansionTest, ResultIsCutTo255Characters) {
     set("$LONG", std::string(200, 'v').c_str());
     EXPECT_EQ(expand("%$LONG%%$LONG%").size(), 255u);
+    EXPECT_EQ(expandByPlan(ExpansionPlan("%$LONG%%$LONG%")), expand("%$LONG%%$LONG%"));
 }
 
 TEST_F(ExpansionTest, BuiltInsAnswerBeforeTheStore) {
