@@ -10,6 +10,8 @@ void MemoryLineCache::reset(const LineList* lines) {
     kinds_.assign(count, Kind::Unknown);
     parsed_.clear();
     parsed_.resize(count);
+    plans_.clear();
+    plans_.resize(count);
 }
 
 // A line's kind needs no parse but for a label, whose name a search compares.
@@ -35,6 +37,13 @@ const ParsedLine& MemoryLineCache::parse(std::size_t index) {
 const ParsedLine* MemoryLineCache::parsed(std::size_t index) {
     if (!lines_ || index >= kinds_.size() || kindOf(index) == Kind::Reference) return nullptr;
     return &parse(index);
+}
+
+const ExpansionPlan* MemoryLineCache::plan(std::size_t index) {
+    if (!lines_ || index >= kinds_.size() || kindOf(index) != Kind::Reference) return nullptr;
+    std::unique_ptr<ExpansionPlan>& entry = plans_[index];
+    if (!entry) entry = std::make_unique<ExpansionPlan>(lines_->at(index));
+    return entry.get();
 }
 
 MemoryLineCache::Search MemoryLineCache::inSearch(std::size_t index, const ShortString& label) {

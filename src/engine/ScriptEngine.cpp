@@ -83,8 +83,7 @@ bool ScriptEngine::load() {
 
 // Reads the next line into rawLine_. A streaming read that fails ends the run at once; the end
 // of a memory script ends it as the end of the script does.
-// A line of a script in memory with a reference is expanded from its plan (lineNumber_ counts
-// the lines read from the first, so the line read is line lineNumber_ - 1 of the list).
+// A line of a script in memory with a reference is expanded from its plan.
 ScriptEngine::Take ScriptEngine::takeNextLine() {
     parsedKnown_ = false;
     plan_ = nullptr;
@@ -95,7 +94,7 @@ ScriptEngine::Take ScriptEngine::takeNextLine() {
         parsed_ = *known;
         parsedKnown_ = true;
     } else {
-        plan_ = lineNumber_ > 0 ? plans_.planOf(static_cast<std::size_t>(lineNumber_ - 1)) : nullptr;
+        plan_ = source_.planOfLineRead();
         if (!plan_) parsed_.line = rawLine_;
     }
     return Take::Line;
@@ -144,7 +143,6 @@ bool ScriptEngine::stepInSearch() {
 void ScriptEngine::run() {
     InterpreterState& state = interpreter_.state;
     if (!load()) return;
-    plans_.reset(state.memoryMode && !state.commandMode ? state.scriptLines.get() : nullptr);
     control_ = RunControl();
     state.errorLevel = 0;
     state.queuePassTick = interpreter_.platform.clock.tickCount();

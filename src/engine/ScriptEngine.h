@@ -8,7 +8,6 @@
 #include "base/Interpreter.h"
 #include "base/ParsedLine.h"
 #include "base/ShortString.h"
-#include "engine/ExpansionPlans.h"
 #include "engine/ScriptSource.h"
 
 #include <cstdint>
@@ -50,7 +49,6 @@ class ScriptEngine {
     ShortString rawLine_;                 // the current line as read, before expansion (IF's then-part)
     bool readNext_ = true;                // false: run parsed_.line again as it stands (IF's then-part)
     bool parsedKnown_ = false;            // parsed_ is the known parse of a line without references
-    ExpansionPlans plans_;                // of the lines of a script in memory that hold references
     const ExpansionPlan* plan_ = nullptr; // the line read is expanded from this plan
     int lineNumber_ = 0;                  // of the line that runs now; a then-part keeps its IF's
     std::uint64_t lineBudget_ = UINT64_MAX;

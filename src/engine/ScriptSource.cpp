@@ -78,6 +78,11 @@ const ParsedLine* ScriptSource::parsedOfLineRead() {
     return cache_.parsed(listIndex_ - 1);
 }
 
+const ExpansionPlan* ScriptSource::planOfLineRead() {
+    if (!interpreter_.state.memoryMode || !interpreter_.state.scriptLines || listIndex_ == 0) return nullptr;
+    return cache_.plan(listIndex_ - 1);
+}
+
 MemoryLineCache::Search ScriptSource::stepInSearch(const ShortString& label) {
     InterpreterState& state = interpreter_.state;
     if (noLines() || !state.memoryMode || !state.scriptLines) return MemoryLineCache::Search::Read;

@@ -32,6 +32,9 @@ class ScriptSource : public LineSource {
     // Memory mode: the parse of the line read last when it holds no reference, else null (the
     // line is expanded and parsed as it runs).
     const ParsedLine* parsedOfLineRead();
+    // The expansion plan of the line just read, when it is a line of a script in memory that
+    // holds a reference; else null.
+    const ExpansionPlan* planOfLineRead();
     // Memory mode, in a search for `label`: steps over the next line when it holds no reference
     // (Passed, or Found when it is the label); else (Read) it is to be read as any line.
     MemoryLineCache::Search stepInSearch(const ShortString& label);
