@@ -8,6 +8,7 @@ namespace zemok {
 VariableStore::VariableStore(std::size_t initialCapacity) {
     entries_.reserve(std::min(initialCapacity, maxEntries));
     changed();
+    moved();
 }
 
 // No two entries share a name, so the search may go either way: from the end, where the value
@@ -18,13 +19,19 @@ int VariableStore::findVariable(std::string_view upperName) const {
     return -1;
 }
 
-void VariableStore::remove(int index) { entries_.erase(entries_.begin() + index); }
+void VariableStore::remove(int index) {
+    entries_.erase(entries_.begin() + index);
+    moved();
+}
 
 // Moving the entry to the end and writing the value into it cannot fail. A counter set again and
 // again is the last entry already, and stays where it is.
 bool VariableStore::replace(int index, std::string_view value) {
     auto entry = entries_.begin() + index;
-    if (entry + 1 != entries_.end()) std::rotate(entry, entry + 1, entries_.end());
+    if (entry + 1 != entries_.end()) {
+        std::rotate(entry, entry + 1, entries_.end());
+        moved();
+    }
     entries_.back()->value.assign(value);
     return true;
 }
@@ -38,14 +45,15 @@ bool VariableStore::append(std::string_view upperName, std::string_view value) {
         return false;
     }
     changed();
+    moved();
     return true;
 }
 
 bool VariableStore::assign(std::string_view upperName, std::string_view value) {
     int index = findVariable(upperName);
     if (value.empty()) {
-        if (index >= 0) remove(index);
         changed();
+        if (index >= 0) remove(index);
         return true;
     }
     if (index < 0) return append(upperName, value);

@@ -32,6 +32,10 @@ class VariableStore {
     // A number that changes whenever the store does and that no other store ever had: what was
     // read from the store (a value shown masked) still holds while its version is the same.
     std::uint64_t version() const { return version_; }
+    // The same for the entries' places alone: it changes when an entry is added, removed or
+    // moved, never when a value is written in place, so an index found while it stays still
+    // names the same entry.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
 
     // Gives `upperName` the value (an empty value removes the entry), moving it to the end. False
     // when the store is full or memory runs out; then the store is as it was, old value included.
@@ -44,10 +48,12 @@ class VariableStore {
     void remove(int index);
     bool replace(int index, std::string_view value);
     void changed() { version_ = lastVersion_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    void moved() { layoutVersion_ = version_; } // after changed()
 
     inline static std::atomic<std::uint64_t> lastVersion_{0};
     std::vector<std::unique_ptr<VariableEntry>> entries_;
     std::uint64_t version_ = 0;
+    std::uint64_t layoutVersion_ = 0;
 };
 
 } // namespace zemok

@@ -15,25 +15,23 @@ class DryRun::LineWriter : public LineObserver {
     LineWriter(Recorder& recorder, DesktopWatch& watch, Interpreter& interpreter, std::uint64_t lineLimit)
         : recorder_(recorder), watch_(watch), interpreter_(interpreter), lineLimit_(lineLimit) {}
 
-    void lineStarts(int, const ParsedLine& line) override {
+    // The line's text is handed to the transcript once, as the line begins; it is masked, and
+    // written again, only when there is something to mask.
+    void lineStarts(int number, const ParsedLine& line) override {
         recorder_.scriptRunning = true;
         recorder_.transcript.flushEffects();
-        startMs_ = recorder_.desktop.nowMs;
-        line_.line = line.line; // what the mask reads of it
-        line_.command = line.command;
+        command_ = line.command;
+        recorder_.transcript.lineStarts(recorder_.desktop.nowMs, number, line.line.view());
     }
-    void lineRan(int number, std::int16_t errorLevel) override {
+    void lineRan(int, std::int16_t errorLevel) override {
         watch_.look();
-        recorder_.transcript.lineBlock(startMs_, number, masker.mask(interpreter_, line_, masked_), errorLevel);
+        if (masker.leavesAsIs(interpreter_, command_))
+            recorder_.transcript.lineRan(errorLevel);
+        else
+            lineRanMasked(errorLevel);
         endMs = recorder_.desktop.nowMs;
         lastErrorLevel = errorLevel;
-        if (++linesRun >= lineLimit_ && !stopped) {
-            stopped = true;
-            recorder_.effect("line limit of " + std::to_string(lineLimit_) +
-                             " lines reached: the dry run ends the script");
-            recorder_.transcript.flushEffects(); // it belongs to this line's block
-            interpreter_.state.exitRequested = true;
-        }
+        if (++linesRun >= lineLimit_ && !stopped) stop();
     }
     // A close during a line ends the run inside it: the end comes when the close did.
     void runEnds(std::string_view, int) override { endMs = recorder_.desktop.nowMs; }
@@ -45,13 +43,34 @@ class DryRun::LineWriter : public LineObserver {
     LineMasker masker; // its secrets are masked in the whole transcript once the run is over
 
   private:
+    // Out of the way of every line's own steps, which then need no room for its texts.
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void
+    stop() {
+        stopped = true;
+        recorder_.effect("line limit of " + std::to_string(lineLimit_) + " lines reached: the dry run ends the script");
+        recorder_.transcript.flushEffects(); // it belongs to this line's block
+        interpreter_.state.exitRequested = true;
+    }
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void
+    lineRanMasked(std::int16_t errorLevel) {
+        ParsedLine line;
+        line.line = ShortString(recorder_.transcript.begunLine());
+        line.command = command_;
+        recorder_.transcript.lineRan(errorLevel, masker.mask(interpreter_, line, masked_));
+    }
+
     Recorder& recorder_;
     DesktopWatch& watch_;
     Interpreter& interpreter_;
     std::uint64_t lineLimit_;
-    std::uint64_t startMs_ = 0;
-    ParsedLine line_;
-    std::string masked_; // the line's masked text, when it has a secret to mask
+    CommandId command_ = CommandId::CommentLine; // of the line begun last
+    std::string masked_;                         // the line's masked text, when it has a secret to mask
 };
 
 DryRun::DryRun(const Scenario& scenario) : scenario_(scenario), answers_(scenario.answers) {

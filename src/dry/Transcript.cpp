@@ -69,9 +69,7 @@ void Transcript::effect(std::uint64_t atMs, const std::string& text) {
     pending_.push_back("[" + clockText(atMs) + "]     " + text);
 }
 
-void Transcript::keepWhole(std::string_view line) {
-    kept_.keep({0, 0, 0, static_cast<std::uint32_t>(line.size()), 1}, line);
-}
+void Transcript::keepWhole(std::string_view line) { kept_.keepWhole(line); }
 
 void Transcript::keepPending() {
     for (const std::string& effect : pending_)
@@ -85,10 +83,8 @@ void Transcript::block(std::uint64_t atMs, const std::string& header) {
 }
 
 void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
-    kept_.keep({startMs, static_cast<std::int32_t>(number), static_cast<std::int32_t>(errorLevel),
-                static_cast<std::uint32_t>(line.size()), 0},
-               line);
-    flushEffects();
+    lineStarts(startMs, number, line);
+    lineRan(errorLevel);
 }
 
 void Transcript::note(const std::string& text) {

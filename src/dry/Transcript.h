@@ -38,6 +38,23 @@ class Transcript {
     }
     // A script line ran; the effects pending are its own.
     void lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel);
+    // The same in two steps, so that a run hands each line's text over only once, as it begins
+    // (the line that runs may change what the text was taken from): the line begins, and has
+    // run. A line begun that never runs to its end leaves no block.
+    void lineStarts(std::uint64_t startMs, int number, std::string_view line) {
+        kept_.beginLine(startMs, number, line);
+    }
+    // The text of the line begun last, as it began.
+    std::string_view begunLine() const { return kept_.begunText(); }
+    void lineRan(int errorLevel) {
+        kept_.keepLine(errorLevel);
+        flushEffects();
+    }
+    // With the text the block is to show instead (masked).
+    void lineRan(int errorLevel, std::string_view shown) {
+        kept_.keepLine(errorLevel, shown);
+        flushEffects();
+    }
     // A note on a line of its own, as the last line of the transcript (limits, unused answers).
     void note(const std::string& text);
 

@@ -21,8 +21,7 @@ std::string replaceAll(const std::string& text, const std::string& secret) {
 } // namespace
 
 void LineMasker::remember(const std::string& secret) {
-    if (!secret.empty() && std::find(secrets_.begin(), secrets_.end(), secret) == secrets_.end())
-        secrets_.push_back(secret);
+    if (std::find(secrets_.begin(), secrets_.end(), secret) == secrets_.end()) secrets_.push_back(secret);
 }
 
 std::string LineMasker::maskKnown(const std::string& text) const {
@@ -32,21 +31,25 @@ std::string LineMasker::maskKnown(const std::string& text) const {
     return out;
 }
 
-const std::string& LineMasker::password(Interpreter& interpreter) const {
+const std::string& LineMasker::passwordAgain(Interpreter& interpreter) const {
     const VariableStore* store = interpreter.state.variables.get();
     if (!store) {
         passwordStore_ = nullptr;
         password_.clear();
-    } else if (store != passwordStore_ || store->version() != passwordVersion_) {
-        int index = store->findVariable("$PASSWORD");
-        std::string_view entry = index < 0 ? std::string_view() : store->at(index).value.view();
-        if (store != passwordStore_ || entry != passwordEntry_) {
-            passwordEntry_.assign(entry);
-            password_ = evaluateName(interpreter, "$PASSWORD").str();
-        }
-        passwordStore_ = store;
-        passwordVersion_ = store->version();
+        return password_;
     }
+    bool sameStore = store == passwordStore_;
+    int index =
+        sameStore && store->layoutVersion() == passwordLayout_ ? passwordIndex_ : store->findVariable("$PASSWORD");
+    std::string_view entry = index < 0 ? std::string_view() : store->at(index).value.view();
+    if (!sameStore || entry != passwordEntry_) {
+        passwordEntry_.assign(entry);
+        password_ = evaluateName(interpreter, "$PASSWORD").str();
+    }
+    passwordStore_ = store;
+    passwordVersion_ = store->version();
+    passwordLayout_ = store->layoutVersion();
+    passwordIndex_ = index;
     return password_;
 }
 
@@ -69,11 +72,11 @@ std::string LineMasker::mask(Interpreter& interpreter, const ParsedLine& line) {
             text.compare(text.size() - password.size(), password.size(), password) == 0) {
             text.resize(text.size() - password.size());
             tail = maskedSecret;
-            remember(password);
+            remember(password); // not empty
         }
     }
     const std::string& value = password(interpreter);
-    remember(value);
+    if (!value.empty()) remember(value);
     std::string masked = maskWith(std::move(text), value);
     masked += tail;
     return masked;
@@ -82,7 +85,7 @@ std::string LineMasker::mask(Interpreter& interpreter, const ParsedLine& line) {
 std::string_view LineMasker::mask(Interpreter& interpreter, const ParsedLine& line, std::string& scratch) {
     if (line.command != CommandId::NETADD) {
         const std::string& value = password(interpreter);
-        remember(value);
+        if (!value.empty()) remember(value);
         if (secrets_.empty()) return line.line.view(); // then $PASSWORD is empty too
         scratch = maskWith(line.line.str(), value);
         return scratch;

@@ -32,19 +32,34 @@ class LineMasker {
     bool knowsSecrets() const { return !secrets_.empty(); }
     // maskText would give every text as it is: no secret is known and $PASSWORD is empty.
     bool masksNothing(Interpreter& interpreter) const { return secrets_.empty() && password(interpreter).empty(); }
+    // mask() would give the line of this command as it is and learn no secret from it: what a
+    // run without secrets finds on every line at the cost of a few compares.
+    bool leavesAsIs(Interpreter& interpreter, CommandId command) const {
+        return command != CommandId::NETADD && masksNothing(interpreter);
+    }
 
   private:
-    void remember(const std::string& secret);
+    void remember(const std::string& secret);                                  // not empty: an empty value is no secret
     std::string maskWith(std::string text, const std::string& password) const; // known secrets and password
-    const std::string& password(Interpreter& interpreter) const;
+    // Read again only once the variables have changed, which a busy loop finds out on most lines.
+    const std::string& password(Interpreter& interpreter) const {
+        const VariableStore* store = interpreter.state.variables.get();
+        if (store && store == passwordStore_ && store->version() == passwordVersion_) return password_;
+        return passwordAgain(interpreter);
+    }
+    const std::string& passwordAgain(Interpreter& interpreter) const;
 
     std::vector<std::string> secrets_; // NETADD passwords and values of $PASSWORD so far
     // The value of $PASSWORD last read, the variables' version it was read from and the store's
-    // own entry for it then: once the variables have changed it is read again only when that
-    // entry has (the environment, where it is looked for last, does not change while a script
-    // runs), so that a loop that counts in a variable does not look the name up on every line.
+    // own entry for it then, with the entry's place (-1: none) and the store's layout then: once
+    // the variables have changed it is read again only when that entry has (the environment,
+    // where it is looked for last, does not change while a script runs), and while no entry was
+    // added, removed or moved the entry is where it was, so that a loop that counts in a variable
+    // neither looks the name up nor reads the value again on every line.
     mutable const void* passwordStore_ = nullptr;
     mutable std::uint64_t passwordVersion_ = 0;
+    mutable std::uint64_t passwordLayout_ = 0;
+    mutable int passwordIndex_ = -1;
     mutable std::string passwordEntry_;
     mutable std::string password_;
 };

@@ -170,6 +170,18 @@ TEST(DryRun, ThePasswordInForceIsMaskedWhereverItComesFrom) {
     EXPECT_TRUE(c.saw("11: REM *** 2 => 0"));
 }
 
+// The password written into its own entry where it stands (the last), and again after another
+// variable has moved it: each value is masked from the line that shows it on.
+TEST(DryRun, APasswordSetAgainIsMaskedWhereverItsEntryStands) {
+    DryCase c("", {"SET $PASSWORD=first1", "SET $A=1", "SET $A=", "SET $PASSWORD=second2", "REM first1 second2",
+                   "SET $B=2", "SET $PASSWORD=third3", "REM third3 %$B%"});
+    EXPECT_FALSE(c.saw("first1"));
+    EXPECT_FALSE(c.saw("second2"));
+    EXPECT_FALSE(c.saw("third3"));
+    EXPECT_TRUE(c.saw("5: REM *** *** => 0"));
+    EXPECT_TRUE(c.saw("8: REM *** 2 => 0"));
+}
+
 TEST(DryRun, BoxesTakeTheScenarioAnswersInOrderAndReportMisfits) {
     DryCase c("[answers]\nbutton = OK\nbutton = Yes\ntype = text\nbutton = OK\n",
               {"TRACE", "REM one", "REM two", "TRACE OFF"});

@@ -102,5 +102,30 @@ TEST_F(VariableStoreTest, OutOfMemoryANewVariableIsRefusedAndANewValueStillStore
     EXPECT_EQ(names(), (std::vector<std::string>{"$Y", "$X"}));
 }
 
+// What was found at an index still stands there while the layout version stays: it moves when an
+// entry is added, removed or moved to the end, not when a value is written in place or nothing
+// changes (a refused name, an empty value for a name the store does not hold).
+TEST_F(VariableStoreTest, TheLayoutVersionMovesWhenAnEntryChangesItsPlace) {
+    struct Step {
+        const char* name;
+        const char* value;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"$A", "1", true},  {"$B", "2", true}, {"$B", "3", false}, {"$A", "4", true},    {"$A", "5", false},
+        {"$NO", "", false}, {"$B", "", true},  {"$A", "6", false}, {"$TIME", "", false}, // not the store's
+    };
+    for (const Step& step : steps) {
+        std::uint64_t layout = store().layoutVersion(), version = store().version();
+        setVariable(interpreter, step.name, step.value);
+        EXPECT_EQ(store().layoutVersion() != layout, step.moves) << step.name << "=" << step.value;
+        if (step.moves) {
+            EXPECT_NE(store().version(), version) << step.name << "=" << step.value;
+        }
+    }
+    VariableStore other;
+    EXPECT_NE(other.layoutVersion(), store().layoutVersion());
+}
+
 } // namespace
 } // namespace zemok
