@@ -167,7 +167,7 @@ void KeptLines::newBlock(std::size_t need) {
     block.size = need > blockBytes ? need : blockBytes;
     block.bytes.reset(new char[block.size]); // written before it is read
     end_ = block.bytes.get();
-    room_ = block.size;
+    limit_ = end_ + block.size;
     blocks_.push_back(std::move(block));
 }
 
@@ -178,7 +178,7 @@ void KeptLines::reuseLastBlock() {
     Block last = std::move(blocks_.back());
     blocks_.clear();
     end_ = last.bytes.get();
-    room_ = last.size;
+    limit_ = end_ + last.size;
     blocks_.push_back(std::move(last));
     count_ = 0;
 }

@@ -55,8 +55,8 @@ class KeptLines {
         // step on, and the text as the number showed it last (two bytes) or a short one that
         // differs from it in a few (five and those), written here, each number in one byte.
         std::int64_t step = static_cast<std::int64_t>(begunNumber_) - written_.lastNumber - 1;
-        if (errorLevel == 0 && begunMs_ == written_.lastMs && step >= -64 && step < 64 && room_ >= shortRoom &&
-            (begunSame_ || (!begunLong_ && written_.spare->size < 128))) {
+        if (errorLevel == 0 && begunMs_ == written_.lastMs && static_cast<std::uint64_t>(step + 64) < 128 &&
+            roomLeft() >= shortRoom && (begunSame_ || (!begunLong_ && written_.spare->size < 128))) {
             char* out = end_;
             out[1] = static_cast<char>(zigzag(step));
             if (begunSame_) {
@@ -163,11 +163,10 @@ class KeptLines {
         return out + 3 + middle;
     }
     char* room(std::size_t bytes) {
-        if (room_ < bytes) newBlock(bytes);
+        if (roomLeft() < bytes) newBlock(bytes);
         return end_;
     }
     void kept(char* end) {
-        room_ -= static_cast<std::size_t>(end - end_);
         end_ = end;
         ++count_;
     }
@@ -176,8 +175,9 @@ class KeptLines {
     void reuseLastBlock();
 
     std::vector<Block> blocks_;
-    char* end_ = nullptr; // where the last block's lines end
-    std::size_t room_ = 0;
+    char* end_ = nullptr;   // where the last block's lines end
+    char* limit_ = nullptr; // where the last block ends
+    std::size_t roomLeft() const { return static_cast<std::size_t>(limit_ - end_); }
     std::size_t count_ = 0;
 
     Sequence written_, read_;

@@ -41,10 +41,17 @@ class LineMasker {
   private:
     void remember(const std::string& secret);                                  // not empty: an empty value is no secret
     std::string maskWith(std::string text, const std::string& password) const; // known secrets and password
-    // Read again only once the variables have changed, which a busy loop finds out on most lines.
+    // Read again only once the variables have changed, and then only when $PASSWORD has an
+    // entry or one may have been added: what a busy loop finds out here on every line.
     const std::string& password(Interpreter& interpreter) const {
         const VariableStore* store = interpreter.state.variables.get();
-        if (store && store == passwordStore_ && store->version() == passwordVersion_) return password_;
+        if (store && store == passwordStore_) {
+            if (store->version() == passwordVersion_) return password_;
+            if (passwordIndex_ < 0 && store->layoutVersion() == passwordLayout_) {
+                passwordVersion_ = store->version();
+                return password_;
+            }
+        }
         return passwordAgain(interpreter);
     }
     const std::string& passwordAgain(Interpreter& interpreter) const;
