@@ -44,21 +44,13 @@ class DryRun::LineWriter : public LineObserver {
 
   private:
     // Out of the way of every line's own steps, which then need no room for its texts.
-#if defined(__GNUC__)
-    __attribute__((noinline))
-#endif
-    void
-    stop() {
+    [[gnu::noinline]] void stop() {
         stopped = true;
         recorder_.effect("line limit of " + std::to_string(lineLimit_) + " lines reached: the dry run ends the script");
         recorder_.transcript.flushEffects(); // it belongs to this line's block
         interpreter_.state.exitRequested = true;
     }
-#if defined(__GNUC__)
-    __attribute__((noinline))
-#endif
-    void
-    lineRanMasked(std::int16_t errorLevel) {
+    [[gnu::noinline]] void lineRanMasked(std::int16_t errorLevel) {
         ParsedLine line;
         line.line = ShortString(recorder_.transcript.begunLine());
         line.command = command_;
