@@ -68,6 +68,11 @@ class Transcript {
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;
+
+  public:
+    // The lines from `first` up to `end` as one text, each ended by a newline, as they stand one
+    // after the other in the text (valid until the next call that writes).
+    std::string_view text(std::size_t first, std::size_t end);
 };
 
 } // namespace zemok::dry

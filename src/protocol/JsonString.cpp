@@ -148,7 +148,7 @@ bool passWords(EscapeWriter& writer, std::string_view text, std::size_t& at, Pla
 } // namespace
 
 // Sixteen bytes at a time where the processor can, then eight, then one.
-void appendJsonString(std::string& out, std::string_view text) {
+bool appendAsciiJsonString(std::string& out, std::string_view text) {
     std::size_t start = out.size(), size = text.size(), at = 0;
     out.resize(start + size + 2 + size / 8);
     out[start] = '"';
@@ -168,13 +168,18 @@ void appendJsonString(std::string& out, std::string_view text) {
             });
     for (; ascii && at < size; ++at)
         ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
-    if (ascii) {
-        writer.close();
-        return;
+    if (!ascii) {
+        out.resize(start);
+        return false;
     }
-    // UTF-8, or what is no UTF-8: the serializer's own affair
-    out.resize(start);
-    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    writer.close();
+    return true;
+}
+
+// UTF-8, or what is no UTF-8, is the serializer's own affair.
+void appendJsonString(std::string& out, std::string_view text) {
+    if (!appendAsciiJsonString(out, text))
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace zemok::protocol

@@ -359,17 +359,17 @@ void DapSession::sendTranscript(bool all) {
     Transcript& lines = run_->transcript();
     std::size_t count = lines.size();
     if (count == sentLines_ || (!all && count - sentLines_ < outputBatch)) return;
-    std::string& text = outputText_;
-    text.clear();
-    bool plain = masksNothing(); // the same for every line: nothing runs while they go
-    for (; sentLines_ < count; ++sentLines_) {
-        if (plain)
-            appendUtf8FromBytes(text, lines.line(sentLines_));
-        else
-            text += mask(std::string(lines.line(sentLines_)));
-        text += '\n';
+    if (masksNothing()) { // the same for every line: nothing runs while they go
+        outputBytes(lines.text(sentLines_, count));
+    } else {
+        outputText_.clear();
+        for (std::size_t at = sentLines_; at < count; ++at) {
+            outputText_ += mask(std::string(lines.line(at)));
+            outputText_ += '\n';
+        }
+        output(outputText_);
     }
-    output(text);
+    sentLines_ = count;
 }
 
 // Back to the line before: the start of this line when the script stopped within it.
