@@ -202,11 +202,17 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         if (++lineStartCount_ == 1) firstLineStart_ = position_;
         lineStartBefore_ = lastLineStart_;
         lastLineStart_ = position_;
+        // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
+        if (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying)
+            if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
     }
-    // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
-    if (kind == Checkpoint::lineStarts &&
-        (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying))
-        if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
+    // A line of a run that nothing is set to stop (most lines of a long run) only adds to the
+    // transcript's batch, and now and then looks for requests.
+    if (kind == Checkpoint::lineStarts && mode_ == Mode::running && !stopsArmed()) {
+        sendTranscript(false);
+        if (position_ % inputLookEvery == 0) lookThenStop(kind, what, {}, nullptr);
+        return;
+    }
     std::string change = watchesDesktop() ? desktopChange() : std::string();
     std::optional<StopWhy> hit = breakpointsHit(kind);
     for (const SetValue& set : setValues_)
@@ -230,9 +236,25 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         return;
     }
     if (kind == Checkpoint::lineStarts) sendTranscript(false);
+    lookThenStop(kind, what, change, hit ? &*hit : nullptr);
+}
+
+// Something may stop the script at a line's start, or has to be done there, beside a request
+// that comes while it runs: the entry, a breakpoint, a filter, a pause asked for, the virtual
+// time to run until, a value set or an answer given to be given again.
+bool DapSession::stopsArmed() const {
+    return (lineStartCount_ == 1 && launch_->stopOnEntry) || !breakpoints_.empty() || !dataBreakpoints_.empty() ||
+           watchesDesktop() || pauseAsked_ || (launch_->runUntilMs && !runUntilDone_) || !setValues_.empty() ||
+           !givenAnswers_.empty();
+}
+
+// The requests that came while the script runs are looked at every few milliseconds; then the
+// script stops here if anything asks it to.
+void DapSession::lookThenStop(Checkpoint kind, const std::string& what, const std::string& change,
+                              const StopWhy* breakpoint) {
     if (position_ % inputLookEvery == 0 && inputLookDue()) lookAtInput();
     if (ended_) return;
-    if (std::optional<StopWhy> stop = stopHere(kind, what, change, hit ? &*hit : nullptr)) {
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpoint)) {
         // Only at a line's start is the transcript whole; within a line its effects are pending.
         if (kind == Checkpoint::lineStarts) sendTranscript(true);
         waitWhileStopped(*stop);

@@ -87,6 +87,8 @@ class DapSession {
     void finish(const DryRunOutcome& outcome);
     void attachTo(DryRun& run);
     void checkpoint(Checkpoint kind, const std::string& what);
+    bool stopsArmed() const;
+    void lookThenStop(Checkpoint kind, const std::string& what, const std::string& change, const StopWhy* breakpoint);
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
     std::optional<StopWhy> breakpointsHit(Checkpoint kind);
