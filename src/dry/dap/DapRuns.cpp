@@ -11,7 +11,12 @@ namespace zemok::dry::dap {
 
 namespace {
 
-constexpr std::size_t outputBatch = 256; // transcript lines sent as one output event
+// The transcript goes out in output events of this many lines, which a busy script fills in a
+// third of a millisecond: fewer and larger events cost the adapter and the editor less, and one
+// still fits a pipe's buffer (64 KiB on Linux). Lines that wait longer than `outputPause` go out
+// at the next look for requests, so that an editor sees the lines of a slow run as they come.
+constexpr std::size_t outputBatch = 1024;
+constexpr std::chrono::milliseconds outputPause{20};
 // Requests that come while the script runs (a pause) are looked for every few milliseconds: a
 // look asks the system, and a busy script passes a checkpoint every microsecond or less.
 constexpr std::uint64_t inputLookEvery = 64; // checkpoints between two looks at the clock
@@ -94,6 +99,7 @@ DryRunOutcome DapSession::runOnce() {
     lineNumber_ = 0;
     lineText_ = ShortString();
     breakpoints_.resetHits();
+    lastOutput_ = std::chrono::steady_clock::now();
     dialogsSeen_ = 0;
     windowsSeen_.clear();
     if (watchesDesktop()) desktopChange();
@@ -252,7 +258,10 @@ bool DapSession::stopsArmed() const {
 // script stops here if anything asks it to.
 void DapSession::lookThenStop(Checkpoint kind, const std::string& what, const std::string& change,
                               const StopWhy* breakpoint) {
-    if (position_ % inputLookEvery == 0 && inputLookDue()) lookAtInput();
+    if (position_ % inputLookEvery == 0 && inputLookDue()) {
+        if (kind == Checkpoint::lineStarts && lastInputLook_ - lastOutput_ >= outputPause) sendTranscript(true);
+        lookAtInput();
+    }
     if (ended_) return;
     if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpoint)) {
         // Only at a line's start is the transcript whole; within a line its effects are pending.
@@ -392,6 +401,7 @@ void DapSession::sendTranscript(bool all) {
         output(outputText_);
     }
     sentLines_ = count;
+    lastOutput_ = std::chrono::steady_clock::now();
 }
 
 // Back to the line before: the start of this line when the script stopped within it.

@@ -143,6 +143,7 @@ class DapSession {
     std::string outputText_;    // transcript lines made UTF-8 or masked for an output event, kept for its room
     std::string message_;       // the output event being written, kept for its room
     std::chrono::steady_clock::time_point lastInputLook_{};
+    std::chrono::steady_clock::time_point lastOutput_{}; // when transcript lines last went out
     // The windows of other programs and the dialogs, as the last look at the desktop found them;
     // looked at only while a filter asks what opens or closes.
     std::map<WindowHandle, std::string> windowsSeen_;
