@@ -385,7 +385,10 @@ void DapSession::abandonRun() {
 }
 
 // The transcript goes out in batches, so that a long run is not slowed by a message per line;
-// `all` sends what is left now (before a stop, at the end).
+// `all` sends what is left now (before a stop, at the end). Nothing reads a line of a debugged
+// run again once it is sent (a session checks no expectations and writes no transcript file, and
+// a replay writes a transcript of its own), so the transcript then starts afresh: a long run holds
+// no more of it than a batch, and the copies made for stepping back are copies of less.
 void DapSession::sendTranscript(bool all) {
     Transcript& lines = run_->transcript();
     std::size_t count = lines.size();
@@ -400,7 +403,8 @@ void DapSession::sendTranscript(bool all) {
         }
         output(outputText_);
     }
-    sentLines_ = count;
+    lines = Transcript();
+    sentLines_ = 0;
     lastOutput_ = std::chrono::steady_clock::now();
 }
 

@@ -139,7 +139,7 @@ class DapSession {
     std::uint64_t lineStartCount_ = 0;
     int lineNumber_ = 0;        // of the line that runs now; 0 before the first
     ShortString lineText_;      // that line as expanded (IF replaces the parsed line with its then-part)
-    std::size_t sentLines_ = 0; // transcript lines sent as output
+    std::size_t sentLines_ = 0; // transcript lines sent as output already (a replay's, up to its stop)
     std::string outputText_;    // transcript lines made UTF-8 or masked for an output event, kept for its room
     std::string message_;       // the output event being written, kept for its room
     std::chrono::steady_clock::time_point lastInputLook_{};
