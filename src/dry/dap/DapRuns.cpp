@@ -219,6 +219,11 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         if (position_ % inputLookEvery == 0) lookThenStop(kind, what, {}, nullptr);
         return;
     }
+    passArmed(kind, what);
+}
+
+// A checkpoint where the script may stop, or where a replay is under way.
+void DapSession::passArmed(Checkpoint kind, const std::string& what) {
     std::string change = watchesDesktop() ? desktopChange() : std::string();
     std::optional<StopWhy> hit = breakpointsHit(kind);
     for (const SetValue& set : setValues_)

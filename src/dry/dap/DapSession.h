@@ -88,6 +88,7 @@ class DapSession {
     void attachTo(DryRun& run);
     void checkpoint(Checkpoint kind, const std::string& what);
     bool stopsArmed() const;
+    void passArmed(Checkpoint kind, const std::string& what);
     void lookThenStop(Checkpoint kind, const std::string& what, const std::string& change, const StopWhy* breakpoint);
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
