@@ -11,10 +11,11 @@ namespace zemok::dry::dap {
 
 namespace {
 
-// The transcript goes out in output events of this many lines, which a busy script fills in a
-// third of a millisecond: fewer and larger events cost the adapter and the editor less, and one
-// still fits a pipe's buffer (64 KiB on Linux). Lines that wait longer than `outputPause` go out
-// at the next look for requests, so that an editor sees the lines of a slow run as they come.
+// The transcript goes out in output events of this many lines at least (a run that nothing is set
+// to stop looks at its batch only with the input), which a busy script fills in a third of a
+// millisecond: fewer and larger events cost the adapter and the editor less, and one still fits
+// a pipe's buffer (64 KiB on Linux). Lines that wait longer than `outputPause` go out at the next
+// look for requests, so that an editor sees the lines of a slow run as they come.
 constexpr std::size_t outputBatch = 1024;
 constexpr std::chrono::milliseconds outputPause{20};
 // Requests that come while the script runs (a pause) are looked for every few milliseconds: a
@@ -213,10 +214,12 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
             if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
     }
     // A line of a run that nothing is set to stop (most lines of a long run) only adds to the
-    // transcript's batch, and now and then looks for requests.
+    // transcript; now and then the batch is looked at, and the input.
     if (kind == Checkpoint::lineStarts && mode_ == Mode::running && !stopsArmed()) {
-        sendTranscript(false);
-        if (position_ % inputLookEvery == 0) lookThenStop(kind, what, {}, nullptr);
+        if (position_ % inputLookEvery == 0) {
+            sendTranscript(false);
+            lookThenStop(kind, what, {}, nullptr);
+        }
         return;
     }
     passArmed(kind, what);
