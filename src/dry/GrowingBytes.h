@@ -28,6 +28,7 @@ class GrowingBytes {
         return bytes_.get() + used_;
     }
     void grew(char* end) { used_ = static_cast<std::size_t>(end - bytes_.get()); } // written up to `end`
+    void clear() { used_ = 0; } // the room stays, for what is written next
     const char* data() const { return bytes_.get(); }
     std::size_t size() const { return used_; }
 

@@ -180,4 +180,11 @@ void Transcript::write(std::ostream& out) {
     if (text_.size() > 0) out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
 }
 
+std::string_view Transcript::text(std::size_t first, std::size_t end) {
+    if (end <= first) return {};
+    if (end > ends_.size()) writeKept();
+    std::size_t start = first == 0 ? 0 : ends_[first - 1];
+    return std::string_view(text_.data() + start, ends_[end - 1] - start);
+}
+
 } // namespace zemok::dry

@@ -85,6 +85,18 @@ class Transcript {
     std::vector<std::string> pending_; // effects whose block header is not written yet
     std::uint64_t clockMs_ = 0;
     std::string clockText_;
+
+  public:
+    // The lines from `first` up to `end` as one text, each ended by a newline, as they stand one
+    // after the other in the text (valid until the next call that writes).
+    std::string_view text(std::size_t first, std::size_t end);
+    // Forgets the lines made text so far, for a reader that has taken them all and reads none of
+    // them again: the lines still kept or pending, and the line begun, stay, and are counted
+    // from 0 again.
+    void forgetRead() {
+        text_.clear();
+        ends_.clear();
+    }
 };
 
 } // namespace zemok::dry

@@ -78,9 +78,10 @@ std::size_t lowestBit(unsigned bits) {
 }
 #endif
 
-// How each ASCII byte is written: as it is (no escape), or by its escape.
+// How each ASCII byte is written: as it is (no escape), or by its escape (in room for a word of
+// eight bytes, so that it is copied as one).
 struct Escapes {
-    char text[128][6] = {};
+    char text[128][8] = {};
     unsigned char size[128] = {};
     Escapes() {
         char spelled[8];
@@ -96,36 +97,45 @@ const Escapes escapes;
 
 // Writes the escaped text into `out`, which always has room for the rest of the text as it is
 // and its closing quote; an escape makes more. False at a byte past ASCII, left to the caller.
+// It writes through a pointer of its own: a write through the string could change the string's
+// own fields for all the compiler knows, which would then be read again after every byte.
 class EscapeWriter {
   public:
-    EscapeWriter(std::string& out, std::size_t at) : out_(out), at_(at) {}
+    EscapeWriter(std::string& out, std::size_t at) : out_(out), at_(out.data() + at), end_(out.data() + out.size()) {}
 
     bool put(unsigned char byte, std::size_t bytesLeft) {
         if (byte >= 0x80) return false;
         std::size_t size = escapes.size[byte];
         if (size == 0) {
-            out_[at_++] = static_cast<char>(byte);
+            *at_++ = static_cast<char>(byte);
             return true;
         }
-        std::size_t needed = at_ + size + bytesLeft + 1;
-        if (needed > out_.size()) out_.resize(needed + bytesLeft / 8);
-        for (std::size_t i = 0; i < size; ++i)
-            out_[at_++] = escapes.text[byte][i];
+        std::size_t needed = sizeof escapes.text[byte] + bytesLeft + 1;
+        if (static_cast<std::size_t>(end_ - at_) < needed) grow(needed + bytesLeft / 8);
+        std::memcpy(at_, escapes.text[byte], sizeof escapes.text[byte]);
+        at_ += size;
         return true;
     }
     // The `Size` bytes at `from` are copied (there is room for them); the first `plain` stay.
     template <std::size_t Size> void putWord(const char* from, std::size_t plain) {
-        std::memcpy(&out_[at_], from, Size);
+        std::memcpy(at_, from, Size);
         at_ += plain;
     }
     void close() {
-        out_[at_++] = '"';
-        out_.resize(at_);
+        *at_++ = '"';
+        out_.resize(static_cast<std::size_t>(at_ - out_.data()));
     }
 
   private:
+    void grow(std::size_t bytes) {
+        std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+        out_.resize(used + bytes);
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
     std::string& out_;
-    std::size_t at_;
+    char* at_;
+    char* end_;
 };
 
 // The text from `at` on, `Size` bytes at a time while a word of them is left: each word is
@@ -148,7 +158,7 @@ bool passWords(EscapeWriter& writer, std::string_view text, std::size_t& at, Pla
 } // namespace
 
 // Sixteen bytes at a time where the processor can, then eight, then one.
-void appendJsonString(std::string& out, std::string_view text) {
+bool appendAsciiJsonString(std::string& out, std::string_view text) {
     std::size_t start = out.size(), size = text.size(), at = 0;
     out.resize(start + size + 2 + size / 8);
     out[start] = '"';
@@ -168,13 +178,18 @@ void appendJsonString(std::string& out, std::string_view text) {
             });
     for (; ascii && at < size; ++at)
         ascii = writer.put(static_cast<unsigned char>(text[at]), size - at - 1);
-    if (ascii) {
-        writer.close();
-        return;
+    if (!ascii) {
+        out.resize(start);
+        return false;
     }
-    // UTF-8, or what is no UTF-8: the serializer's own affair
-    out.resize(start);
-    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    writer.close();
+    return true;
+}
+
+// UTF-8, or what is no UTF-8, is the serializer's own affair.
+void appendJsonString(std::string& out, std::string_view text) {
+    if (!appendAsciiJsonString(out, text))
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace zemok::protocol

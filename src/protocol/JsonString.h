@@ -10,5 +10,7 @@ namespace zemok::protocol {
 
 // The text in double quotes, escaped, at the end of `out`.
 void appendJsonString(std::string& out, std::string_view text);
+// The same for a text of ASCII only; false, with `out` as it was, for any other.
+bool appendAsciiJsonString(std::string& out, std::string_view text);
 
 } // namespace zemok::protocol

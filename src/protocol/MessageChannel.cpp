@@ -1,5 +1,6 @@
 #include "protocol/MessageChannel.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef _WIN32
@@ -8,6 +9,7 @@
 #include <windows.h>
 #else
 #include <poll.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -23,13 +25,9 @@ long readSome(int fd, char* into, std::size_t size) {
 #endif
 }
 
-long writeSome(int fd, const char* from, std::size_t size) {
 #ifdef _WIN32
-    return _write(fd, from, static_cast<unsigned>(size));
-#else
-    return ::write(fd, from, size);
+long writeSome(int fd, const char* from, std::size_t size) { return _write(fd, from, static_cast<unsigned>(size)); }
 #endif
-}
 
 // Data waits on the descriptor. On Windows only a pipe (as editors start adapters) can be asked;
 // other inputs are read only while the script is stopped.
@@ -41,6 +39,36 @@ bool readable(int fd) {
 #else
     pollfd entry{fd, POLLIN, 0};
     return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP)) != 0;
+#endif
+}
+
+// Both texts, one after the other; nothing more once the reader has gone (nobody is left to tell).
+void writeAll(int fd, std::string_view first, std::string_view second) {
+#ifdef _WIN32
+    for (std::string_view text : {first, second})
+        for (std::size_t done = 0; done < text.size();) {
+            long put = writeSome(fd, text.data() + done, text.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return;
+            done += static_cast<std::size_t>(put);
+        }
+#else
+    iovec parts[2] = {{const_cast<char*>(first.data()), first.size()},
+                      {const_cast<char*>(second.data()), second.size()}};
+    iovec* next = parts;
+    for (std::size_t left = first.size() + second.size(); left > 0;) {
+        ssize_t put = ::writev(fd, next, static_cast<int>(parts + 2 - next));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;
+        left -= static_cast<std::size_t>(put);
+        for (auto done = static_cast<std::size_t>(put); done > 0;) {
+            std::size_t step = std::min(done, next->iov_len); // what went of this part
+            next->iov_base = static_cast<char*>(next->iov_base) + step;
+            next->iov_len -= step;
+            done -= step;
+            if (next->iov_len == 0) ++next;
+        }
+    }
 #endif
 }
 
@@ -129,15 +157,11 @@ void MessageChannel::write(const Json& message) {
     writeText(message.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void MessageChannel::writeText(const std::string& message) {
-    std::string text = "Content-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        long put = writeSome(out_, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return; // the editor has gone: nothing is left to tell it
-        done += static_cast<std::size_t>(put);
-    }
+// The header and the message go out in one call where the system gathers them, so that a long
+// message (the debug adapter's output) is not copied behind its header first.
+void MessageChannel::writeText(std::string_view message) {
+    std::string header = "Content-Length: " + std::to_string(message.size()) + "\r\n\r\n";
+    writeAll(out_, header, message);
 }
 
 bool MessageChannel::inputWaiting() { return buffer_.size() > at_ || readable(in_); }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zemok::protocol {
 
@@ -30,7 +31,7 @@ class MessageChannel {
     std::optional<Json> read();
     void write(const Json& message);
     // A message its caller has written as JSON text itself.
-    void writeText(const std::string& message);
+    void writeText(std::string_view message);
     // A message (or part of one) is there to be read without waiting.
     bool inputWaiting();
     // What was read and not yet taken as messages, to hand to the process that serves next.

@@ -19,7 +19,8 @@ class DapClient:
                                      stderr=subprocess.PIPE, cwd=cwd)
         self.timeout = timeout
         self.seq = 1
-        self.buffer = b""
+        self.buffer = bytearray()  # what was read; the messages before `at` are taken
+        self.at = 0
         self.messages = []  # everything the adapter sent, in order
 
     # --- sending ---
@@ -49,18 +50,25 @@ class DapClient:
             raise AdapterGone("the adapter's output ended")
         self.buffer += chunk
 
+    # A long run sends megabytes of output events: each message is found where it stands in
+    # what was read, and what was taken is dropped only now and then, so no byte is copied over
+    # and over again.
     def read(self):
         deadline = time.monotonic() + self.timeout
-        while b"\r\n\r\n" not in self.buffer:
+        while True:
+            end = self.buffer.find(b"\r\n\r\n", self.at)
+            if end >= 0:
+                break
             self._fill(deadline)
-        header, _, rest = self.buffer.partition(b"\r\n\r\n")
-        length = int(header.split(b":")[1])
-        while len(rest) < length:
-            self.buffer = header + b"\r\n\r\n" + rest
+        length = int(bytes(self.buffer[self.at:end]).split(b":")[1])
+        start = end + 4
+        while len(self.buffer) - start < length:
             self._fill(deadline)
-            header, _, rest = self.buffer.partition(b"\r\n\r\n")
-        self.buffer = rest[length:]
-        message = json.loads(rest[:length])
+        message = json.loads(self.buffer[start:start + length])
+        self.at = start + length
+        if self.at >= 1 << 20:
+            del self.buffer[:self.at]
+            self.at = 0
         self.messages.append(message)
         return message
 

@@ -11,7 +11,13 @@ namespace zemok::dry::dap {
 
 namespace {
 
-constexpr std::size_t outputBatch = 256; // transcript lines sent as one output event
+// The transcript goes out in output events of this many lines at least (a run that nothing is set
+// to stop looks at its batch only with the input), which a busy script fills in a third of a
+// millisecond: fewer and larger events cost the adapter and the editor less, and one still fits
+// a pipe's buffer (64 KiB on Linux). Lines that wait longer than `outputPause` go out at the next
+// look for requests, so that an editor sees the lines of a slow run as they come.
+constexpr std::size_t outputBatch = 1024;
+constexpr std::chrono::milliseconds outputPause{20};
 // Requests that come while the script runs (a pause) are looked for every few milliseconds: a
 // look asks the system, and a busy script passes a checkpoint every microsecond or less.
 constexpr std::uint64_t inputLookEvery = 64; // checkpoints between two looks at the clock
@@ -94,6 +100,7 @@ DryRunOutcome DapSession::runOnce() {
     lineNumber_ = 0;
     lineText_ = ShortString();
     breakpoints_.resetHits();
+    lastOutput_ = std::chrono::steady_clock::now();
     dialogsSeen_ = 0;
     windowsSeen_.clear();
     if (watchesDesktop()) desktopChange();
@@ -202,11 +209,24 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         if (++lineStartCount_ == 1) firstLineStart_ = position_;
         lineStartBefore_ = lastLineStart_;
         lastLineStart_ = position_;
+        // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
+        if (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying)
+            if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
     }
-    // A copy of the run is made before anything of this checkpoint is done: woken, it does it all.
-    if (kind == Checkpoint::lineStarts &&
-        (mode_ == Mode::running || mode_ == Mode::stepping || mode_ == Mode::replaying))
-        if (std::optional<std::string> message = snapshots_.keep(position_)) takeOver(*message);
+    // A line of a run that nothing is set to stop (most lines of a long run) only adds to the
+    // transcript; now and then the batch is looked at, and the input.
+    if (kind == Checkpoint::lineStarts && mode_ == Mode::running && !stopsArmed()) {
+        if (position_ % inputLookEvery == 0) {
+            sendTranscript(false);
+            lookThenStop(kind, what, {}, nullptr);
+        }
+        return;
+    }
+    passArmed(kind, what);
+}
+
+// A checkpoint where the script may stop, or where a replay is under way.
+void DapSession::passArmed(Checkpoint kind, const std::string& what) {
     std::string change = watchesDesktop() ? desktopChange() : std::string();
     std::optional<StopWhy> hit = breakpointsHit(kind);
     for (const SetValue& set : setValues_)
@@ -230,9 +250,28 @@ void DapSession::checkpoint(Checkpoint kind, const std::string& what) {
         return;
     }
     if (kind == Checkpoint::lineStarts) sendTranscript(false);
-    if (position_ % inputLookEvery == 0 && inputLookDue()) lookAtInput();
+    lookThenStop(kind, what, change, hit ? &*hit : nullptr);
+}
+
+// Something may stop the script at a line's start, or has to be done there, beside a request
+// that comes while it runs: the entry, a breakpoint, a filter, a pause asked for, the virtual
+// time to run until, a value set or an answer given to be given again.
+bool DapSession::stopsArmed() const {
+    return (lineStartCount_ == 1 && launch_->stopOnEntry) || !breakpoints_.empty() || !dataBreakpoints_.empty() ||
+           watchesDesktop() || pauseAsked_ || (launch_->runUntilMs && !runUntilDone_) || !setValues_.empty() ||
+           !givenAnswers_.empty();
+}
+
+// The requests that came while the script runs are looked at every few milliseconds; then the
+// script stops here if anything asks it to.
+void DapSession::lookThenStop(Checkpoint kind, const std::string& what, const std::string& change,
+                              const StopWhy* breakpoint) {
+    if (position_ % inputLookEvery == 0 && inputLookDue()) {
+        if (kind == Checkpoint::lineStarts && lastInputLook_ - lastOutput_ >= outputPause) sendTranscript(true);
+        lookAtInput();
+    }
     if (ended_) return;
-    if (std::optional<StopWhy> stop = stopHere(kind, what, change, hit ? &*hit : nullptr)) {
+    if (std::optional<StopWhy> stop = stopHere(kind, what, change, breakpoint)) {
         // Only at a line's start is the transcript whole; within a line its effects are pending.
         if (kind == Checkpoint::lineStarts) sendTranscript(true);
         waitWhileStopped(*stop);
@@ -354,22 +393,27 @@ void DapSession::abandonRun() {
 }
 
 // The transcript goes out in batches, so that a long run is not slowed by a message per line;
-// `all` sends what is left now (before a stop, at the end).
+// `all` sends what is left now (before a stop, at the end). Nothing reads a line of a debugged
+// run again once it is sent (a session checks no expectations and writes no transcript file, and
+// a replay writes a transcript of its own), so the transcript then forgets them: a long run holds
+// no more of it than a batch, and the copies made for stepping back are copies of less.
 void DapSession::sendTranscript(bool all) {
     Transcript& lines = run_->transcript();
     std::size_t count = lines.size();
     if (count == sentLines_ || (!all && count - sentLines_ < outputBatch)) return;
-    std::string& text = outputText_;
-    text.clear();
-    bool plain = masksNothing(); // the same for every line: nothing runs while they go
-    for (; sentLines_ < count; ++sentLines_) {
-        if (plain)
-            appendUtf8FromBytes(text, lines.line(sentLines_));
-        else
-            text += mask(std::string(lines.line(sentLines_)));
-        text += '\n';
+    if (masksNothing()) { // the same for every line: nothing runs while they go
+        outputBytes(lines.text(sentLines_, count));
+    } else {
+        outputText_.clear();
+        for (std::size_t at = sentLines_; at < count; ++at) {
+            outputText_ += mask(std::string(lines.line(at)));
+            outputText_ += '\n';
+        }
+        output(outputText_);
     }
-    output(text);
+    lines.forgetRead();
+    sentLines_ = 0;
+    lastOutput_ = std::chrono::steady_clock::now();
 }
 
 // Back to the line before: the start of this line when the script stopped within it.

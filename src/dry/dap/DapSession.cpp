@@ -103,14 +103,36 @@ void DapSession::event(const std::string& name, Json body) {
 }
 
 // The event as event() writes it (the serializer puts the keys in order), with the text, which
-// may be 256 transcript lines, escaped in one pass.
+// may be hundreds of transcript lines, escaped in one pass straight into the message.
 void DapSession::output(const std::string& text, const std::string& category) {
-    std::string message = "{\"body\":{\"category\":";
-    protocol::appendJsonString(message, category);
-    message += ",\"output\":";
-    protocol::appendJsonString(message, text);
-    message += "},\"event\":\"output\",\"seq\":" + std::to_string(seq_++) + ",\"type\":\"event\"}";
-    channel_.writeText(message);
+    startOutput(category);
+    protocol::appendJsonString(message_, text);
+    sendOutput();
+}
+
+// Transcript lines as the transcript holds them, bytes: text of ASCII only (which is UTF-8 as it
+// is) is escaped straight from the transcript, any other made UTF-8 first.
+void DapSession::outputBytes(std::string_view bytes) {
+    startOutput("stdout");
+    if (!protocol::appendAsciiJsonString(message_, bytes)) {
+        outputText_.clear();
+        appendUtf8FromBytes(outputText_, bytes);
+        protocol::appendJsonString(message_, outputText_);
+    }
+    sendOutput();
+}
+
+void DapSession::startOutput(const std::string& category) {
+    message_ = "{\"body\":{\"category\":";
+    protocol::appendJsonString(message_, category);
+    message_ += ",\"output\":";
+}
+
+void DapSession::sendOutput() {
+    message_ += "},\"event\":\"output\",\"seq\":";
+    message_ += std::to_string(seq_++);
+    message_ += ",\"type\":\"event\"}";
+    channel_.writeText(message_);
 }
 
 // A script's text as the editor is to see it: the secrets the run has met, and the passwords of

@@ -24,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zemok::dry::dap {
@@ -64,6 +65,9 @@ class DapSession {
     void refuse(const Json& request, const std::string& message);
     void event(const std::string& name, Json body = Json::object());
     void output(const std::string& text, const std::string& category = "stdout");
+    void outputBytes(std::string_view bytes);
+    void startOutput(const std::string& category);
+    void sendOutput();
     void launch(const Json& request);
     void terminate(const Json& request);
     void setBreakpoints(const Json& request);
@@ -83,6 +87,9 @@ class DapSession {
     void finish(const DryRunOutcome& outcome);
     void attachTo(DryRun& run);
     void checkpoint(Checkpoint kind, const std::string& what);
+    bool stopsArmed() const;
+    void passArmed(Checkpoint kind, const std::string& what);
+    void lookThenStop(Checkpoint kind, const std::string& what, const std::string& change, const StopWhy* breakpoint);
     std::optional<StopWhy> stopHere(Checkpoint kind, const std::string& what, const std::string& change,
                                     const StopWhy* breakpoint);
     std::optional<StopWhy> breakpointsHit(Checkpoint kind);
@@ -133,9 +140,11 @@ class DapSession {
     std::uint64_t lineStartCount_ = 0;
     int lineNumber_ = 0;        // of the line that runs now; 0 before the first
     ShortString lineText_;      // that line as expanded (IF replaces the parsed line with its then-part)
-    std::size_t sentLines_ = 0; // transcript lines sent as output
-    std::string outputText_;    // the transcript lines of the next output event, kept for its room
+    std::size_t sentLines_ = 0; // transcript lines sent as output already (a replay's, up to its stop)
+    std::string outputText_;    // transcript lines made UTF-8 or masked for an output event, kept for its room
+    std::string message_;       // the output event being written, kept for its room
     std::chrono::steady_clock::time_point lastInputLook_{};
+    std::chrono::steady_clock::time_point lastOutput_{}; // when transcript lines last went out
     // The windows of other programs and the dialogs, as the last look at the desktop found them;
     // looked at only while a filter asks what opens or closes.
     std::map<WindowHandle, std::string> windowsSeen_;

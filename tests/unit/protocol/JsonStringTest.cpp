@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace zemok::protocol {
 namespace {
 
@@ -40,6 +43,22 @@ TEST(JsonString, AByteToEscapeIsFoundWhereverItFallsInALongText) {
             appendJsonString(out, text);
             EXPECT_EQ(out, Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)) << before << special;
         }
+    }
+}
+
+// The escape of ASCII alone writes what the serializer would, and leaves a text with a byte past
+// ASCII to its caller, with nothing written.
+TEST(JsonString, TheAsciiEscapeRefusesATextPastAsciiAndWritesNothing) {
+    const std::pair<std::string, bool> texts[] = {
+        {"[0:00:00.000] 3: INC $I => 0\n[0:00:00.000] 4: GOTO LOOP => 0\n", true},
+        {std::string(40, 'a') + "\n\"\\\x01", true},
+        {std::string(40, 'a') + "caf\xC3\xA9", false}, // past the first words of sixteen bytes
+        {"\xE9", false},
+    };
+    for (const auto& [text, ascii] : texts) {
+        std::string out = "x";
+        EXPECT_EQ(appendAsciiJsonString(out, text), ascii) << text;
+        EXPECT_EQ(out, ascii ? "x" + Json(text).dump() : "x") << text;
     }
 }
 
