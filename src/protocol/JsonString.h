@@ -1,5 +1,5 @@
 // A text as a JSON string, byte for byte as the channel's serializer writes it. A long text of
-// plain ASCII (the debug adapter's transcript output, 256 lines at a time) is escaped here in
+// plain ASCII (the debug adapter's transcript output, 1024 lines or more at a time) is escaped here in
 // one pass; any other text goes to the serializer, which also replaces what is no valid UTF-8.
 #pragma once
 
