@@ -9,7 +9,7 @@ from pathlib import Path
 from processes import cpu_ticks, unix_pids_of
 from zemok_e2e import (
     SC_CLOSE, WM_CLOSE, WM_QUIT, WM_SYSCOMMAND, HarnessError, WineProcess, ZemokTestCase, answer_box,
-    drop_files, find_windows, post, probe, wait_gone, wait_window, window_rect,
+    drop_files, find_windows, post, press_box, probe, read_box, wait_gone, wait_window, window_rect,
 )
 
 TRACE = "command:"  # the caption of the boxes TRACE shows
@@ -115,8 +115,12 @@ class WaitEndsTest(ZemokTestCase):
     def test_wait_2_sleeps_about_two_seconds(self):
         script = self.work.write_script("SLEEP.SCR", ["TRACE", "WAIT 2", "REM after"])
         run = self.zemok(script.win)
-        self.assertEqual(answer_box(TRACE, timeout=20).text, "WAIT 2")
+        box = read_box(TRACE, timeout=20)
+        self.assertEqual(box.text, "WAIT 2")
+        # The wait begins once the box is pressed; the press returns only once the box is gone,
+        # which on a busy machine can be a good part of a second later.
         started = time.monotonic()
+        press_box(box, timeout=20)
         self.assertEqual(answer_box(TRACE, timeout=20).text, "REM after")
         self.assertGreater(time.monotonic() - started, 1.8)  # the box is read a moment after it opened
         self.assertLess(time.monotonic() - started, 8)
