@@ -82,11 +82,6 @@ void Transcript::block(std::uint64_t atMs, const std::string& header) {
     flushEffects();
 }
 
-void Transcript::lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel) {
-    lineStarts(startMs, number, line);
-    lineRan(errorLevel);
-}
-
 void Transcript::note(const std::string& text) {
     flushEffects();
     keepWhole(text);

@@ -36,11 +36,10 @@ class Transcript {
     void flushEffects() {
         if (!pending_.empty()) keepPending();
     }
-    // A script line ran; the effects pending are its own.
-    void lineBlock(std::uint64_t startMs, int number, std::string_view line, int errorLevel);
-    // The same in two steps, so that a run hands each line's text over only once, as it begins
-    // (the line that runs may change what the text was taken from): the line begins, and has
-    // run. A line begun that never runs to its end leaves no block.
+    // A script line's block, in two steps, so that a run hands each line's text over only once,
+    // as it begins (the line that runs may change what the text was taken from): the line begins,
+    // and has run; the effects pending then are its own. A line begun that never runs to its end
+    // leaves no block.
     void lineStarts(std::uint64_t startMs, int number, std::string_view line) {
         kept_.beginLine(startMs, number, line);
     }

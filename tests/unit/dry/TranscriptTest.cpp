@@ -21,7 +21,8 @@ TEST(Transcript, ALongRunReadsBackLineForLineAndWritesTheSameLines) {
         std::uint64_t ms = static_cast<std::uint64_t>(i) * 10;
         if (i % 100 == 0) transcript.effect(ms + 5, "effect " + std::to_string(i));
         std::string line = i % 2 ? "INC $I" : (i % 3 ? wide : "REM a\tb");
-        transcript.lineBlock(ms, i, line, i % 7);
+        transcript.lineStarts(ms, i, line);
+        transcript.lineRan(i % 7);
         std::string shown = i % 2 ? line : (i % 3 ? wide : "REM a\\x09b");
         expected.push_back("[" + clockText(ms) + "] " + std::to_string(i) + ": " + shown + " => " +
                            std::to_string(i % 7));
@@ -53,7 +54,8 @@ TEST(Transcript, LinesReadWhileTheRunGoesOnAreTheLinesReadAtTheEnd) {
     for (int i = 1; i <= 200; ++i) {
         for (Transcript* transcript : {&readOften, &readAtEnd}) {
             if (i % 7 == 0) transcript->effect(i, "effect " + std::to_string(i)); // the line's own
-            transcript->lineBlock(i, i, "REM " + std::to_string(i), 0);
+            transcript->lineStarts(i, i, "REM " + std::to_string(i));
+            transcript->lineRan(0);
         }
         expected.push_back("[" + clockText(i) + "] " + std::to_string(i) + ": REM " + std::to_string(i) + " => 0");
         if (i % 7 == 0) expected.push_back("[" + clockText(i) + "]     effect " + std::to_string(i));
@@ -74,8 +76,10 @@ TEST(Transcript, LinesReadWhileTheRunGoesOnAreTheLinesReadAtTheEnd) {
 
 TEST(Transcript, MaskingAfterTheRunRewritesEveryLineAndTheTextGoesOn) {
     Transcript transcript;
-    transcript.lineBlock(0, 1, "NETADD X: \\\\S\\A secret", 0);
-    transcript.lineBlock(0, 2, "REM secret again", 0);
+    transcript.lineStarts(0, 1, "NETADD X: \\\\S\\A secret");
+    transcript.lineRan(0);
+    transcript.lineStarts(0, 2, "REM secret again");
+    transcript.lineRan(0);
     transcript.maskAll([](const std::string& text) {
         std::string out = text;
         for (std::size_t at; (at = out.find("secret")) != std::string::npos;)

@@ -21,7 +21,8 @@ TEST(TranscriptText, ARunOfLinesReadsAsTheLinesEachEndedByANewline) {
     for (Transcript* t : {&transcript, &lineByLine}) {
         t->block(0, "start");
         for (int i = 1; i <= 40; ++i) {
-            t->lineBlock(i, i, i % 5 ? "INC $I" : "REM a\tb", 0);
+            t->lineStarts(i, i, i % 5 ? "INC $I" : "REM a\tb");
+            t->lineRan(0);
             if (i % 4 == 0) t->effect(i, "effect " + std::to_string(i));
         }
     }
@@ -33,8 +34,10 @@ TEST(TranscriptText, ARunOfLinesReadsAsTheLinesEachEndedByANewline) {
     EXPECT_EQ(transcript.text(0, size), joined(lineByLine, 0, size)); // all made text by the read
     EXPECT_EQ(transcript.text(7, size - 2), joined(lineByLine, 7, size - 2));
 
-    transcript.lineBlock(41, 41, "GOTO LOOP", 3); // kept, not yet text
-    lineByLine.lineBlock(41, 41, "GOTO LOOP", 3);
+    transcript.lineStarts(41, 41, "GOTO LOOP");
+    transcript.lineRan(3); // kept, not yet text
+    lineByLine.lineStarts(41, 41, "GOTO LOOP");
+    lineByLine.lineRan(3);
     EXPECT_EQ(transcript.size(), size + 1);
     EXPECT_EQ(transcript.text(size - 1, size + 1), joined(lineByLine, size - 1, size + 1));
     EXPECT_EQ(transcript.text(size, size + 1), "[0:00:00.041] 41: GOTO LOOP => 3\n");
